@@ -1,0 +1,31 @@
+#include "engine/actions/Action.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Action::start(Node* target) {
+  target_ = target;
+  done_ = false;
+}
+
+void Action::stop() { done_ = true; }
+
+void TimedAction::start(Node* target) {
+  Action::start(target);
+  elapsed_ = 0;
+}
+
+double TimedAction::advance(double dt) {
+  if (isDone()) return dt;
+  elapsed_ += dt;
+  if (elapsed_ >= duration_ - kTimeTolerance) {
+    update(1.0);
+    finish();
+    return std::max(0.0, elapsed_ - duration_);
+  }
+  update(duration_ > 0 ? elapsed_ / duration_ : 1.0);
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+// Advances the actions of every node that has some. Each node keeps its own action list;
+// the runner keeps the nodes (one reference each) in the order they first got an action.
+// Actions run in that node order, and per node in the order they were run. Actions and
+// nodes added during a step wait for the next step.
+class ActionRunner {
+ public:
+  void activate(Node* node);
+  void step(double dt);
+  void clear();
+  std::size_t activeNodeCount() const { return nodes_.size(); }
+
+ private:
+  std::vector<Handle<Node>> nodes_;
+};
+
+}  // namespace engine

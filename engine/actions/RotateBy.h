@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+// Turns the target clockwise by `degrees` from its rotation at start.
+class RotateBy : public TimedAction {
+ public:
+  static RotateBy* create(float seconds, float degrees);
+  RotateBy(float seconds, float degrees) : TimedAction(seconds), delta_(degrees) {}
+  void start(Node* target) override;
+
+ protected:
+  void update(double progress) override;
+
+ private:
+  float delta_;
+  float startAngle_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+class ScaleTo : public TimedAction {
+ public:
+  static ScaleTo* create(float seconds, float scale);
+  static ScaleTo* create(float seconds, float scaleX, float scaleY);
+  ScaleTo(float seconds, float scaleX, float scaleY) : TimedAction(seconds), endX_(scaleX), endY_(scaleY) {}
+  void start(Node* target) override;
+
+ protected:
+  void update(double progress) override;
+
+ private:
+  float endX_, endY_;
+  float startX_ = 1, startY_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "engine/actions/Action.h"
+#include "engine/core/RefList.h"
+
+namespace engine {
+
+// Runs actions at the same time; done when the longest is done.
+class Spawn : public Action {
+ public:
+  static Spawn* create(std::initializer_list<Action*> actions);
+  static Spawn* create(const std::vector<Action*>& actions);
+  explicit Spawn(const std::vector<Action*>& actions);
+
+  void start(Node* target) override;
+  double advance(double dt) override;
+  void stop() override;
+  double duration() const override;
+
+ private:
+  RefList<Action> actions_;
+};
+
+}  // namespace engine

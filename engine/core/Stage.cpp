@@ -1,0 +1,118 @@
+#include "engine/core/Stage.h"
+
+#include "engine/core/AutoreleasePool.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Stage& Stage::instance() {
+  static Stage stage;
+  return stage;
+}
+
+Stage::~Stage() { reset(); }
+
+void Stage::setView(std::unique_ptr<View> view) {
+  view_ = std::move(view);
+  if (view_) resolution_.frameSize = view_->frameSize();
+}
+
+void Stage::setFrameSize(Size pixels) { resolution_.frameSize = pixels; }
+
+void Stage::setDesignResolution(Size design, ResolutionPolicy policy) {
+  resolution_.designSize = design;
+  resolution_.policy = policy;
+}
+
+void Stage::runFirstScene(Scene* scene) {
+  if (!scene) return;
+  if (running_) {
+    Log::warn("engine", "runFirstScene with a scene already running; replacing it");
+    replaceScene(scene);
+    return;
+  }
+  running_.reset(scene);
+  scene->enterTree();
+}
+
+void Stage::replaceScene(Scene* scene) {
+  if (!scene || scene == running_.get()) return;
+  Handle<Scene> old = running_;
+  running_.reset(scene);
+  scene->enterTree();
+  retire(std::move(old));
+}
+
+void Stage::retire(Handle<Scene> old) {
+  if (!old) return;
+  old->exitTree();
+  old->cleanup();
+  // The old scene may be the caller's own tree; it goes at the end of the frame.
+  old->retain();
+  old->autorelease();
+}
+
+void Stage::queueTouch(TouchPhase phase, int id, Vec2 location) {
+  queue_.push_back(QueuedInput{false, phase, id, location, 0});
+}
+
+void Stage::queueKeyReleased(int keyCode) { queue_.push_back(QueuedInput{true, TouchPhase::Began, 0, {}, keyCode}); }
+
+void Stage::deliver(const QueuedInput& input) {
+  if (input.isKey) {
+    events_.dispatchKeyReleased(running_.get(), input.keyCode);
+    return;
+  }
+  Touch& touch = touches_[input.id];
+  if (input.phase == TouchPhase::Began) {
+    touch = Touch{input.id, input.location, input.location, input.location};
+  } else {
+    touch.previousLocation = touch.location;
+    touch.location = input.location;
+  }
+  const Touch snapshot = touch;
+  if (input.phase == TouchPhase::Ended || input.phase == TouchPhase::Cancelled) touches_.erase(input.id);
+  events_.dispatchTouch(running_.get(), input.phase, snapshot);
+}
+
+void Stage::step(float dt) {
+  if (!loopRunning_) return;
+  std::vector<QueuedInput> inputs;
+  inputs.swap(queue_);
+  for (const QueuedInput& input : inputs) deliver(input);
+  scheduler_.step(dt);
+  actions_.step(dt);
+  if (renderer_) drawFrame();
+  AutoreleasePool::instance().drain();
+}
+
+void Stage::drawFrame() {
+  if (!renderer_) return;
+  renderer_->beginFrame(clearColor_);
+  if (running_) {
+    Handle<Scene> scene = running_;
+    scene->visit(*renderer_, DrawContext{});
+  }
+  renderer_->endFrame();
+}
+
+void Stage::reset() {
+  Handle<Scene> old = std::move(running_);
+  running_.reset();
+  if (old) {
+    old->exitTree();
+    old->cleanup();
+  }
+  old.reset();
+  scheduler_.clear();
+  actions_.clear();
+  events_.clear();
+  queue_.clear();
+  touches_.clear();
+  loopRunning_ = true;
+  resolution_ = DesignResolution{};
+  AutoreleasePool::instance().drain();
+}
+
+}  // namespace engine

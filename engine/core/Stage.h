@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/actions/ActionRunner.h"
+#include "engine/core/Color.h"
+#include "engine/core/DesignResolution.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/View.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+
+namespace engine {
+
+class Renderer;
+
+// The one stage of the process: the running scene, the frame and design sizes, and the
+// frame step. The host calls step(dt) once per frame; nothing here reads a clock.
+//
+// step(dt) does, in this order: the queued touch and key events (in the order queued),
+// the scheduler's timers, the actions, drawing (when a renderer is set), the autorelease
+// pool drain. While the frame loop is stopped step() does nothing and events stay queued.
+//
+// Scene changes happen at once: replaceScene(next) makes next the running scene, next
+// enters, then the old scene exits, is cleaned up (actions, timers and listeners of its
+// whole tree stop) and its reference is handed to the pool, so it is freed at the end of
+// the frame, also when the replacement was asked for from inside one of its callbacks.
+class Stage {
+ public:
+  static Stage& instance();
+
+  // View and sizes. Setting a view takes its frame size.
+  void setView(std::unique_ptr<View> view);
+  View* view() const { return view_.get(); }
+  void setFrameSize(Size pixels);
+  Size frameSize() const { return resolution_.frameSize; }
+  void setDesignResolution(Size design, ResolutionPolicy policy);
+  const DesignResolution& resolution() const { return resolution_; }
+  // The window size in design points (what layouts are computed from).
+  Size visibleSize() const { return resolution_.visibleSize(); }
+  Vec2 visibleOrigin() const { return resolution_.visibleOrigin(); }
+  Vec2 frameToDesign(Vec2 pixel) const { return resolution_.frameToDesign(pixel); }
+
+  void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+  double frameInterval() const { return frameInterval_; }
+  void stopFrameLoop() { loopRunning_ = false; }
+  void startFrameLoop() { loopRunning_ = true; }
+  bool isFrameLoopRunning() const { return loopRunning_; }
+  void setShowsStats(bool shows) { showsStats_ = shows; }
+  bool showsStats() const { return showsStats_; }
+
+  // Scenes.
+  void runFirstScene(Scene* scene);
+  void replaceScene(Scene* scene);
+  Scene* runningScene() const { return running_.get(); }
+
+  // Input, in design points; delivered at the start of the next step.
+  void queueTouch(TouchPhase phase, int id, Vec2 location);
+  void queueKeyReleased(int keyCode);
+
+  void step(float dt);
+
+  // Drawing; non-owning, the owner unsets it before destroying it.
+  void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+  Renderer* renderer() const { return renderer_; }
+  void setClearColor(Rgba color) { clearColor_ = color; }
+  void drawFrame();
+
+  Scheduler& scheduler() { return scheduler_; }
+  ActionRunner& actionRunner() { return actions_; }
+  EventDispatcher& eventDispatcher() { return events_; }
+
+  // Ends the running scene and forgets all timers, actions, listeners and queued input,
+  // then drains the pool. Sizes go back to 750 x 1334. For tests and shutdown.
+  void reset();
+
+ private:
+  Stage() = default;
+  ~Stage();
+
+  struct QueuedInput {
+    bool isKey = false;
+    TouchPhase phase = TouchPhase::Began;
+    int id = 0;
+    Vec2 location;
+    int keyCode = 0;
+  };
+  void deliver(const QueuedInput& input);
+  void retire(Handle<Scene> old);
+
+  std::unique_ptr<View> view_;
+  DesignResolution resolution_;
+  double frameInterval_ = 1.0 / 60.0;
+  bool loopRunning_ = true;
+  bool showsStats_ = false;
+  Handle<Scene> running_;
+  Renderer* renderer_ = nullptr;
+  Rgba clearColor_{0, 0, 0, 255};
+  Scheduler scheduler_;
+  ActionRunner actions_;
+  EventDispatcher events_;
+  std::vector<QueuedInput> queue_;
+  std::map<int, Touch> touches_;
+};
+
+}  // namespace engine

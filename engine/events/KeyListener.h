@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/events/EventListener.h"
+#include "engine/events/KeyEvent.h"
+
+namespace engine {
+
+// Hears key releases; every registered listener in the running scene hears each one,
+// front-most node first.
+class KeyListener : public EventListener {
+ public:
+  static KeyListener* create();
+
+  std::function<void(int keyCode, const KeyEvent&)> onReleased;
+};
+
+}  // namespace engine

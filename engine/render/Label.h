@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/render/BackendData.h"
+#include "engine/render/TextStyle.h"
+
+namespace engine {
+
+// Text measured by the installed TextEngine; its content size is the measured size (zero
+// without an engine). Anchor (0.5, 0.5). revision() grows on every change of the style, so
+// a renderer knows when its cached pixels in backendData() are stale.
+class Label : public Node {
+ public:
+  Label() = default;
+  // fontFile: full path of a TrueType file, or empty for the system font.
+  static Label* create(const std::string& text, const std::string& fontFile, float fontSize);
+  using Node::init;
+  bool init(const std::string& text, const std::string& fontFile, float fontSize);
+
+  void setString(const std::string& text);
+  const std::string& string() const { return style_.text; }
+  void setFontFile(const std::string& fontFile);
+  void setFontSize(float size);
+  void setTextColor(Rgba color);
+  Rgba textColor() const { return style_.textColor; }
+  void enableOutline(Rgba color, int size);
+  void disableOutline();
+  // 0: no wrapping. Otherwise lines wrap at this width (also inside words); height grows.
+  void setLineWidth(float width);
+  void setAlignment(HorizontalAlignment alignment);
+
+  const TextStyle& style() const { return style_; }
+  unsigned revision() const { return revision_; }
+  BackendData* backendData() const { return backendData_.get(); }
+  void setBackendData(std::unique_ptr<BackendData> data) { backendData_ = std::move(data); }
+
+  void draw(Renderer& renderer, const DrawContext& context) override;
+
+ private:
+  void restyle();
+
+  TextStyle style_;
+  unsigned revision_ = 0;
+  std::unique_ptr<BackendData> backendData_;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Affine.h"
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Texture;
+class Label;
+
+// A part of a texture drawn onto a rectangle of a node.
+struct TexturedQuad {
+  Texture* texture = nullptr;  // non-owning, alive for the call
+  // In texture pixels, origin top-left, as the region lies in the texture. When `rotated`,
+  // the picture was turned 90 degrees clockwise into the texture, so this region is as
+  // wide as the picture is high; the renderer turns it back.
+  Rect source;
+  bool rotated = false;
+  Rect destination;  // in node space (design points, y up)
+  Affine transform;  // node space to world (design points)
+  Rgb tint;
+  std::uint8_t opacity = 255;
+};
+
+struct SolidRect {
+  Rect destination;  // in node space
+  Affine transform;
+  Rgba color;  // alpha already multiplied by the cascaded opacity
+};
+
+struct LabelDraw {
+  const Label* label = nullptr;  // non-owning; style(), revision(), backendData()
+  Rect destination;              // in node space: the label's content rectangle
+  Affine transform;
+  std::uint8_t opacity = 255;
+};
+
+// The drawing side. The stage calls beginFrame, then one draw call per visible drawable
+// node in drawing order (children with z < 0, the node, children with z >= 0; equal z in
+// the order of arrival), then endFrame. World space is the design space of the stage.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void beginFrame(Rgba clearColor) = 0;
+  virtual void drawTexturedQuad(const TexturedQuad& quad) = 0;
+  virtual void drawSolidRect(const SolidRect& rect) = 0;
+  // The renderer asks the installed TextEngine for pixels and may keep them in the label's
+  // backendData() until label->revision() changes.
+  virtual void drawLabel(const LabelDraw& label) = 0;
+  virtual void endFrame() = 0;
+};
+
+}  // namespace engine

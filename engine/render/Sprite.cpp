@@ -1,0 +1,91 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
+
+Sprite* Sprite::create(const std::string& imageFile) {
+  auto* sprite = new Sprite();
+  if (!sprite->initWithFile(imageFile)) {
+    sprite->release();
+    return nullptr;
+  }
+  return static_cast<Sprite*>(sprite->autorelease());
+}
+
+Sprite* Sprite::createWithFrame(SpriteFrame* frame) {
+  auto* sprite = new Sprite();
+  if (!sprite->initWithFrame(frame)) {
+    sprite->release();
+    return nullptr;
+  }
+  return static_cast<Sprite*>(sprite->autorelease());
+}
+
+Sprite* Sprite::createWithFrameName(const std::string& frameName) {
+  SpriteFrame* frame = SpriteFrameCache::instance().find(frameName);
+  if (!frame) {
+    Log::warn("engine", "no sprite frame named \"%s\"", frameName.c_str());
+    return nullptr;
+  }
+  return createWithFrame(frame);
+}
+
+bool Sprite::init() {
+  setAnchorPoint({0.5f, 0.5f});
+  return true;
+}
+
+bool Sprite::initWithFile(const std::string& imageFile) {
+  Texture* texture = TextureCache::instance().add(imageFile);
+  return texture && initWithFrame(SpriteFrame::create(texture));
+}
+
+bool Sprite::initWithFrame(SpriteFrame* frame) {
+  if (!frame || !init()) return false;
+  setSpriteFrame(frame);
+  return true;
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+  frame_.reset(frame);
+  if (frame) setContentSize(frame->originalSize());
+}
+
+bool Sprite::setSpriteFrame(const std::string& frameName) {
+  SpriteFrame* frame = SpriteFrameCache::instance().find(frameName);
+  if (!frame) {
+    Log::warn("engine", "no sprite frame named \"%s\"", frameName.c_str());
+    return false;
+  }
+  setSpriteFrame(frame);
+  return true;
+}
+
+void Sprite::draw(Renderer& renderer, const DrawContext& context) {
+  if (!frame_) return;
+  TexturedQuad quad;
+  quad.texture = frame_->texture();
+  quad.source = frame_->textureRegion();
+  quad.rotated = frame_->isRotated();
+  quad.destination = frame_->trimmedDestination();
+  // The frame fills the content size, which may differ from the frame's own size.
+  const Size original = frame_->originalSize();
+  if (original.width > 0 && original.height > 0 && !(contentSize() == original)) {
+    const float kx = contentSize().width / original.width;
+    const float ky = contentSize().height / original.height;
+    quad.destination = Rect{{quad.destination.origin.x * kx, quad.destination.origin.y * ky},
+                            {quad.destination.size.width * kx, quad.destination.size.height * ky}};
+  }
+  quad.transform = context.world;
+  quad.tint = context.color;
+  quad.opacity = context.opacity;
+  renderer.drawTexturedQuad(quad);
+}
+
+}  // namespace engine

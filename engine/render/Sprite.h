@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Node.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+
+// Shows one sprite frame at its original size; anchor (0.5, 0.5). Tint is the node colour.
+// The sprite holds a reference to its frame (and through it the texture).
+class Sprite : public Node {
+ public:
+  Sprite() = default;
+  // From an image file (through the texture cache).
+  static Sprite* create(const std::string& imageFile);
+  // From a frame of the sprite-frame cache.
+  static Sprite* createWithFrameName(const std::string& frameName);
+  static Sprite* createWithFrame(SpriteFrame* frame);
+  // An empty sprite that draws nothing until it gets a frame.
+  static Sprite* create();
+
+  bool init() override;
+  bool initWithFile(const std::string& imageFile);
+  bool initWithFrame(SpriteFrame* frame);
+
+  // Changes the picture and takes its original size as content size.
+  void setSpriteFrame(SpriteFrame* frame);
+  // Returns false (and changes nothing) when the cache has no such frame.
+  bool setSpriteFrame(const std::string& frameName);
+  SpriteFrame* spriteFrame() const { return frame_.get(); }
+
+  void draw(Renderer& renderer, const DrawContext& context) override;
+
+ private:
+  Handle<SpriteFrame> frame_;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+enum class HorizontalAlignment { Left, Center, Right };
+
+// Everything that decides how a label's text looks and how big it is.
+struct TextStyle {
+  std::string text;
+  std::string fontFile;  // full path of a TrueType file; empty selects the system font
+  float fontSize = 32;
+  Rgba textColor;
+  int outlineSize = 0;  // in pixels; 0 or less is no outline
+  Rgba outlineColor{0, 0, 0, 255};
+  float lineWidth = 0;  // 0: one line per '\n'; otherwise wrap at this width, height unbounded
+  HorizontalAlignment alignment = HorizontalAlignment::Left;
+
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+}  // namespace engine
