@@ -1,0 +1,147 @@
+#include "engine/backends/sdl/SdlRenderer.h"
+
+#include "engine/backends/sdl/GpuTexture.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Label.h"
+#include "engine/render/TextEngine.h"
+#include "engine/render/Texture.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+
+SDL_Texture* prepared(SDL_Texture* texture) {
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::setTarget(const DesignResolution& resolution, const Letterbox& letterbox) {
+    resolution_ = resolution;
+    letterbox_ = letterbox;
+}
+
+void SdlRenderer::beginFrame(Rgba clearColor) {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    const SDL_Rect frame{static_cast<int>(std::lround(letterbox_.offsetX())),
+                         static_cast<int>(std::lround(letterbox_.offsetY())),
+                         static_cast<int>(std::lround(letterbox_.shownWidth())),
+                         static_cast<int>(std::lround(letterbox_.shownHeight()))};
+    SDL_RenderSetClipRect(renderer_.get(), &frame);
+    SDL_SetRenderDrawColor(renderer_.get(), clearColor.r, clearColor.g, clearColor.b, 255);
+    SDL_RenderFillRect(renderer_.get(), &frame);
+}
+
+void SdlRenderer::endFrame() {}
+
+SDL_FPoint SdlRenderer::toTarget(const Affine& transform, Vec2 point) const {
+    const Vec2 frame = resolution_.designToFrame(transform.apply(point));
+    const PixelPoint target = letterbox_.frameToWindow({frame.x, frame.y});
+    return {target.x, target.y};
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform, SDL_Color color) {
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        vertices[i] = SDL_Vertex{toTarget(transform, quad[i].point), color, quad[i].uv};
+    }
+    static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), static_cast<int>(vertices.size()), kIndices.data(),
+                       static_cast<int>(kIndices.size()));
+}
+
+SDL_Texture* SdlRenderer::imageTexture(Texture& texture) {
+    auto* data = dynamic_cast<GpuTexture*>(texture.backendData());
+    if (data != nullptr && data->belongsTo(renderer_)) return data->textureFor(renderer_);
+    SDL_Texture* loaded = prepared(IMG_LoadTexture(renderer_.get(), texture.fullPath().c_str()));
+    if (loaded == nullptr) {
+        Log::warn("sdl", "cannot load texture %s: %s", texture.fullPath().c_str(), IMG_GetError());
+    }
+    // A failed load is remembered too, so a broken file is tried once.
+    texture.setBackendData(std::make_unique<GpuTexture>(renderer_, loaded));
+    return loaded;
+}
+
+void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
+    if (quad.texture == nullptr || quad.opacity == 0) return;
+    SDL_Texture* texture = imageTexture(*quad.texture);
+    if (texture == nullptr) return;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (width <= 0 || height <= 0) return;
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const float left = quad.source.minX() / w;
+    const float right = quad.source.maxX() / w;
+    const float top = quad.source.minY() / h;
+    const float bottom = quad.source.maxY() / h;
+    const Rect& d = quad.destination;
+    Quad corners{Corner{{d.minX(), d.minY()}, {left, bottom}}, Corner{{d.maxX(), d.minY()}, {right, bottom}},
+                 Corner{{d.maxX(), d.maxY()}, {right, top}}, Corner{{d.minX(), d.maxY()}, {left, top}}};
+    if (quad.rotated) {
+        // Turned clockwise into the sheet: the picture's top edge runs down the region's right side.
+        corners[0].uv = {left, top};
+        corners[1].uv = {left, bottom};
+        corners[2].uv = {right, bottom};
+        corners[3].uv = {right, top};
+    }
+    drawQuad(texture, corners, quad.transform, SDL_Color{quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity});
+}
+
+void SdlRenderer::drawSolidRect(const SolidRect& rect) {
+    if (rect.color.a == 0) return;
+    const Rect& d = rect.destination;
+    const Quad corners{Corner{{d.minX(), d.minY()}, {0, 0}}, Corner{{d.maxX(), d.minY()}, {0, 0}},
+                       Corner{{d.maxX(), d.maxY()}, {0, 0}}, Corner{{d.minX(), d.maxY()}, {0, 0}}};
+    drawQuad(nullptr, corners, rect.transform, SDL_Color{rect.color.r, rect.color.g, rect.color.b, rect.color.a});
+}
+
+SDL_Texture* SdlRenderer::labelTexture(const Label& label) {
+    const float scale = pixelsPerPoint();
+    auto* data = dynamic_cast<GpuTexture*>(label.backendData());
+    if (data != nullptr && data->belongsTo(renderer_) && data->revision == label.revision() && data->scale == scale) {
+        return data->textureFor(renderer_);
+    }
+    TextEngine* engine = textEngine();
+    if (engine == nullptr) return nullptr;
+    const TextBitmap bitmap = engine->rasterize(label.style(), scale);
+    SDL_Texture* made = nullptr;
+    if (bitmap.width > 0 && bitmap.height > 0) {
+        made = prepared(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          bitmap.width, bitmap.height));
+        if (made != nullptr) SDL_UpdateTexture(made, nullptr, bitmap.rgba.data(), bitmap.width * 4);
+    }
+    auto fresh = std::make_unique<GpuTexture>(renderer_, made);
+    fresh->revision = label.revision();
+    fresh->scale = scale;
+    // The label is const to the drawing walk; its pixels cache is not part of its state.
+    const_cast<Label&>(label).setBackendData(std::move(fresh));
+    return made;
+}
+
+void SdlRenderer::drawLabel(const LabelDraw& draw) {
+    if (draw.label == nullptr || draw.opacity == 0) return;
+    SDL_Texture* texture = labelTexture(*draw.label);
+    if (texture == nullptr) return;
+    const Rect& d = draw.destination;
+    const Quad corners{Corner{{d.minX(), d.minY()}, {0, 1}}, Corner{{d.maxX(), d.minY()}, {1, 1}},
+                       Corner{{d.maxX(), d.maxY()}, {1, 0}}, Corner{{d.minX(), d.maxY()}, {0, 0}}};
+    drawQuad(texture, corners, draw.transform, SDL_Color{255, 255, 255, draw.opacity});
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/backends/sdl/Letterbox.h"
+#include "engine/backends/sdl/SdlHandles.h"
+#include "engine/core/DesignResolution.h"
+#include "engine/render/Renderer.h"
+
+#include <array>
+#include <memory>
+
+namespace engine::sdl {
+
+class GpuTexture;
+
+// Draws the engine's drawing walk with an SDL renderer (a window's or a software one).
+// World points go through the design resolution to frame pixels and through the letterbox
+// to target pixels; nothing is drawn outside the frame. Image textures are loaded once, on
+// their first draw; label pixels are made again only when the label or the scale changes.
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(std::shared_ptr<SDL_Renderer> renderer);
+
+    // Where the frame sits in the target; the letterbox is in target pixels.
+    void setTarget(const DesignResolution& resolution, const Letterbox& letterbox);
+
+    void beginFrame(Rgba clearColor) override;
+    void drawTexturedQuad(const TexturedQuad& quad) override;
+    void drawSolidRect(const SolidRect& rect) override;
+    void drawLabel(const LabelDraw& label) override;
+    void endFrame() override;
+
+    SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
+
+private:
+    struct Corner {
+        Vec2 point;     // node space
+        SDL_FPoint uv;  // 0..1 in the texture
+    };
+    // Corners in the order bottom-left, bottom-right, top-right, top-left.
+    using Quad = std::array<Corner, 4>;
+
+    SDL_FPoint toTarget(const Affine& transform, Vec2 point) const;
+    void drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform, SDL_Color color);
+    SDL_Texture* imageTexture(Texture& texture);
+    SDL_Texture* labelTexture(const Label& label);
+    float pixelsPerPoint() const { return resolution_.scale() * letterbox_.scale(); }
+
+    std::shared_ptr<SDL_Renderer> renderer_;
+    DesignResolution resolution_;
+    Letterbox letterbox_{750, 1334, 750, 1334};
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/backends/sdl/TextRasterizer.h"
+#include "engine/render/TextEngine.h"
+
+namespace engine::sdl {
+
+// Label text measured and drawn with SDL_ttf; the system font comes from fontconfig by the
+// language of the text. Works without a window.
+class SdlTextEngine : public TextEngine {
+public:
+    Size measure(const TextStyle& style) override;
+    TextBitmap rasterize(const TextStyle& style, float scale) override;
+
+    TextRasterizer& rasterizer() { return rasterizer_; }
+
+private:
+    TextRasterizer rasterizer_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/backends/sdl/FontCache.h"
+#include "engine/backends/sdl/FontFace.h"
+#include "engine/backends/sdl/SdlHandles.h"
+#include "engine/backends/sdl/SystemFontLocator.h"
+#include "engine/backends/sdl/TtfSession.h"
+#include "engine/render/TextStyle.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::sdl {
+
+// Lines of a text as laid out at scale 1, and the box they fill.
+struct TextLayout {
+    std::vector<std::string> lines;
+    FontFace face;
+    bool rightToLeft = false;
+    int width = 0;
+    int height = 0;
+};
+
+// Lays out and draws label text with SDL_ttf. Lines are chosen once, at scale 1, so a label
+// drawn at any scale keeps the lines and box its measured size promised.
+class TextRasterizer {
+public:
+    TextRasterizer();
+
+    TextLayout layout(const TextStyle& style);
+
+    // The text drawn at scale pixels per point into a surface of (about) the layout's box times
+    // scale, straight alpha ARGB8888; null for an empty box or when no font can be opened.
+    SurfaceHandle render(const TextStyle& style, float scale);
+
+    // The face a text would be drawn with.
+    std::optional<FontFace> faceFor(std::string_view text, const std::string& fontPath);
+
+private:
+    struct Fonts {
+        TTF_Font* inner = nullptr;
+        TTF_Font* outline = nullptr;  // the same face grown by the outline; null without one
+        int outlinePixels = 0;
+    };
+    Fonts openFonts(const FontFace& face, float pixelSize, int outlineSize, bool rightToLeft);
+    SurfaceHandle renderLine(TTF_Font* font, const std::string& line, SDL_Color color);
+
+    TtfSession ttf_;
+    SystemFontLocator locator_;
+    FontCache fonts_;
+    std::map<std::string, bool> reportedMissingFiles_;
+};
+
+int scaledPixels(float points, float scale);
+
+}  // namespace engine::sdl

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine::sdl {
+
+// What the characters of a text say about how to pick a font and lay it out.
+struct TextScript {
+    std::string language;       // fontconfig language tag: "en", "zh-cn", "ja", "ko", "ru", "uk" or "ar"
+    bool rightToLeft = false;
+};
+
+TextScript detectTextScript(std::string_view utf8);
+
+bool isArabicChar(char32_t c);
+// Characters of scripts written without spaces: a line may break before or after any of them.
+bool isBreakAnywhereChar(char32_t c);
+
+}  // namespace engine::sdl
