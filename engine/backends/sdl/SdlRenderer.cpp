@@ -22,9 +22,25 @@ SDL_Texture* prepared(SDL_Texture* texture) {
     return texture;
 }
 
+// True when the texture's u runs along the target's y (a quarter turn), seen on one edge.
+bool swapsAxes(const SDL_Vertex& from, const SDL_Vertex& to) {
+    constexpr float kFlat = 1e-3f;
+    const float dx = std::fabs(to.position.x - from.position.x);
+    const float dy = std::fabs(to.position.y - from.position.y);
+    const float du = std::fabs(to.tex_coord.x - from.tex_coord.x);
+    const float dv = std::fabs(to.tex_coord.y - from.tex_coord.y);
+    return (dx < kFlat && du > 0) || (dy < kFlat && dv > 0);
+}
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {
+SdlRenderer::SdlRenderer(std::shared_ptr<SDL_Renderer> renderer)
+    : renderer_(std::move(renderer)), software_(isSoftware(renderer_.get())) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
@@ -55,12 +71,27 @@ SDL_FPoint SdlRenderer::toTarget(const Affine& transform, Vec2 point) const {
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform, SDL_Color color) {
-    std::array<SDL_Vertex, 4> vertices{};
+    std::array<SDL_Vertex, 5> vertices{};
     for (std::size_t i = 0; i < quad.size(); ++i) {
         vertices[i] = SDL_Vertex{toTarget(transform, quad[i].point), color, quad[i].uv};
     }
+    if (software_ && texture != nullptr && swapsAxes(vertices[0], vertices[1])) {
+        // SDL's software renderer draws two triangles that make an upright rectangle as a
+        // rectangle copy, which loses a quarter turn; four triangles around the centre keep it.
+        SDL_Vertex& centre = vertices[4];
+        centre.color = color;
+        for (std::size_t i = 0; i < 4; ++i) {
+            centre.position.x += vertices[i].position.x / 4;
+            centre.position.y += vertices[i].position.y / 4;
+            centre.tex_coord.x += vertices[i].tex_coord.x / 4;
+            centre.tex_coord.y += vertices[i].tex_coord.y / 4;
+        }
+        static constexpr std::array<int, 12> kFan{4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+        SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), 5, kFan.data(), static_cast<int>(kFan.size()));
+        return;
+    }
     static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), static_cast<int>(vertices.size()), kIndices.data(),
+    SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), 4, kIndices.data(),
                        static_cast<int>(kIndices.size()));
 }
 

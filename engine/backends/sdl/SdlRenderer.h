@@ -46,6 +46,7 @@ private:
     float pixelsPerPoint() const { return resolution_.scale() * letterbox_.scale(); }
 
     std::shared_ptr<SDL_Renderer> renderer_;
+    bool software_;
     DesignResolution resolution_;
     Letterbox letterbox_{750, 1334, 750, 1334};
 };
