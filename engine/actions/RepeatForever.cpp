@@ -17,12 +17,11 @@ double RepeatForever::advance(double dt) {
   if (isDone() || !inner_) return 0;
   Handle<Action> keep(this);
   while (true) {
-    const double before = dt;
     dt = inner_->advance(dt);
     if (isDone() || !inner_->isDone()) return 0;
     inner_->start(target_);
-    // An inner action that takes no time would loop for ever within one frame.
-    if (dt <= 0 || dt >= before) return 0;
+    // A zero-length action repeats once per frame rather than for ever within one.
+    if (inner_->duration() <= kTimeTolerance) return 0;
   }
 }
 

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/ColorLayer.h"
+#include "engine/core/Stage.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/ImageDecoder.h"
+#include "engine/render/Label.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+namespace enginetest {
+
+inline constexpr float kFrame = 0.02f;
+
+// Every test starts and ends with an empty stage, caches and pool.
+class StageTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetAll(); }
+  void TearDown() override { resetAll(); }
+
+  static void resetAll() {
+    engine::Stage::instance().reset();
+    engine::SpriteFrameCache::instance().removeAll();
+    engine::AnimationCache::instance().removeAll();
+    engine::TextureCache::instance().removeAll();
+    engine::AutoreleasePool::instance().drain();
+  }
+
+  static void frames(int count) {
+    for (int i = 0; i < count; ++i) engine::Stage::instance().step(kFrame);
+  }
+
+  static engine::Scene* runNewScene() {
+    engine::Scene* scene = engine::Scene::create();
+    engine::Stage::instance().runFirstScene(scene);
+    return scene;
+  }
+};
+
+// Any image is as big as the table says; unknown files are unreadable.
+class FakeImageDecoder : public engine::ImageDecoder {
+ public:
+  explicit FakeImageDecoder(std::map<std::string, engine::Size> sizes) : sizes_(std::move(sizes)) {}
+  std::optional<engine::Size> pixelSize(const std::string& fullPath) override {
+    const auto slash = fullPath.rfind('/');
+    const std::string name = slash == std::string::npos ? fullPath : fullPath.substr(slash + 1);
+    const auto found = sizes_.find(name);
+    if (found == sizes_.end()) return std::nullopt;
+    return found->second;
+  }
+
+ private:
+  std::map<std::string, engine::Size> sizes_;
+};
+
+// Writes down every draw call.
+class RecordingRenderer : public engine::Renderer {
+ public:
+  std::vector<engine::TexturedQuad> quads;
+  std::vector<engine::SolidRect> rects;
+  std::vector<const engine::Label*> labels;
+  int frames = 0;
+
+  void beginFrame(engine::Rgba) override {
+    quads.clear();
+    rects.clear();
+    labels.clear();
+  }
+  void drawTexturedQuad(const engine::TexturedQuad& quad) override { quads.push_back(quad); }
+  void drawSolidRect(const engine::SolidRect& rect) override { rects.push_back(rect); }
+  void drawLabel(const engine::LabelDraw& label) override { labels.push_back(label.label); }
+  void endFrame() override { ++frames; }
+};
+
+}  // namespace enginetest
+
+namespace enginetest {
+
+// A node that writes what happens to it into a shared journal.
+class Probe : public engine::Node {
+ public:
+  static Probe* create(std::string label, std::vector<std::string>* journal) {
+    auto* probe = new Probe();
+    probe->label_ = std::move(label);
+    probe->journal_ = journal;
+    probe->autorelease();
+    return probe;
+  }
+  void draw(engine::Renderer&, const engine::DrawContext&) override { note("draw "); }
+  void onEnter() override { note("enter "); }
+  void onExit() override { note("exit "); }
+
+ protected:
+  ~Probe() override { note("gone "); }
+
+ private:
+  void note(const char* what) {
+    if (journal_) journal_->push_back(what + label_);
+  }
+  std::string label_;
+  std::vector<std::string>* journal_ = nullptr;
+};
+
+}  // namespace enginetest
