@@ -1,0 +1,178 @@
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "engine/ui/HorizontalPager.h"
+
+namespace uitest {
+namespace {
+
+using namespace engine;
+
+// Four pages in a 400 x 300 window whose lower-left corner is at (100, 200).
+constexpr float kWidth = 400;
+constexpr Vec2 kMiddle{300, 350};
+constexpr int kSettleFrames = 30;
+
+class HorizontalPagerTest : public UiTest {
+ protected:
+  HorizontalPager* pager = nullptr;
+  std::vector<int> turns;
+
+  void SetUp() override {
+    UiTest::SetUp();
+    pager = HorizontalPager::create({kWidth, 300});
+    pager->setPosition(100, 200);
+    pager->setTurnListener([this](HorizontalPager*, int page) { turns.push_back(page); });
+    for (int i = 0; i < 4; ++i) {
+      Node* page = Node::create();
+      page->setContentSize({kWidth, 300});
+      pager->addPage(page);
+    }
+    scene->addChild(pager);
+  }
+
+  void swipe(float dx) {
+    down(kMiddle);
+    for (int i = 1; i <= 4; ++i) move({kMiddle.x + dx * static_cast<float>(i) / 4, kMiddle.y});
+    up({kMiddle.x + dx, kMiddle.y});
+  }
+
+  void expectRestingOn(int page) {
+    EXPECT_EQ(pager->currentPage(), page);
+    EXPECT_FALSE(pager->isScrolling());
+    EXPECT_FLOAT_EQ(pager->stripOffset(), -kWidth * static_cast<float>(page));
+    for (std::size_t i = 0; i < pager->pageCount(); ++i) {
+      EXPECT_EQ(pager->pageAt(i)->isVisible(), static_cast<int>(i) == page) << "page " << i;
+    }
+  }
+};
+
+TEST_F(HorizontalPagerTest, StartsOnTheFirstPage) {
+  expectRestingOn(0);
+  EXPECT_EQ(pager->pageAt(2)->position(), (Vec2{800, 0}));
+}
+
+TEST_F(HorizontalPagerTest, SwipeSettlesOnThePageItWasDraggedTowards) {
+  const struct {
+    int from;
+    float dx;
+    int settlesOn;
+  } cases[] = {
+      {0, -200, 1}, {0, -70, 1}, {0, -50, 0}, {0, 50, 0}, {0, 300, 0},  {0, -2000, 3},
+      {2, 100, 1},  {2, -100, 3}, {2, 20, 2}, {3, -300, 3}, {1, -390, 2}, {3, 700, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.from << " by " << c.dx);
+    pager->setCurrentPage(c.from);
+    turns.clear();
+    swipe(c.dx);
+    frames(kSettleFrames);
+    expectRestingOn(c.settlesOn);
+    const std::vector<int> expected = c.settlesOn == c.from ? std::vector<int>{} : std::vector<int>{c.settlesOn};
+    EXPECT_EQ(turns, expected);
+  }
+}
+
+TEST_F(HorizontalPagerTest, FingerDragsTheStripWithinTheEnds) {
+  down(kMiddle);
+  move({kMiddle.x - 120, kMiddle.y});
+  EXPECT_FLOAT_EQ(pager->stripOffset(), -120);
+  EXPECT_TRUE(pager->pageAt(0)->isVisible());
+  EXPECT_TRUE(pager->pageAt(1)->isVisible());
+  EXPECT_FALSE(pager->pageAt(2)->isVisible());
+  move({kMiddle.x + 100, kMiddle.y});
+  EXPECT_FLOAT_EQ(pager->stripOffset(), 0);
+  cancel({kMiddle.x + 100, kMiddle.y});
+  frames(kSettleFrames);
+  expectRestingOn(0);
+  EXPECT_TRUE(turns.empty());
+}
+
+TEST_F(HorizontalPagerTest, ScrollMovesInStepsAndReportsWhenItEnds) {
+  pager->scrollToPage(2);
+  EXPECT_EQ(pager->currentPage(), 2);
+  frames(3);
+  EXPECT_TRUE(pager->isScrolling());
+  EXPECT_LT(pager->stripOffset(), 0);
+  EXPECT_GT(pager->stripOffset(), -2 * kWidth);
+  EXPECT_TRUE(turns.empty());
+  frames(kSettleFrames);
+  expectRestingOn(2);
+  EXPECT_EQ(turns, (std::vector<int>{2}));
+}
+
+TEST_F(HorizontalPagerTest, IndicesOutsideThePagesAreIgnored) {
+  pager->setCurrentPage(3);
+  for (int index : {4, 5, -1, 100}) {
+    SCOPED_TRACE(index);
+    pager->scrollToPage(index);
+    pager->setCurrentPage(index);
+    frames(kSettleFrames);
+    expectRestingOn(3);
+  }
+  EXPECT_TRUE(turns.empty());
+}
+
+TEST_F(HorizontalPagerTest, ScrollAndSwipeTurnsAreReportedInOrder) {
+  pager->scrollToPage(1);
+  frames(kSettleFrames);
+  swipe(-200);
+  frames(kSettleFrames);
+  pager->scrollToPage(pager->currentPage() + 1);
+  frames(kSettleFrames);
+  pager->scrollToPage(pager->currentPage() + 1);
+  frames(kSettleFrames);
+  expectRestingOn(3);
+  EXPECT_EQ(turns, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(HorizontalPagerTest, GrabbingDuringAScrollStillEndsOnAPage) {
+  pager->scrollToPage(3);
+  frames(4);
+  down(kMiddle);
+  EXPECT_FALSE(pager->isScrolling());
+  up(kMiddle);
+  frames(kSettleFrames);
+  expectRestingOn(3);
+  EXPECT_EQ(turns, (std::vector<int>{3}));
+}
+
+TEST_F(HorizontalPagerTest, DraggingBackDuringAScrollTurnsAgainstIt) {
+  pager->scrollToPage(3);
+  frames(4);
+  down(kMiddle);
+  move({kMiddle.x + 100, kMiddle.y});
+  up({kMiddle.x + 100, kMiddle.y});
+  frames(kSettleFrames);
+  expectRestingOn(1);
+  EXPECT_EQ(turns, (std::vector<int>{1}));
+}
+
+TEST_F(HorizontalPagerTest, TouchesOutsideTheWindowDoNotDrag) {
+  down({50, 350});
+  move({-300, 350});
+  up({-300, 350});
+  frames(kSettleFrames);
+  expectRestingOn(0);
+}
+
+TEST_F(HorizontalPagerTest, EmptyOrSizelessPagersAreSafe) {
+  EXPECT_EQ(HorizontalPager::create({0, 100}), nullptr);
+  HorizontalPager* empty = HorizontalPager::create({100, 100});
+  scene->addChild(empty, 5);
+  EXPECT_EQ(empty->currentPage(), -1);
+  empty->scrollToPage(0);
+  tap({50, 50});
+  frames(kSettleFrames);
+  EXPECT_EQ(empty->currentPage(), -1);
+}
+
+TEST_F(HorizontalPagerTest, JumpingSendsNoReport) {
+  pager->setCurrentPage(2);
+  frames(kSettleFrames);
+  expectRestingOn(2);
+  EXPECT_TRUE(turns.empty());
+}
+
+}  // namespace
+}  // namespace uitest

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Stage.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextEngine.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+
+namespace uitest {
+
+inline constexpr float kFrame = 0.02f;
+
+// Every character is half the font size wide; a line is the font size high.
+class FixedWidthText : public engine::TextEngine {
+ public:
+  engine::Size measure(const engine::TextStyle& style) override {
+    return {static_cast<float>(style.text.size()) * style.fontSize / 2, style.fontSize};
+  }
+};
+
+// A running scene on a fresh stage; touches go through the stage's queue, one phase per frame.
+class UiTest : public ::testing::Test {
+ protected:
+  engine::Scene* scene = nullptr;
+
+  void SetUp() override {
+    resetAll();
+    engine::setTextEngine(std::make_unique<FixedWidthText>());
+    scene = engine::Scene::create();
+    engine::Stage::instance().runFirstScene(scene);
+  }
+  void TearDown() override {
+    resetAll();
+    engine::setTextEngine(nullptr);
+  }
+
+  static void resetAll() {
+    engine::Stage::instance().reset();
+    engine::SpriteFrameCache::instance().removeAll();
+    engine::TextureCache::instance().removeAll();
+    engine::AutoreleasePool::instance().drain();
+  }
+
+  static void frames(int count) {
+    for (int i = 0; i < count; ++i) engine::Stage::instance().step(kFrame);
+  }
+  static void touch(engine::TouchPhase phase, engine::Vec2 at, int id = 1) {
+    engine::Stage::instance().queueTouch(phase, id, at);
+    frames(1);
+  }
+  static void down(engine::Vec2 at, int id = 1) { touch(engine::TouchPhase::Began, at, id); }
+  static void move(engine::Vec2 at, int id = 1) { touch(engine::TouchPhase::Moved, at, id); }
+  static void up(engine::Vec2 at, int id = 1) { touch(engine::TouchPhase::Ended, at, id); }
+  static void cancel(engine::Vec2 at, int id = 1) { touch(engine::TouchPhase::Cancelled, at, id); }
+  static void tap(engine::Vec2 at) {
+    down(at);
+    up(at);
+  }
+
+  // A picture of a known size without any image file: a texture that only has a size.
+  static engine::SpriteFrame* fakeFrame(float width, float height) {
+    auto* texture = new engine::Texture("fake.png", {width, height});
+    engine::SpriteFrame* frame = engine::SpriteFrame::create(texture);
+    texture->release();
+    return frame;
+  }
+  static engine::Sprite* picture(const std::string& name, float width, float height) {
+    engine::Sprite* sprite = engine::Sprite::createWithFrame(fakeFrame(width, height));
+    sprite->setName(name);
+    return sprite;
+  }
+  static void addSheetFrame(const std::string& name, float width, float height) {
+    engine::SpriteFrameCache::instance().addFrame(name, fakeFrame(width, height));
+  }
+};
+
+}  // namespace uitest
