@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,40 @@ TEST(PlistValue, FormatLeavesOutNone) {
     const PlistValue value(PlistValue::Dictionary{{"gone", PlistValue()}, {"kept", 1}});
     const PlistValue expected(PlistValue::Dictionary{{"kept", 1}});
     EXPECT_EQ(Plist::parse(Plist::format(value)), expected);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Damaged copies of a good file must read as some value or as None, never crash (run under ASan).
+TEST(Plist, DamagedFilesNeverCrash) {
+    const std::string good = Plist::format(PlistValue(PlistValue::Dictionary{
+        {"frames", PlistValue(PlistValue::Dictionary{{"a.png", PlistValue(PlistValue::Dictionary{{"frame", "{{0,0},{1,1}}"}, {"rotated", false}})}})},
+        {"list", PlistValue(PlistValue::Array{1, 2.5, "x", true})},
+    }));
+    std::mt19937 random(7);
+    const char bytes[] = "<>/&;\"'![]x0-.\n\x00\xff";
+    for (int round = 0; round < 2000; ++round) {
+        std::string damaged = good;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < edits; ++i) {
+            const std::size_t at = random() % damaged.size();
+            switch (random() % 3) {
+            case 0: damaged[at] = bytes[random() % (sizeof bytes - 1)]; break;
+            case 1: damaged.erase(at, 1 + random() % 8); break;
+            default: damaged.insert(at, 1, bytes[random() % (sizeof bytes - 1)]); break;
+            }
+            if (damaged.empty()) {
+                break;
+            }
+        }
+        test::LogCapture quiet;
+        const PlistValue value = Plist::parse(damaged);
+        EXPECT_TRUE(value.isNone() || quiet.lines.empty()) << damaged;
+    }
 }
 
 }  // namespace

@@ -167,6 +167,35 @@ TEST_F(SettingsStoreTest, EntriesOfUnknownKindsAreKept) {
     EXPECT_EQ(SettingsStore(path()).getInt("n", 0), 2);
 }
 
+// Damaged copies of a good file load as some store or as a corrupt one, never crash (run under ASan).
+TEST_F(SettingsStoreTest, DamagedFilesNeverCrash) {
+    {
+        SettingsStore store(path());
+        store.setBool("isHaveSaveData", true);
+        store.setInt("vdpqdgzntzvkvtgrnlchezyz_0", 2);
+        store.setString("y46tmyoiha202kx21ifhzt", std::string("a\x01<b>", 6));
+        ASSERT_TRUE(store.flush());
+    }
+    const std::string good = readFile(path());
+    std::mt19937 random(11);
+    const char bytes[] = "<>/&;\"'=x0-.\n\x00\xff";
+    for (int round = 0; round < 500; ++round) {
+        std::string damaged = good;
+        const std::size_t at = random() % damaged.size();
+        if (random() % 2 == 0) {
+            damaged[at] = bytes[random() % (sizeof bytes - 1)];
+        } else {
+            damaged.erase(at, 1 + random() % 6);
+        }
+        dir.write("settings.xml", damaged);
+        test::LogCapture quiet;
+        SettingsStore store(path());
+        EXPECT_TRUE(store.loadResult() == SettingsStore::LoadResult::Loaded ||
+                    store.loadResult() == SettingsStore::LoadResult::Corrupt);
+        store.getString("y46tmyoiha202kx21ifhzt");
+    }
+}
+
 // Every write stores a generation number and a payload derived from it; a reader must see a
 // matching pair, whenever the writer died.
 std::string payloadFor(int generation) { return std::string(20000 + generation % 97, static_cast<char>('a' + generation % 26)); }
