@@ -6,12 +6,10 @@
 
 namespace engine {
 
-void ActionRunner::activate(Node* node) {
-  if (std::find(nodes_.begin(), nodes_.end(), node) == nodes_.end()) nodes_.emplace_back(node);
-}
+void ActionRunner::activate(Node* node) { nodes_.add(node); }
 
 void ActionRunner::step(double dt) {
-  const std::vector<Handle<Node>> nodes = nodes_;
+  const std::vector<Handle<Node>> nodes = nodes_.snapshot();
   for (const Handle<Node>& node : nodes) {
     if (node->areActionsPaused()) continue;
     const std::vector<Handle<Action>> actions = node->actionList();
@@ -27,13 +25,11 @@ void ActionRunner::step(double dt) {
       }
     }
   }
-  std::erase_if(nodes_, [](const Handle<Node>& node) { return node->actionList().empty(); });
+  nodes_.dropIdle([](Node& node) { return node.actionList().empty(); });
 }
 
 void ActionRunner::clear() {
-  const std::vector<Handle<Node>> nodes = std::move(nodes_);
-  nodes_.clear();
-  for (const Handle<Node>& node : nodes) node->stopAllActions();
+  for (const Handle<Node>& node : nodes_.takeAll()) node->stopAllActions();
 }
 
 }  // namespace engine

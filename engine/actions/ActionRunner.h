@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/Handle.h"
-#include "engine/core/Node.h"
+#include "engine/core/NodeRoster.h"
 
 namespace engine {
 
@@ -19,7 +16,7 @@ class ActionRunner {
   std::size_t activeNodeCount() const { return nodes_.size(); }
 
  private:
-  std::vector<Handle<Node>> nodes_;
+  NodeRoster nodes_;
 };
 
 }  // namespace engine

@@ -6,12 +6,10 @@
 
 namespace engine {
 
-void Scheduler::activate(Node* node) {
-  if (std::find(nodes_.begin(), nodes_.end(), node) == nodes_.end()) nodes_.emplace_back(node);
-}
+void Scheduler::activate(Node* node) { nodes_.add(node); }
 
 void Scheduler::step(double dt) {
-  const std::vector<Handle<Node>> nodes = nodes_;
+  const std::vector<Handle<Node>> nodes = nodes_.snapshot();
   for (const Handle<Node>& node : nodes) {
     const auto timers = node->timerList();
     for (const auto& timer : timers) {
@@ -24,13 +22,11 @@ void Scheduler::step(double dt) {
       if (callback) callback(elapsed);
     }
   }
-  std::erase_if(nodes_, [](const Handle<Node>& node) { return node->timerList().empty(); });
+  nodes_.dropIdle([](Node& node) { return node.timerList().empty(); });
 }
 
 void Scheduler::clear() {
-  const std::vector<Handle<Node>> nodes = std::move(nodes_);
-  nodes_.clear();
-  for (const Handle<Node>& node : nodes) node->unscheduleAll();
+  for (const Handle<Node>& node : nodes_.takeAll()) node->unscheduleAll();
 }
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodeRoster.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ class Scheduler {
   std::size_t activeNodeCount() const { return nodes_.size(); }
 
  private:
-  std::vector<Handle<Node>> nodes_;
+  NodeRoster nodes_;
 };
 
 }  // namespace engine

@@ -28,27 +28,21 @@ bool canHear(const Handle<L>& listener) {
 
 }  // namespace
 
-void EventDispatcher::addTouchListener(TouchListener* listener, Node* node) {
+template <class L>
+void EventDispatcher::add(L* listener, Node* node, std::vector<Handle<L>>& list) {
   if (!listener || !node) return;
   if (listener->isRegistered()) {
-    Log::warn("engine", "a touch listener was registered twice; ignored");
+    Log::warn("engine", "an event listener was registered twice; ignored");
     return;
   }
   listener->bindNode(node);
   node->noteListenerAdded();
-  touchListeners_.emplace_back(listener);
+  list.emplace_back(listener);
 }
 
-void EventDispatcher::addKeyListener(KeyListener* listener, Node* node) {
-  if (!listener || !node) return;
-  if (listener->isRegistered()) {
-    Log::warn("engine", "a key listener was registered twice; ignored");
-    return;
-  }
-  listener->bindNode(node);
-  node->noteListenerAdded();
-  keyListeners_.emplace_back(listener);
-}
+void EventDispatcher::addTouchListener(TouchListener* listener, Node* node) { add(listener, node, touchListeners_); }
+
+void EventDispatcher::addKeyListener(KeyListener* listener, Node* node) { add(listener, node, keyListeners_); }
 
 void EventDispatcher::unregister(EventListener* listener) {
   if (Node* node = listener->node()) node->noteListenerRemoved();

@@ -33,6 +33,8 @@ class EventDispatcher {
 
  private:
   template <class L>
+  void add(L* listener, Node* node, std::vector<Handle<L>>& list);
+  template <class L>
   std::vector<Handle<L>> inPriorityOrder(Scene* runningScene, const std::vector<Handle<L>>& listeners) const;
   void unregister(EventListener* listener);
 

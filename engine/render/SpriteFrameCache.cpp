@@ -124,6 +124,10 @@ bool SpriteFrameCache::load(const std::string& plistFile, const std::string& tex
                                                            data->originalSize));
   }
 
+  // A name that another sheet also had now belongs to this one.
+  for (auto& [sheet, names] : sheets_) {
+    for (const auto& [name, frame] : loaded) names.erase(name);
+  }
   auto& names = sheets_[plistFile];
   for (auto& [name, frame] : loaded) {
     frames_[name] = frame;
