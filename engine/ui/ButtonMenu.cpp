@@ -55,7 +55,7 @@ void ButtonMenu::onTouchMoved(const Touch& touch) {
   if (buttonAt(touch.location) == tracked_.get()) {
     tracked_->press();
   } else {
-    tracked_->release();
+    tracked_->unpress();
   }
 }
 
@@ -68,7 +68,7 @@ void ButtonMenu::onTouchEnded(const Touch& touch) {
 }
 
 void ButtonMenu::dropTracked() {
-  if (tracked_) tracked_->release();
+  if (tracked_) tracked_->unpress();
   tracked_.reset();
   touchId_.reset();
 }

@@ -48,9 +48,9 @@ void LabelButton::press() {
   zoomTo(restingScale_ * kPressedZoom);
 }
 
-void LabelButton::release() {
+void LabelButton::unpress() {
   if (!isPressed()) return;
-  MenuButton::release();
+  MenuButton::unpress();
   zoomTo(restingScale_);
 }
 

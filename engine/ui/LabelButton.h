@@ -28,7 +28,7 @@ class LabelButton : public MenuButton {
   void setString(const std::string& text);
 
   void press() override;
-  void release() override;
+  void unpress() override;
   void activate() override;
 
  protected:

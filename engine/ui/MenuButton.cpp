@@ -10,7 +10,7 @@ bool MenuButton::init() {
 
 void MenuButton::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
-  if (!enabled) release();
+  if (!enabled) unpress();
   enabled_ = enabled;
   refreshLook();
 }
@@ -21,7 +21,7 @@ void MenuButton::press() {
   refreshLook();
 }
 
-void MenuButton::release() {
+void MenuButton::unpress() {
   if (!pressed_) return;
   pressed_ = false;
   refreshLook();

@@ -10,7 +10,7 @@ namespace engine {
 // releases it when the touch leaves or ends, and activates it when the touch ends on it.
 // A disabled button is never pressed or activated. Anchor (0.5, 0.5).
 //
-// Callback order on a click: release() first (the button looks normal again), then
+// Callback order on a click: unpress() first (the button looks normal again), then
 // activate(), which runs the click callback last. The button is kept alive during the call,
 // so the callback may remove it.
 class MenuButton : public Node {
@@ -25,7 +25,7 @@ class MenuButton : public Node {
   bool isPressed() const { return pressed_; }
 
   virtual void press();
-  virtual void release();
+  virtual void unpress();
   // Runs the click callback; does nothing while disabled.
   virtual void activate();
 

@@ -34,7 +34,7 @@ void ToggleButton::setSelectedIndex(int index) {
     Log::warn("ui", "toggle index %d is out of range (%zu states); ignored", index, states_.size());
     return;
   }
-  if (MenuButton* old = selectedState()) old->release();
+  if (MenuButton* old = selectedState()) old->unpress();
   selected_ = index;
   showSelected();
 }
@@ -60,10 +60,10 @@ void ToggleButton::press() {
   if (MenuButton* shown = selectedState()) shown->press();
 }
 
-void ToggleButton::release() {
+void ToggleButton::unpress() {
   if (!isPressed()) return;
-  MenuButton::release();
-  if (MenuButton* shown = selectedState()) shown->release();
+  MenuButton::unpress();
+  if (MenuButton* shown = selectedState()) shown->unpress();
 }
 
 void ToggleButton::activate() {

@@ -30,7 +30,7 @@ class ToggleButton : public MenuButton {
 
   void setEnabled(bool enabled) override;
   void press() override;
-  void release() override;
+  void unpress() override;
   void activate() override;
 
  private:
