@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Node.h"
+#include "engine/core/RefIntMap.h"
+#include "engine/core/RefList.h"
+#include "engine/render/Sprite.h"
+#include "game/board/BoardDefs.h"
+#include "game/board/BoardGrid.h"
+#include "game/board/BoardTables.h"
+#include "game/board/Chess.h"
+#include "game/board/MovePath.h"
+#include "game/board/Player.h"
+
+// The node that carries a whole match: the grid, the hole views, the seats and pieces, the
+// move search, and (defined with the match flow) the turn cycle and the board input.
+//
+// Ownership: boardSprite, touchPointer and curPlayerTag are children (the pointers are
+// non-owning); gridNodes, chessList, playerList, reachablePaths and doneMarks hold one
+// reference per entry; selectedChess is non-owning. Seats and pieces are also children of
+// boardSprite.
+class GameBoard : public engine::Node {
+ public:
+  static constexpr const std::int32_t (&neighbor_offsets)[6][2] = board_tables::neighbor_offsets;
+  static constexpr const std::int32_t (&area_grids)[kSeatCount][kAreaHoleCount][2] = board_tables::area_grids;
+  static constexpr const float (&grid_positions)[kGridSize][kGridSize][2] = board_tables::grid_positions;
+  static constexpr const float (&player_pos_ratios)[kSeatCount][2] = board_tables::player_pos_ratios;
+
+  // Autoreleased, or null when the setup fails.
+  static GameBoard* create();
+  bool init() override;
+
+  virtual int getGameState() const { return gameState; }
+  virtual int getGameStep() const { return gameStep; }
+  virtual int getFinishGameCount() const { return finishGameCount; }
+  virtual int getStartPlayerIndex() const { return startPlayerIndex; }
+  virtual int getCurPlayerIndex() const { return curPlayerIndex; }
+
+  // Geometry (GameBoardGrid.cpp).
+  static int convertGridXYToIndex(int x, int y) { return x * kGridSize + y; }
+  static void convertGridIndexToXY(int index, int& x, int& y);
+  static int convertPlayerIndexToTargetIndex(int seatIndex) { return (seatIndex + 3) % kSeatCount; }
+  bool isGridOnBoard(int x, int y) const;
+  int getGridStatus(int x, int y) const;
+  // Callers pass cells inside 0..16.
+  engine::Vec2 getGridPosition(int x, int y) const;
+  void resetBoardGridStatus();
+  void initBoardGrid();
+
+  // Seats and pieces of a new match (GameBoardPieces.cpp).
+  void initPlayerAndChess();
+
+  // Move search (GameBoardMoves.cpp); reads the grid status array only.
+  engine::RefIntMap<MovePath> getChessReachablePath(const Chess* piece) const;
+  void findAllJumpPath(int originX, int originY, const MovePath* path, int x, int y,
+                       engine::RefIntMap<MovePath>& map) const;
+  bool isAllEmptyGrid(int x, int y, int dx, int dy, int count) const;
+  Chess* getChessByGridXY(int x, int y) const;
+  engine::RefList<Chess> getChessByPlayerIndex(int seatIndex) const;
+
+  // Board state string (GameBoardState.cpp).
+  std::string getBoardData() const;
+  void setBoardData(std::string text);
+
+  // Read access for the match screen and tests.
+  engine::Sprite* getBoardSprite() const { return boardSprite; }
+  engine::Sprite* getTouchPointer() const { return touchPointer; }
+  engine::Sprite* getCurPlayerTag() const { return curPlayerTag; }
+  const engine::RefIntMap<BoardGrid>& getGridNodes() const { return gridNodes; }
+  const engine::RefList<Chess>& getChessList() const { return chessList; }
+  const engine::RefList<Player>& getPlayerList() const { return playerList; }
+  const std::int32_t* getGridStatusArray() const { return &gridStatus[0][0]; }
+
+ protected:
+  GameBoard() = default;
+  ~GameBoard() override = default;
+
+  GameState gameState = GS_WAIT_DEAL;
+  std::int32_t gameStep = 0;
+  std::int32_t finishGameCount = 0;
+  std::int32_t startPlayerIndex = 0;
+  std::int32_t curPlayerIndex = 0;
+  std::int32_t gridStatus[kGridSize][kGridSize];  // filled by resetBoardGridStatus() in the setup
+  engine::Sprite* boardSprite = nullptr;
+  engine::RefIntMap<BoardGrid> gridNodes;
+  engine::RefList<Chess> chessList;
+  engine::Sprite* touchPointer = nullptr;
+  Chess* selectedChess = nullptr;
+  engine::RefIntMap<MovePath> reachablePaths;
+  engine::RefList<Player> playerList;
+  engine::Sprite* curPlayerTag = nullptr;
+  engine::RefIntMap<engine::Sprite> doneMarks;
+  float stateTime = 0;
+  bool isPaused = false;
+
+  // The start point of new pieces in boardSprite's space, below the visible screen.
+  engine::Vec2 pieceStartPoint() const;
+};

@@ -1,0 +1,106 @@
+#include "game/data/GameData.h"
+
+#include <cstdio>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/SettingsStore.h"
+
+const char* const data_IsHaveSaveData = "isHaveSaveData";
+const char* const data_IsGuided = "56h42clmtrjnxfkbjfrxlarg";
+const char* const data_IsAllowTips = "eqvcvauoxprykpuulgrwxfzxsqf";
+const char* const data_IsAllowTrack = "8lnrfxkabxxnxhwxyctkrinird";
+const char* const data_InCompleteGame = "y46tmyoiha202kx21ifhzt";
+const char* const formate_PlayerType = "vdpqdgzntzvkvtgrnlchezyz_%d";
+
+namespace {
+
+constexpr int kDataCode = 1;
+GameData* instance = nullptr;
+engine::SettingsStore* storeOverride = nullptr;
+
+engine::SettingsStore& store() { return storeOverride ? *storeOverride : engine::SettingsStore::standard(); }
+
+bool isKnownPlayerType(int type) { return type >= 0 && type <= 2; }
+
+}  // namespace
+
+GameData* GameData::getInstance() {
+  if (!instance) {
+    instance = new GameData();
+    instance->readData();
+  }
+  return instance;
+}
+
+void GameData::releaseInstance() {
+  if (!instance) return;
+  GameData* old = instance;
+  instance = nullptr;
+  old->release();
+}
+
+void GameData::setSettingsStore(engine::SettingsStore* settingsStore) { storeOverride = settingsStore; }
+
+std::string GameData::playerTypeKey(int seatIndex) {
+  char key[64];
+  std::snprintf(key, sizeof key, formate_PlayerType, seatIndex);
+  return key;
+}
+
+GameData::~GameData() = default;
+
+void GameData::dataChanged() { listeners.notify(kDataCode); }
+
+void GameData::readData() {
+  engine::SettingsStore& settings = store();
+  if (!settings.getBool(data_IsHaveSaveData, false)) return;
+  isGuided = settings.getBool(data_IsGuided, false);
+  allowTips = settings.getBool(data_IsAllowTips, true);
+  allowTrack = settings.getBool(data_IsAllowTrack, true);
+  inCompleteGame = settings.getString(data_InCompleteGame, "");
+  for (int seat = 0; seat < 6; ++seat) {
+    const int type = settings.getInt(playerTypeKey(seat), 0);
+    // An unknown type would give a seat that nobody moves; such a seat stays empty.
+    if (!isKnownPlayerType(type)) {
+      engine::Log::warn("GameData", "stored player type %d of seat %d is unknown; the seat is empty", type, seat);
+    }
+    playerTypes[static_cast<std::size_t>(seat)] = isKnownPlayerType(type) ? type : 0;
+  }
+}
+
+void GameData::saveData() {
+  engine::SettingsStore& settings = store();
+  settings.setBool(data_IsHaveSaveData, true);
+  settings.setBool(data_IsGuided, isGuided);
+  settings.setBool(data_IsAllowTips, allowTips);
+  settings.setBool(data_IsAllowTrack, allowTrack);
+  settings.setString(data_InCompleteGame, inCompleteGame);
+  for (int seat = 0; seat < 6; ++seat) {
+    settings.setInt(playerTypeKey(seat), playerTypes[static_cast<std::size_t>(seat)]);
+  }
+  if (!settings.flush()) engine::Log::warn("GameData", "the settings could not be written");
+}
+
+int GameData::getPlayerType(int seatIndex) const {
+  if (seatIndex < 0 || seatIndex >= 6) return 0;
+  return playerTypes[static_cast<std::size_t>(seatIndex)];
+}
+
+void GameData::setPlayerType(int seatIndex, int type) {
+  if (seatIndex < 0 || seatIndex >= 6) return;
+  playerTypes[static_cast<std::size_t>(seatIndex)] = type;
+}
+
+void GameData::setInCompleteGame(std::string text) {
+  inCompleteGame = std::move(text);
+  saveData();
+}
+
+void GameData::cleanIncompleteGame() {
+  inCompleteGame.clear();
+  saveData();
+}
+
+void GameData::addAListener(QXDataChangeListener* listener) { listeners.add(listener, kDataCode); }
+
+void GameData::removeAListener(QXDataChangeListener* listener) { listeners.remove(listener); }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/services/QXListenerList.h"
+
+namespace engine {
+class SettingsStore;
+}
+
+// Settings store keys; the texts are those earlier versions stored.
+extern const char* const data_IsHaveSaveData;
+extern const char* const data_IsGuided;
+extern const char* const data_IsAllowTips;
+extern const char* const data_IsAllowTrack;
+extern const char* const data_InCompleteGame;
+// Filled with the seat index 0..5 in decimal.
+extern const char* const formate_PlayerType;
+
+// What the game keeps between runs: rules seen, the two display options, the seat types of
+// the next new match and the board state string of an unfinished match. One per process.
+class GameData : public engine::Ref {
+ public:
+  static GameData* getInstance();
+  static void releaseInstance();
+  // The store to read and write; null (the default) means the engine's standard store.
+  // Non-owning: the caller keeps the store alive while GameData uses it.
+  static void setSettingsStore(engine::SettingsStore* store);
+  // The player-type key of a seat.
+  static std::string playerTypeKey(int seatIndex);
+
+  virtual void dataChanged();
+  virtual bool getIsGuided() const { return isGuided; }
+  virtual void setIsGuided(bool guided) { isGuided = guided; }
+  virtual bool getAllowTips() const { return allowTips; }
+  virtual void setAllowTips(bool allow) { allowTips = allow; }
+  virtual bool getAllowTrack() const { return allowTrack; }
+  virtual void setAllowTrack(bool allow) { allowTrack = allow; }
+  virtual std::string getInCompleteGame() const { return inCompleteGame; }
+
+  void readData();
+  void saveData();
+
+  int getPlayerType(int seatIndex) const;
+  void setPlayerType(int seatIndex, int type);
+
+  void setInCompleteGame(std::string text);
+  bool isExistIncompleteGame() const { return !inCompleteGame.empty(); }
+  void cleanIncompleteGame();
+
+  void addAListener(QXDataChangeListener* listener);
+  void removeAListener(QXDataChangeListener* listener);
+
+ protected:
+  ~GameData() override;
+
+ private:
+  GameData() = default;
+
+  bool isGuided = false;
+  bool allowTips = true;
+  bool allowTrack = true;
+  std::string inCompleteGame;
+  QXListenerList listeners;
+  std::array<int, 6> playerTypes{2, 0, 0, 1, 0, 0};
+};

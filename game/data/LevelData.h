@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Ref.h"
+#include "game/services/QXListenerList.h"
+
+// The current match's roster (seat types) and results (finishing place and round per seat).
+// Memory only. One per process.
+class LevelData : public engine::Ref {
+ public:
+  static LevelData* getInstance();
+  static void releaseInstance();
+
+  virtual void dataChanged();
+
+  // A new roster: places and rounds cleared, types copied again from GameData; notifies.
+  void resetLevelData();
+  void setPlayerData(int seatIndex, int order, int step);
+
+  int getPlayerType(int seatIndex) const;
+  // 100 for a seat index outside 0..5.
+  int getPlayerStep(int seatIndex) const;
+  int getPlayerCount() const;
+  // The lowest seat index holding that place; 0 when no seat holds it.
+  int getOrderPlayerIndex(int order) const;
+
+  void addAListener(QXDataChangeListener* listener);
+  void removeAListener(QXDataChangeListener* listener);
+
+ protected:
+  ~LevelData() override;
+
+ private:
+  LevelData();
+  void copyTypesFromGameData();
+
+  QXListenerList listeners;
+  std::array<int, 6> playerSteps{};
+  std::array<int, 6> playerOrders{};
+  std::array<int, 6> playerTypes{};
+};

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Stage.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
+#include "game/board/FinishCreate.h"
+#include "game/board/GameBoard.h"
+#include "game/data/GameData.h"
+#include "game/data/LevelData.h"
+
+namespace board_test {
+
+inline constexpr float kFrame = 0.02f;
+inline constexpr engine::Size kBoardPicture{760, 930};
+
+// A board whose grid the test may write.
+class TestBoard : public GameBoard {
+ public:
+  static TestBoard* create() { return finishCreate(new TestBoard()); }
+  void setStatus(int x, int y, int value) { gridStatus[x][y] = value; }
+  // Puts a piece of the list on a hole, in the grid and on the piece.
+  void place(Chess* chess, int x, int y) {
+    chess->setBoardGrid(x, y);
+    gridStatus[x][y] = chess->getPlayerIndex();
+  }
+  void clearPieces() { resetBoardGridStatus(); }
+  engine::Vec2 startPoint() const { return pieceStartPoint(); }
+};
+
+// Every test gets fresh caches, stage and data, the frames the board names (made from
+// textures of fixed sizes, so no image decoder is needed) and a settings store in a
+// temporary file.
+class BoardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetEngine();
+    storeDir_ = std::filesystem::temp_directory_path() /
+                ("zelmo-board-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(storeDir_);
+    std::filesystem::create_directories(storeDir_);
+    store_ = std::make_unique<engine::SettingsStore>((storeDir_ / "settings.xml").string());
+    GameData::setSettingsStore(store_.get());
+    addFrame("game_board.png", kBoardPicture);
+    for (const char* name : {"pointer_0.png", "pointer_1.png", "pointer_2.png", "pointer_3.png", "chess_hint.png",
+                             "pos_hint.png", "cur_player_tag.png", "player_none.png"}) {
+      addFrame(name, {40, 40});
+    }
+    for (const char* colour : {"red", "yellow", "orange", "green", "purple", "blue"}) {
+      for (const char* kind : {"marble_", "player_", "computer_", "arrow_", "track_"}) {
+        addFrame(std::string(kind) + colour + ".png", {30, 30});
+      }
+    }
+  }
+
+  void TearDown() override {
+    board_.reset();
+    LevelData::releaseInstance();
+    GameData::releaseInstance();
+    GameData::setSettingsStore(nullptr);
+    resetEngine();
+    store_.reset();
+    std::filesystem::remove_all(storeDir_);
+  }
+
+  static void resetEngine() {
+    engine::Stage::instance().reset();
+    engine::SpriteFrameCache::instance().removeAll();
+    engine::AnimationCache::instance().removeAll();
+    engine::AutoreleasePool::instance().drain();
+  }
+
+  static void addFrame(const std::string& name, engine::Size size) {
+    auto* texture = new engine::Texture("fixture/" + name, size);
+    engine::SpriteFrameCache::instance().addFrame(name, engine::SpriteFrame::create(texture));
+    texture->release();
+  }
+
+  static engine::SpriteFrame* frame(const std::string& name) { return engine::SpriteFrameCache::instance().find(name); }
+
+  static void step(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += kFrame) engine::Stage::instance().step(kFrame);
+  }
+
+  void setSeats(std::initializer_list<int> types) {
+    int seat = 0;
+    for (int type : types) GameData::getInstance()->setPlayerType(seat++, type);
+  }
+
+  // A board kept alive by the test until the end of the test.
+  TestBoard* makeBoard() {
+    board_ = TestBoard::create();
+    return board_.get();
+  }
+
+  engine::SettingsStore& store() { return *store_; }
+
+ private:
+  std::filesystem::path storeDir_;
+  std::unique_ptr<engine::SettingsStore> store_;
+  engine::Handle<TestBoard> board_;
+};
+
+}  // namespace board_test
