@@ -1,0 +1,134 @@
+#include "app/desktop/DesktopOptions.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace zelmo::desktop {
+
+namespace {
+
+struct DevicePreset {
+    const char* name;
+    int width;
+    int height;
+    const char* what;
+};
+
+constexpr std::array<DevicePreset, 9> kDevices{{
+    {"1080x2400", 1080, 2400, "a common Android phone (20:9)"},
+    {"1170x2532", 1170, 2532, "a 6.1-inch phone (19.5:9)"},
+    {"1440x3200", 1440, 3200, "a large high-density phone"},
+    {"720x1280", 720, 1280, "a small 16:9 phone"},
+    {"750x1334", 750, 1334, "the design size (16:9)"},
+    {"2048x1536", 2048, 1536, "a tablet held wide (4:3)"},
+    {"phone", 1080, 2400, "same as 1080x2400"},
+    {"design", 750, 1334, "same as 750x1334"},
+    {"tablet", 2048, 1536, "same as 2048x1536"},
+}};
+
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 8192;
+constexpr double kMaxSeconds = 3600;
+
+std::optional<int> strictInt(std::string_view text) {
+    if (text.empty() || text.size() > 5) return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<engine::Size> parseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const std::optional<int> w = strictInt(text.substr(0, cross));
+    const std::optional<int> h = strictInt(text.substr(cross + 1));
+    if (!w || !h || *w < kMinSide || *h < kMinSide || *w > kMaxSide || *h > kMaxSide) return std::nullopt;
+    return engine::Size{static_cast<float>(*w), static_cast<float>(*h)};
+}
+
+std::optional<double> parseSeconds(std::string_view text) {
+    if (text.empty() || text.size() > 16) return std::nullopt;
+    for (char c : text) {
+        if ((c < '0' || c > '9') && c != '.') return std::nullopt;
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value > kMaxSeconds) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool isUsablePath(std::string_view path) {
+    return !path.empty() && path.find('\0') == std::string_view::npos && path.front() != '-' && path.back() != '/';
+}
+
+ParsedOptions failure(std::string message) { return {std::nullopt, std::move(message)}; }
+
+}  // namespace
+
+ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments) {
+    DesktopOptions options;
+    bool sawAfter = false;
+    bool sawFrame = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view flag = arguments[i];
+        if (flag == "--help" || flag == "-h") {
+            options.showHelp = true;
+            continue;
+        }
+        const bool takesValue = flag == "--device" || flag == "--size" || flag == "--screenshot" || flag == "--after";
+        if (!takesValue) return failure("unknown argument: " + std::string(flag));
+        if (i + 1 >= arguments.size()) return failure(std::string(flag) + " needs a value");
+        const std::string_view value = arguments[++i];
+        if (flag == "--device" || flag == "--size") {
+            if (sawFrame) return failure("give one of --device and --size, once");
+            sawFrame = true;
+        }
+        if (flag == "--device") {
+            const DevicePreset* found = nullptr;
+            for (const DevicePreset& preset : kDevices) {
+                if (value == preset.name) found = &preset;
+            }
+            if (found == nullptr) return failure("unknown device: " + std::string(value) + " (see --help)");
+            options.frameSize = {static_cast<float>(found->width), static_cast<float>(found->height)};
+        } else if (flag == "--size") {
+            const std::optional<engine::Size> size = parseSize(value);
+            if (!size) return failure("--size wants WIDTHxHEIGHT in pixels, each 16 to 8192, such as 1080x2400");
+            options.frameSize = *size;
+        } else if (flag == "--screenshot") {
+            if (!isUsablePath(value)) return failure("--screenshot wants a file name");
+            options.screenshotPath = std::string(value);
+        } else {
+            const std::optional<double> seconds = parseSeconds(value);
+            if (!seconds) return failure("--after wants a number of seconds from 0 to 3600, such as 1.5");
+            options.afterSeconds = *seconds;
+            sawAfter = true;
+        }
+    }
+    if (sawAfter && options.screenshotPath.empty()) return failure("--after goes with --screenshot");
+    return {options, {}};
+}
+
+std::string usageText() {
+    std::string text =
+        "Usage: zelmo [--device NAME | --size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]]\n"
+        "\n"
+        "Opens the game in a window shaped like a phone's screen. The window is scaled to fit the\n"
+        "desktop and may be resized. Mouse: touch. Escape or Backspace: the back key.\n"
+        "\n"
+        "  --device NAME        the screen of a device (default 1080x2400):\n";
+    for (const DevicePreset& preset : kDevices) {
+        text += "                         " + std::string(preset.name) + "  " + preset.what + "\n";
+    }
+    text +=
+        "  --size WxH           any screen size in pixels, each side 16 to 8192\n"
+        "  --screenshot FILE    open no window: run the game for --after seconds (default 0),\n"
+        "                       write the screen to FILE as PNG and quit; needs no display\n"
+        "  --after SECONDS      game time before the screenshot, in steps of the frame interval\n";
+    return text;
+}
+
+}  // namespace zelmo::desktop
