@@ -135,6 +135,8 @@ def bgm():
                     m = int(rng.choice(choice)) + 12
                     events.append((start + beat * BEAT + (BEAT / 2 if rng.rand() < 0.25 else 0),
                                    _note(_hz(m), 1.0, BELL, attack=0.006, decay=0.3), 0.12))
+    # Every note starts a little after the loop point, so the loop joins at near silence.
+    events = [(start + 0.03, samples, gain) for start, samples, gain in events]
     buf = _mix(length + 4.0, events)
     tail = buf[int(round(length * RATE)):]
     out = buf[:int(round(length * RATE))].copy()
