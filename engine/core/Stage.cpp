@@ -11,6 +11,9 @@ Stage& Stage::instance() {
   return stage;
 }
 
+// The pool is made first so that it outlives the stage at exit.
+Stage::Stage() { AutoreleasePool::instance(); }
+
 Stage::~Stage() { reset(); }
 
 void Stage::setView(std::unique_ptr<View> view) {

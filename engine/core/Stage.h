@@ -78,7 +78,7 @@ class Stage {
   void reset();
 
  private:
-  Stage() = default;
+  Stage();
   ~Stage();
 
   struct QueuedInput {
