@@ -15,6 +15,11 @@ const char* const kScrollTimer = "pager.scroll";
 
 HorizontalPager* HorizontalPager::create(Size viewSize) { return createAutoreleased<HorizontalPager>(viewSize); }
 
+bool HorizontalPager::init() {
+  Log::warn("ui", "a page view needs a size");
+  return false;
+}
+
 bool HorizontalPager::init(Size viewSize) {
   if (!Node::init()) return false;
   if (!(viewSize.width > 0) || !(viewSize.height > 0)) {
@@ -26,6 +31,15 @@ bool HorizontalPager::init(Size viewSize) {
   strip_ = Node::create();
   addChild(strip_);
   return true;
+}
+
+void HorizontalPager::setContentSize(Size size) {
+  Node::setContentSize(size);
+  if (!strip_) return;
+  stopScroll();
+  touchId_.reset();
+  for (std::size_t i = 0; i < pageCount(); ++i) pageAt(i)->setPosition(static_cast<float>(i) * size.width, 0);
+  placeStrip(current_ < 0 ? 0 : offsetOf(current_));
 }
 
 std::size_t HorizontalPager::pageCount() const { return strip_->childCount(); }

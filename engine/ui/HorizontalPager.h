@@ -30,7 +30,8 @@ class HorizontalPager : public Node {
   using TurnListener = std::function<void(HorizontalPager* sender, int page)>;
 
   static HorizontalPager* create(Size viewSize);
-  using Node::init;
+  // Without a size there is no page view: this refuses, with a log line.
+  bool init() override;
   bool init(Size viewSize);
 
   // Appends a page; its anchor becomes (0, 0). The first page becomes the current one.
@@ -48,6 +49,9 @@ class HorizontalPager : public Node {
   float stripOffset() const;
 
   void setTurnListener(TurnListener listener) { turnListener_ = std::move(listener); }
+
+  // A new size lays the pages out again and rests on the current page.
+  void setContentSize(Size size) override;
 
   void onEnter() override;
   void onExit() override;

@@ -27,6 +27,7 @@ bool LabelButton::init(Label* label) {
 }
 
 void LabelButton::setString(const std::string& text) {
+  if (!label_) return;
   label_->setString(text);
   fitLabel();
 }

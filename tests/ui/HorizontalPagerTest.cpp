@@ -167,6 +167,19 @@ TEST_F(HorizontalPagerTest, EmptyOrSizelessPagersAreSafe) {
   EXPECT_EQ(empty->currentPage(), -1);
 }
 
+TEST_F(HorizontalPagerTest, ResizingLaysThePagesOutAgain) {
+  pager->setCurrentPage(2);
+  pager->setContentSize({200, 300});
+  EXPECT_EQ(pager->pageAt(1)->position(), (Vec2{200, 0}));
+  EXPECT_FLOAT_EQ(pager->stripOffset(), -400);
+  down({200, 350});
+  move({120, 350});
+  up({120, 350});
+  frames(kSettleFrames);
+  EXPECT_EQ(pager->currentPage(), 3);
+  EXPECT_FLOAT_EQ(pager->stripOffset(), -600);
+}
+
 TEST_F(HorizontalPagerTest, JumpingSendsNoReport) {
   pager->setCurrentPage(2);
   frames(kSettleFrames);
