@@ -2,7 +2,7 @@
 
 import os
 
-from . import bgs_art, contact, match_art, sounds, ui_art
+from . import bgs_art, contact, match_art, mockups, sounds, ui_art
 from .pack import pack, plist
 from .render import render_all
 
@@ -41,4 +41,6 @@ def main(args):
         print(f"{path} {image.size[0]}x{image.size[1]}")
     if not only_pictures:
         sounds.write_all(os.path.join(RESOURCES, "sounds"))
-    contact.write(frames, singles, os.path.join(ROOT, "docs", "art"))
+    docs = os.path.join(ROOT, "docs", "art")
+    preview = contact.write(frames, singles, docs)
+    mockups.write(frames, singles, preview, RESOURCES, docs)

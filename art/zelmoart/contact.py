@@ -123,3 +123,4 @@ def write(frames, singles, out_dir):
         y += s.height
     total.convert("RGB").save(os.path.join(out_dir, "contact-sheet.png"), optimize=True)
     print(f"docs/art/contact-sheet.png {total.width}x{total.height}")
+    return preview
