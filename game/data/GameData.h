@@ -22,6 +22,9 @@ extern const char* const formate_PlayerType;
 // What the game keeps between runs: rules seen, the two display options, the seat types of
 // the next new match and the board state string of an unfinished match. One per process.
 class GameData : public engine::Ref {
+ protected:
+  ~GameData() override;
+
  public:
   static GameData* getInstance();
   static void releaseInstance();
@@ -52,9 +55,6 @@ class GameData : public engine::Ref {
 
   void addAListener(QXDataChangeListener* listener);
   void removeAListener(QXDataChangeListener* listener);
-
- protected:
-  ~GameData() override;
 
  private:
   GameData() = default;

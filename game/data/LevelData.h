@@ -8,6 +8,9 @@
 // The current match's roster (seat types) and results (finishing place and round per seat).
 // Memory only. One per process.
 class LevelData : public engine::Ref {
+ protected:
+  ~LevelData() override;
+
  public:
   static LevelData* getInstance();
   static void releaseInstance();
@@ -27,9 +30,6 @@ class LevelData : public engine::Ref {
 
   void addAListener(QXDataChangeListener* listener);
   void removeAListener(QXDataChangeListener* listener);
-
- protected:
-  ~LevelData() override;
 
  private:
   LevelData();
