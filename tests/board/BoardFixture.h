@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -44,7 +46,8 @@ class BoardTest : public ::testing::Test {
   void SetUp() override {
     resetEngine();
     storeDir_ = std::filesystem::temp_directory_path() /
-                ("zelmo-board-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("zelmo-board-" + std::to_string(::getpid()) + "-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(storeDir_);
     std::filesystem::create_directories(storeDir_);
     store_ = std::make_unique<engine::SettingsStore>((storeDir_ / "settings.xml").string());
