@@ -198,3 +198,21 @@ TEST(TextRendering, ArabicIsShapedRightToLeft) {
 
 }  // namespace
 }  // namespace engine::sdl
+
+namespace engine::sdl {
+namespace {
+
+TEST(TextRendering, ManyFontSizesInTurnKeepEveryFontValid) {
+    // More sizes than the font cache keeps open, each with an outline (two fonts per draw).
+    TextRasterizer own;
+    for (int size = 8; size < 120; size += 2) {
+        TextStyle style;
+        style.text = "Aa 好";
+        style.fontSize = static_cast<float>(size);
+        style.outlineSize = 2;
+        EXPECT_NE(own.render(style, 1.5f), nullptr) << size;
+    }
+}
+
+}  // namespace
+}  // namespace engine::sdl

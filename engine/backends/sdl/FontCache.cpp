@@ -18,7 +18,6 @@ TTF_Font* FontCache::font(const FontFace& face, int pixelSize, int outline, bool
     TTF_SetFontOutline(opened.get(), outline);
     TTF_SetFontDirection(opened.get(), rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(opened.get(), rightToLeft ? "Arab" : "Zzzz");
-    if (fonts_.size() >= kMaxFonts) fonts_.clear();
     TTF_Font* raw = opened.get();
     fonts_.emplace(key, std::move(opened));
     return raw;

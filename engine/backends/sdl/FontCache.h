@@ -15,7 +15,10 @@ public:
     // Nullptr (logged once per file) when the file cannot be opened. The cache keeps ownership.
     TTF_Font* font(const FontFace& face, int pixelSize, int outline, bool rightToLeft);
 
-    void clear() { fonts_.clear(); }
+    // Closes every font once there are many; call only while no font pointer is held.
+    void trim() {
+        if (fonts_.size() >= kMaxFonts) fonts_.clear();
+    }
 
 private:
     using Key = std::tuple<std::string, int, int, int, bool>;

@@ -82,6 +82,7 @@ TextRasterizer::Fonts TextRasterizer::openFonts(const FontFace& face, float pixe
 TextLayout TextRasterizer::layout(const TextStyle& style) {
     TextLayout result;
     if (!ttf_.ok()) return result;
+    fonts_.trim();
     const std::string text = normalised(style.text);
     const std::optional<FontFace> face = faceFor(text, style.fontFile);
     if (!face) return result;
@@ -119,7 +120,7 @@ SurfaceHandle TextRasterizer::renderLine(TTF_Font* font, const std::string& line
 }
 
 SurfaceHandle TextRasterizer::render(const TextStyle& style, float scale) {
-    const TextLayout laid = layout(style);
+    const TextLayout laid = layout(style);  // trims the font cache before any font is held
     if (laid.width <= 0 || laid.height <= 0 || laid.lines.empty()) return nullptr;
     const int outline = style.outlineSize > 0 ? scaledPixels(static_cast<float>(style.outlineSize), scale) : 0;
     Fonts fonts = openFonts(laid.face, style.fontSize * scale, outline, laid.rightToLeft);
