@@ -26,8 +26,10 @@ def _cells(images, small, big):
     for name, image in images.items():
         box = big if max(image.size) > small * 1.6 else small
         scale = min(1.0, box / image.width, box / image.height)
+        if max(image.size) <= 64:
+            scale = 2.0  # small frames shown twice as large; the label keeps their real size
         thumb = image.resize((max(1, round(image.width * scale)), max(1, round(image.height * scale))),
-                             Image.LANCZOS) if scale < 1 else image
+                             Image.LANCZOS) if scale != 1 else image
         label = f"{name}\n{image.width} x {image.height}"
         out.append((label, thumb, box))
     return out

@@ -163,10 +163,11 @@ def pointer(frame):
     size, c = 90, 45
     grow = (0, 2.5, 5, 2.5)[frame]
     r = 27 + grow
-    body = [f'<circle cx="{c}" cy="{c}" r="{r + 4}" fill="none" stroke="#ffffff" stroke-width="3" '
-            f'opacity="{0.55 - frame * 0.1:.2f}"/>',
-            f'<circle cx="{c}" cy="{c}" r="{r - 4}" fill="none" stroke="#4b2a12" stroke-width="5" opacity="0.35"/>',
-            f'<circle cx="{c}" cy="{c}" r="{r - 4}" fill="none" stroke="#ffffff" stroke-width="3"/>']
+    body = [f'<circle cx="{c}" cy="{c}" r="{r + 3}" fill="none" stroke="#ffffff" stroke-width="4" '
+            f'opacity="{0.6 - frame * 0.12:.2f}"/>',
+            f'<circle cx="{c}" cy="{c}" r="{r - 5}" fill="none" stroke="#7a3510" stroke-width="7" opacity="0.35"/>',
+            f'<circle cx="{c}" cy="{c}" r="{r - 5}" fill="none" stroke="#ff8a2e" stroke-width="4.5"/>',
+            f'<circle cx="{c}" cy="{c}" r="{r - 5}" fill="none" stroke="#ffffff" stroke-width="1.6"/>']
     for k in range(4):
         a = math.radians(frame * 22.5 + 90 * k)
         tri = [(r + 2, 0), (r + 11, -7), (r + 11, 7)]
@@ -229,7 +230,7 @@ def done(place):
     size = 200
     defs = [
         linear("plate", [(0, "#fffdf6", 0.94), (1, "#ffeccc", 0.94)]),
-        linear("ribbon", [(0, lighter("#ff6f9a", 0.15)), (1, "#e2457a")]),
+        linear("ribbon", [(0, "#3cc4b4"), (1, "#1f8f86")]),
         radial("medal", [(0, lighter(colour, 0.6)), (0.6, colour), (1, darker(colour, 0.25))], cy=0.35, r=0.6),
         blur("s", 3),
     ]
@@ -239,8 +240,8 @@ def done(place):
         f'<rect x="14" y="28" width="172" height="160" rx="40" fill="url(#plate)" stroke="{colour}" '
         f'stroke-width="6"/>',
         f'<rect x="22" y="36" width="156" height="144" rx="33" fill="none" stroke="#ffffff" stroke-width="2.5"/>',
-        polygon([(4, 98), (30, 98), (30, 134), (4, 134), (14, 116)], f'fill="{darker("#e2457a", 0.2)}"'),
-        polygon([(196, 98), (170, 98), (170, 134), (196, 134), (186, 116)], f'fill="{darker("#e2457a", 0.2)}"'),
+        polygon([(4, 98), (30, 98), (30, 134), (4, 134), (14, 116)], f'fill="{darker("#1f8f86", 0.25)}"'),
+        polygon([(196, 98), (170, 98), (170, 134), (196, 134), (186, 116)], f'fill="{darker("#1f8f86", 0.25)}"'),
         f'<rect x="18" y="94" width="164" height="44" rx="10" fill="url(#ribbon)" stroke="#ffffff" stroke-width="3"/>',
         polygon(burst, f'fill="url(#medal)" stroke="#ffffff" stroke-width="3" stroke-linejoin="round"'),
         text(100, 53, str(place), 48, "#ffffff", darker(colour, 0.45), 6),

@@ -101,6 +101,14 @@ def game(f, t):
     _icon_button(s, c, "icon_pause.png", 0.12 * W, top)
     _icon_button(s, c, "icon_sound_on.png", 0.88 * W, top)
     _icon_button(s, c, "icon_help.png", 0.88 * W, (by - 0.5 * board.height) * 0.5)
+    done = f["zelmo"]["done_1.png"]
+    dx = W / 2 - board.width / 2 + 0.83 * board.width
+    dy = by - board.height / 2 + 0.70 * board.height
+    ox, oy = dx - done.width / 2, dy - done.height / 2
+    s.label(t.get("str_done", ""), 0.2 * done.height, ox + 0.5 * done.width, oy + 0.42 * done.height,
+            fill=(229, 34, 234), outline=6, outline_fill=(255, 254, 109))
+    s.label(t.get("format_player_step", "%d").replace("%d", "37")[:23], 38, ox + 0.5 * done.width,
+            oy + 0.2 * done.height, fill=(231, 67, 132), outline=4, outline_fill=(255, 255, 255))
     s.label(t.get("str_step", "Step"), 40, 0.48 * W, top, outline=4, outline_fill=(90, 37, 29), anchor="rm")
     s.label("12", 40, 0.52 * W, top, fill=(250, 85, 28), outline=4, outline_fill=(255, 255, 255), anchor="lm")
     return s.img
