@@ -123,19 +123,21 @@ def single_step():
 
 def chain():
     p = Page()
-    step = 66
-    cx, cy = 70, H - 95
+    step = 68
     path = [(0, 0), (2, 0), (4, 2), (6, 2)]
     jumped = [(1, 0), (3, 1), (5, 2)]
     cells = set(path) | set(jumped) | {(1, 1), (2, 1), (3, 0), (4, 1), (5, 1), (3, 2), (4, 0), (6, 1), (5, 3),
-                                        (6, 3), (2, 2), (0, -1), (1, -1), (7, 2), (7, 3)}
+                                        (6, 3), (2, 2), (1, -1), (2, -1), (7, 2), (7, 3), (4, 3)}
+    xs = [_lattice(x, y, 0, 0, step)[0] for x, y in cells]
+    ys = [_lattice(x, y, 0, 0, step)[1] for x, y in cells]
+    cx = W / 2 - (min(xs) + max(xs)) / 2
+    cy = H / 2 + 20 - (min(ys) + max(ys)) / 2
     for x, y in sorted(cells):
-        sx, sy = _lattice(x, y, cx, cy, step)
-        if 25 < sx < W - 25 and 30 < sy < H - 25:
-            p.hole(sx, sy)
+        p.hole(*_lattice(x, y, cx, cy, step))
     for (x, y), seat in zip(jumped, (BLUE, GREEN, BLUE)):
         p.marble(*_lattice(x, y, cx, cy, step), seat, 22)
-    p.marble(*_lattice(*path[0], cx, cy, step), RED, 22, ghost=True)
+    for cell in path[:-1]:
+        p.marble(*_lattice(*cell, cx, cy, step), RED, 22, ghost=True)
     p.marble(*_lattice(*path[-1], cx, cy, step), RED, 22)
     for a, b in zip(path, path[1:]):
         p.hop(_lattice(*a, cx, cy, step), _lattice(*b, cx, cy, step), 70)

@@ -94,8 +94,8 @@ def glyph_button(size, colour, glyph, gid):
 GLYPH_PLAY = '<path d="M40,28 L74,50 L40,72 Z" stroke-width="8" stroke-linejoin="round"/>'
 GLYPH_CLOSE = ('<path d="M33,33 L67,67 M67,33 L33,67" fill="none" stroke-width="13" '
                'stroke-linecap="round"/>')
-GLYPH_RESTART = ('<path d="M69,58 A21,21 0 1 1 66,36" fill="none" stroke-width="10" stroke-linecap="round"/>'
-                 '<path d="M56,24 L77,27 L71,47 Z" stroke-width="4" stroke-linejoin="round"/>')
+GLYPH_RESTART = ('<path d="M61,32.9 A22,22 0 1 1 39,32.9" fill="none" stroke-width="10" stroke-linecap="round"/>'
+                 '<path d="M50.5,26.4 L42.8,43.5 L31.8,27.2 Z" stroke-width="4" stroke-linejoin="round"/>')
 GLYPH_HOME = ('<path d="M24,50 L50,27 L76,50" fill="none" stroke-width="9" stroke-linecap="round" '
               'stroke-linejoin="round"/><path d="M32,50 L32,73 L44,73 L44,59 L56,59 L56,73 L68,73 L68,50 '
               'L50,35 Z" stroke-width="3" stroke-linejoin="round"/>')
