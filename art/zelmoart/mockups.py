@@ -266,7 +266,7 @@ def write(frames, singles, preview, resources, out_dir):
     f = dict(frames)
     f.update(singles)
     f["preview"] = preview
-    for lang in ("en", "zh", "de"):
+    for lang in ("en", "zh"):
         t = _texts(resources, lang)
         shots = [menu(f, t), game(f, t), setting(f, t), help_panel(f, t), pause(f, t), game_over(f, t),
                  confirm(f, t), splash(f, t)]
@@ -274,4 +274,4 @@ def write(frames, singles, preview, resources, out_dir):
         sheet = Image.new("RGBA", (4 * (W // 2) + 5 * 10, 2 * (H // 2) + 3 * 10), (60, 50, 50, 255))
         for i, shot in enumerate(half):
             sheet.alpha_composite(shot, (10 + (i % 4) * (W // 2 + 10), 10 + (i // 4) * (H // 2 + 10)))
-        sheet.convert("RGB").save(os.path.join(out_dir, f"mockups-{lang}.png"), optimize=True)
+        sheet.convert("RGB").save(os.path.join(out_dir, f"mockups-{lang}.jpg"), quality=88, optimize=True)
