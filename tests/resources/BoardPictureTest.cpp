@@ -118,9 +118,9 @@ TEST_F(BoardPictureTest, FitsTheDesignWidth) {
 }
 
 TEST_F(BoardPictureTest, HasExactlyOneHoleAtEveryGridPosition) {
-    EXPECT_EQ(spots.size(), std::size(kHolePositions));
+    EXPECT_EQ(spots.size(), std::size(kHoleCells));
     std::vector<bool> used(spots.size(), false);
-    for (const HolePosition& hole : kHolePositions) {
+    for (const HolePosition& hole : holePositions()) {
         int found = -1;
         for (std::size_t i = 0; i < spots.size(); ++i) {
             if (std::hypot(spots[i].x - hole.x, spots[i].y - hole.y) <= 2.0) {
@@ -148,7 +148,7 @@ TEST_F(BoardPictureTest, SeatAvatarsCoverNoHole) {
         EXPECT_LE(ax + avatarSize / 2.0, board.width + 2.0) << "seat " << seat;
         EXPECT_GE(ay - avatarSize / 2.0, -2.0) << "seat " << seat;
         EXPECT_LE(ay + avatarSize / 2.0, board.height + 2.0) << "seat " << seat;
-        for (const HolePosition& hole : kHolePositions) {
+        for (const HolePosition& hole : holePositions()) {
             EXPECT_GE(std::hypot(hole.x - ax, hole.y - ay), avatarSize / 2.0 + holeRadius)
                 << "seat " << seat << "'s avatar covers hole (" << hole.gridX << ", " << hole.gridY << ")";
         }
@@ -173,7 +173,7 @@ TEST_F(BoardPictureTest, EachHomeCornerIsTintedInItsSeatsColour) {
         double sx = 0;
         double sy = 0;
         for (const auto& cell : kCornerTriangles[seat]) {
-            for (const HolePosition& hole : kHolePositions) {
+            for (const HolePosition& hole : holePositions()) {
                 if (hole.gridX == cell[0] && hole.gridY == cell[1]) {
                     sx += hole.x / 3;
                     sy += hole.y / 3;
