@@ -1,5 +1,6 @@
 #include "engine/core/Affine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +11,19 @@ Affine Affine::clockwiseRotation(float degrees) {
   const auto cosine = static_cast<float>(std::cos(radians));
   const auto sine = static_cast<float>(std::sin(radians));
   return {cosine, -sine, sine, cosine, 0, 0};
+}
+
+Rect Affine::applyToRect(const Rect& r) const {
+  const Vec2 corners[] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),
+                          apply({r.maxX(), r.maxY()})};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vec2& corner : corners) {
+    minX = std::min(minX, corner.x);
+    maxX = std::max(maxX, corner.x);
+    minY = std::min(minY, corner.y);
+    maxY = std::max(maxY, corner.y);
+  }
+  return {{minX, minY}, {maxX - minX, maxY - minY}};
 }
 
 Affine Affine::operator*(const Affine& inner) const {

@@ -15,6 +15,9 @@ struct Affine {
   static Affine clockwiseRotation(float degrees);
 
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // The smallest upright rectangle holding the image of `r` (the image itself when there is
+  // no rotation).
+  Rect applyToRect(const Rect& r) const;
   // (*this) after (inner): apply inner first.
   Affine operator*(const Affine& inner) const;
   Affine inverted() const;

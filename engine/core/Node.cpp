@@ -7,6 +7,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -111,19 +112,7 @@ Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorld().appl
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return worldToNode().apply(worldPoint); }
 
-Rect Node::boundingBox() const {
-  const Affine t = nodeToParent();
-  const Vec2 corners[] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}), t.apply({0, contentSize_.height}),
-                          t.apply({contentSize_.width, contentSize_.height})};
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const Vec2& c : corners) {
-    minX = std::min(minX, c.x);
-    maxX = std::max(maxX, c.x);
-    minY = std::min(minY, c.y);
-    maxY = std::max(maxY, c.y);
-  }
-  return {{minX, minY}, {maxX - minX, maxY - minY}};
-}
+Rect Node::boundingBox() const { return nodeToParent().applyToRect({{0, 0}, contentSize_}); }
 
 void Node::enterTree() {
   if (running_) return;
@@ -234,11 +223,13 @@ void Node::visit(Renderer& renderer, const DrawContext& parentContext) {
   if (parent_ && parent_->cascadesOpacity_) context.opacity = multiply(opacity_, parentContext.opacity);
 
   Handle<Node> keep(this);
+  if (clipsToContent_) renderer.pushClip(context.world.applyToRect({{0, 0}, contentSize_}));
   const std::vector<Node*> sorted = childrenInDrawOrder();
   std::size_t i = 0;
   for (; i < sorted.size() && sorted[i]->localZOrder_ < 0; ++i) sorted[i]->visit(renderer, context);
   draw(renderer, context);
   for (; i < sorted.size(); ++i) sorted[i]->visit(renderer, context);
+  if (clipsToContent_) renderer.popClip();
 }
 
 void Node::draw(Renderer&, const DrawContext&) {}

@@ -82,6 +82,12 @@ class Node : public Ref {
   void setRotation(float degreesClockwise) { rotation_ = degreesClockwise; }
   float rotation() const { return rotation_; }
 
+  // A clipping node limits the drawing of itself and its subtree to its content rectangle
+  // in world space. Clips nest (the drawn area is their intersection). The rectangle is
+  // axis-aligned: exact while the node is not rotated, the upright hull of it otherwise.
+  void setClipToContent(bool clips) { clipsToContent_ = clips; }
+  bool clipsToContent() const { return clipsToContent_; }
+
   void setVisible(bool visible) { visible_ = visible; }
   bool isVisible() const { return visible_; }
   void setTag(int tag) { tag_ = tag; }
@@ -174,6 +180,7 @@ class Node : public Ref {
   bool cascadesOpacity_ = false;
   bool cascadesColor_ = false;
   bool actionsPaused_ = false;
+  bool clipsToContent_ = false;
   int tag_ = -1;
   int localZOrder_ = 0;
   std::uint64_t arrival_ = 0;

@@ -40,7 +40,8 @@ struct LabelDraw {
 
 // The drawing side. The stage calls beginFrame, then one draw call per visible drawable
 // node in drawing order (children with z < 0, the node, children with z >= 0; equal z in
-// the order of arrival), then endFrame. World space is the design space of the stage.
+// the order of arrival), then endFrame. World space is the design space of the stage. A
+// clipping node wraps its whole subtree in pushClip and popClip, always balanced.
 class Renderer {
  public:
   virtual ~Renderer() = default;
@@ -50,6 +51,10 @@ class Renderer {
   // The renderer asks the installed TextEngine for pixels and may keep them in the label's
   // backendData() until label->revision() changes.
   virtual void drawLabel(const LabelDraw& label) = 0;
+  // Until the matching popClip, draw calls show only inside `area` (world space, design
+  // points, upright) and inside every clip pushed before it.
+  virtual void pushClip(const Rect& area) = 0;
+  virtual void popClip() = 0;
   virtual void endFrame() = 0;
 };
 

@@ -28,6 +28,7 @@ bool HorizontalPager::init(Size viewSize) {
     return false;
   }
   setContentSize(viewSize);
+  setClipToContent(true);
   strip_ = Node::create();
   addChild(strip_);
   return true;

@@ -10,7 +10,8 @@
 namespace engine {
 
 // A window of a given size onto a row of pages, one page wide. Pages sit side by side on a
-// strip, page i at x = i * width; pages entirely outside the window are hidden. Anchor (0, 0).
+// strip, page i at x = i * width; pages entirely outside the window are hidden, and a page
+// half in view is clipped to the window. Anchor (0, 0).
 //
 // A finger that comes down inside the window drags the strip (never past the first or last
 // page) and the touch is swallowed. On release the strip settles on a page: the next or the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,23 +62,41 @@ class FakeImageDecoder : public engine::ImageDecoder {
   std::map<std::string, engine::Size> sizes_;
 };
 
-// Writes down every draw call.
+// Writes down every draw call. Clips go to `clips` as "clip x y w h" and "unclip", and also
+// to `journal` when one is set, so they can be read in order with a Probe's draws.
 class RecordingRenderer : public engine::Renderer {
  public:
   std::vector<engine::TexturedQuad> quads;
   std::vector<engine::SolidRect> rects;
   std::vector<const engine::Label*> labels;
+  std::vector<std::string> clips;
+  std::vector<std::string>* journal = nullptr;
   int frames = 0;
 
   void beginFrame(engine::Rgba) override {
     quads.clear();
     rects.clear();
     labels.clear();
+    clips.clear();
   }
+  void pushClip(const engine::Rect& area) override {
+    char text[96];
+    std::snprintf(text, sizeof text, "clip %g %g %g %g", static_cast<double>(area.minX()),
+                  static_cast<double>(area.minY()), static_cast<double>(area.size.width),
+                  static_cast<double>(area.size.height));
+    note(text);
+  }
+  void popClip() override { note("unclip"); }
   void drawTexturedQuad(const engine::TexturedQuad& quad) override { quads.push_back(quad); }
   void drawSolidRect(const engine::SolidRect& rect) override { rects.push_back(rect); }
   void drawLabel(const engine::LabelDraw& label) override { labels.push_back(label.label); }
   void endFrame() override { ++frames; }
+
+ private:
+  void note(const std::string& what) {
+    clips.push_back(what);
+    if (journal) journal->push_back(what);
+  }
 };
 
 }  // namespace enginetest

@@ -1,6 +1,10 @@
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/core/ColorLayer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/HorizontalPager.h"
 
 namespace uitest {
@@ -178,6 +182,38 @@ TEST_F(HorizontalPagerTest, ResizingLaysThePagesOutAgain) {
   frames(kSettleFrames);
   EXPECT_EQ(pager->currentPage(), 3);
   EXPECT_FLOAT_EQ(pager->stripOffset(), -600);
+}
+
+// Writes down clips and the world rectangles of solid fills, in order.
+class ClipRecorder : public Renderer {
+ public:
+  std::vector<std::string> calls;
+  void beginFrame(Rgba) override { calls.clear(); }
+  void drawTexturedQuad(const TexturedQuad&) override {}
+  void drawSolidRect(const SolidRect& rect) override { calls.push_back("fill " + text(rect.transform.applyToRect(rect.destination))); }
+  void drawLabel(const LabelDraw&) override {}
+  void pushClip(const Rect& area) override { calls.push_back("clip " + text(area)); }
+  void popClip() override { calls.push_back("unclip"); }
+  void endFrame() override {}
+
+ private:
+  static std::string text(const Rect& r) {
+    char out[64];
+    std::snprintf(out, sizeof out, "%g %g %g %g", static_cast<double>(r.minX()), static_cast<double>(r.minY()),
+                  static_cast<double>(r.size.width), static_cast<double>(r.size.height));
+    return out;
+  }
+};
+
+TEST_F(HorizontalPagerTest, HalfVisiblePagesAreClippedToTheWindow) {
+  for (std::size_t i = 0; i < pager->pageCount(); ++i) pager->pageAt(i)->addChild(ColorLayer::create({}, {kWidth, 300}));
+  ClipRecorder recorder;
+  Stage::instance().setRenderer(&recorder);
+  down(kMiddle);
+  move({kMiddle.x - 120, kMiddle.y});
+  Stage::instance().setRenderer(nullptr);
+  EXPECT_EQ(recorder.calls,
+            (std::vector<std::string>{"clip 100 200 400 300", "fill -20 200 400 300", "fill 380 200 400 300", "unclip"}));
 }
 
 TEST_F(HorizontalPagerTest, JumpingSendsNoReport) {

@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::sdl {
@@ -49,20 +50,63 @@ void SdlRenderer::setTarget(const DesignResolution& resolution, const Letterbox&
     letterbox_ = letterbox;
 }
 
+SDL_Rect SdlRenderer::frameRect() const {
+    return SDL_Rect{static_cast<int>(std::lround(letterbox_.offsetX())),
+                    static_cast<int>(std::lround(letterbox_.offsetY())),
+                    static_cast<int>(std::lround(letterbox_.shownWidth())),
+                    static_cast<int>(std::lround(letterbox_.shownHeight()))};
+}
+
 void SdlRenderer::beginFrame(Rgba clearColor) {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
-    const SDL_Rect frame{static_cast<int>(std::lround(letterbox_.offsetX())),
-                         static_cast<int>(std::lround(letterbox_.offsetY())),
-                         static_cast<int>(std::lround(letterbox_.shownWidth())),
-                         static_cast<int>(std::lround(letterbox_.shownHeight()))};
-    SDL_RenderSetClipRect(renderer_.get(), &frame);
+    clips_.assign(1, frameRect());
+    applyClip();
     SDL_SetRenderDrawColor(renderer_.get(), clearColor.r, clearColor.g, clearColor.b, 255);
-    SDL_RenderFillRect(renderer_.get(), &frame);
+    SDL_RenderFillRect(renderer_.get(), &clips_.back());
 }
 
-void SdlRenderer::endFrame() {}
+void SdlRenderer::endFrame() {
+    if (clips_.size() > 1) Log::warn("sdl", "%zu clips still open at the end of a frame", clips_.size() - 1);
+    clips_.assign(1, frameRect());
+    applyClip();
+}
+
+SDL_Rect SdlRenderer::targetRect(const Rect& area) const {
+    // Design y runs up and frame y down, so the corners swap; edges round to pixel borders.
+    const SDL_FPoint a = toTarget(Affine::identity(), {area.minX(), area.minY()});
+    const SDL_FPoint b = toTarget(Affine::identity(), {area.maxX(), area.maxY()});
+    const long left = std::lround(std::min(a.x, b.x));
+    const long top = std::lround(std::min(a.y, b.y));
+    const long right = std::lround(std::max(a.x, b.x));
+    const long bottom = std::lround(std::max(a.y, b.y));
+    return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                    static_cast<int>(bottom - top)};
+}
+
+void SdlRenderer::pushClip(const Rect& area) {
+    if (clips_.empty()) clips_.assign(1, frameRect());
+    const SDL_Rect wanted = targetRect(area);
+    SDL_Rect inside{0, 0, 0, 0};
+    if (clippedAway() || SDL_IntersectRect(&clips_.back(), &wanted, &inside) == SDL_FALSE) inside = {0, 0, 0, 0};
+    clips_.push_back(inside);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (clips_.size() <= 1) {
+        Log::warn("sdl", "a clip was closed that was never opened");
+        return;
+    }
+    clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    // Under an empty clip the draw calls skip, so SDL never sees an empty rectangle.
+    if (!clips_.empty() && !clippedAway()) SDL_RenderSetClipRect(renderer_.get(), &clips_.back());
+}
 
 SDL_FPoint SdlRenderer::toTarget(const Affine& transform, Vec2 point) const {
     const Vec2 frame = resolution_.designToFrame(transform.apply(point));
@@ -108,6 +152,7 @@ SDL_Texture* SdlRenderer::imageTexture(Texture& texture) {
 }
 
 void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
+    if (clippedAway()) return;
     if (quad.texture == nullptr || quad.opacity == 0) return;
     SDL_Texture* texture = imageTexture(*quad.texture);
     if (texture == nullptr) return;
@@ -135,6 +180,7 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
 }
 
 void SdlRenderer::drawSolidRect(const SolidRect& rect) {
+    if (clippedAway()) return;
     if (rect.color.a == 0) return;
     const Rect& d = rect.destination;
     const Quad corners{Corner{{d.minX(), d.minY()}, {0, 0}}, Corner{{d.maxX(), d.minY()}, {0, 0}},
@@ -166,6 +212,7 @@ SDL_Texture* SdlRenderer::labelTexture(const Label& label) {
 }
 
 void SdlRenderer::drawLabel(const LabelDraw& draw) {
+    if (clippedAway()) return;
     if (draw.label == nullptr || draw.opacity == 0) return;
     SDL_Texture* texture = labelTexture(*draw.label);
     if (texture == nullptr) return;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -16,6 +17,8 @@ class GpuTexture;
 // World points go through the design resolution to frame pixels and through the letterbox
 // to target pixels; nothing is drawn outside the frame. Image textures are loaded once, on
 // their first draw; label pixels are made again only when the label or the scale changes.
+// Clips become SDL clip rectangles in target pixels, each the intersection of its own area
+// with the clips around it and with the frame.
 class SdlRenderer : public Renderer {
 public:
     explicit SdlRenderer(std::shared_ptr<SDL_Renderer> renderer);
@@ -27,6 +30,8 @@ public:
     void drawTexturedQuad(const TexturedQuad& quad) override;
     void drawSolidRect(const SolidRect& rect) override;
     void drawLabel(const LabelDraw& label) override;
+    void pushClip(const Rect& area) override;
+    void popClip() override;
     void endFrame() override;
 
     SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
@@ -44,11 +49,16 @@ private:
     SDL_Texture* imageTexture(Texture& texture);
     SDL_Texture* labelTexture(const Label& label);
     float pixelsPerPoint() const { return resolution_.scale() * letterbox_.scale(); }
+    SDL_Rect frameRect() const;
+    SDL_Rect targetRect(const Rect& area) const;
+    void applyClip();
+    bool clippedAway() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
 
     std::shared_ptr<SDL_Renderer> renderer_;
     bool software_;
     DesignResolution resolution_;
     Letterbox letterbox_{750, 1334, 750, 1334};
+    std::vector<SDL_Rect> clips_;  // target pixels; the frame at the bottom
 };
 
 }  // namespace engine::sdl
