@@ -34,8 +34,10 @@ class Label : public Node {
 
   const TextStyle& style() const { return style_; }
   unsigned revision() const { return revision_; }
+  // The renderer's cache of the drawn pixels. It is not part of the label's state, so a
+  // renderer may fill it through the const label it is handed.
   BackendData* backendData() const { return backendData_.get(); }
-  void setBackendData(std::unique_ptr<BackendData> data) { backendData_ = std::move(data); }
+  void setBackendData(std::unique_ptr<BackendData> data) const { backendData_ = std::move(data); }
 
   void draw(Renderer& renderer, const DrawContext& context) override;
 
@@ -44,7 +46,7 @@ class Label : public Node {
 
   TextStyle style_;
   unsigned revision_ = 0;
-  std::unique_ptr<BackendData> backendData_;
+  mutable std::unique_ptr<BackendData> backendData_;
 };
 
 }  // namespace engine

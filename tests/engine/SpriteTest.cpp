@@ -4,6 +4,7 @@
 #include "engine/actions/FrameAnimate.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/render/NinePatchSprite.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextEngine.h"
 
@@ -167,6 +168,37 @@ TEST_F(SpriteTest, LabelMeasuresThroughTheTextEngineAndCountsRevisions) {
   EXPECT_EQ(label->style().outlineSize, 4);
   EXPECT_GT(engine->measured, 3);
   setTextEngine(nullptr);
+}
+
+// Stands for a renderer's pixels; says when it is freed.
+class CacheProbe : public BackendData {
+ public:
+  explicit CacheProbe(bool* freed) : freed_(freed) {}
+  ~CacheProbe() override { *freed_ = true; }
+
+ private:
+  bool* freed_;
+};
+
+// What a renderer does with the const label of a LabelDraw.
+void cacheThroughDraw(const LabelDraw& draw, bool* freed) {
+  draw.label->setBackendData(std::make_unique<CacheProbe>(freed));
+}
+
+TEST_F(SpriteTest, LabelPixelCacheIsFilledThroughTheDrawAndFreedWithTheLabel) {
+  engine::Scene* scene = runNewScene();
+  Label* label = Label::create("hello", "", 20);
+  scene->addChild(label);
+  bool firstFreed = false;
+  bool secondFreed = false;
+  cacheThroughDraw(LabelDraw{label, {}, {}, 255}, &firstFreed);
+  ASSERT_NE(dynamic_cast<CacheProbe*>(label->backendData()), nullptr);
+  cacheThroughDraw(LabelDraw{label, {}, {}, 255}, &secondFreed);
+  EXPECT_TRUE(firstFreed) << "replaced pixels are freed at once";
+  EXPECT_FALSE(secondFreed);
+  label->removeFromParent();
+  AutoreleasePool::instance().drain();
+  EXPECT_TRUE(secondFreed);
 }
 
 }  // namespace

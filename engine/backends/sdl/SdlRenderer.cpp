@@ -206,8 +206,7 @@ SDL_Texture* SdlRenderer::labelTexture(const Label& label) {
     auto fresh = std::make_unique<GpuTexture>(renderer_, made);
     fresh->revision = label.revision();
     fresh->scale = scale;
-    // The label is const to the drawing walk; its pixels cache is not part of its state.
-    const_cast<Label&>(label).setBackendData(std::move(fresh));
+    label.setBackendData(std::move(fresh));
     return made;
 }
 
