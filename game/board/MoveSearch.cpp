@@ -34,6 +34,8 @@ void MoveSearch::seedEntry(int hole, int pathLength) {
 
 void MoveSearch::searchPiece(const std::int32_t* status, int x0, int y0) {
   clear();
+  // A piece that is not on a cell of the grid has no move.
+  if (!insideGrid(x0, y0)) return;
   searchJumps(status, x0, y0, x0, y0, 0);
   addSteps(status, x0, y0);
 }

@@ -27,7 +27,7 @@ class MoveSearch {
  public:
   static constexpr int kMaxPathNodes = kGridCellCount;
 
-  // Every move of the piece on (x0, y0): hops first, then steps.
+  // Every move of the piece on (x0, y0): hops first, then steps. None for a cell outside the grid.
   void searchPiece(const std::int32_t* status, int x0, int y0);
 
   // Lower-level use: start over, note entries that exist already (by path length), then

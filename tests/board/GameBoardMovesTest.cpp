@@ -28,6 +28,12 @@ Paths pathsOf(const engine::RefIntMap<MovePath>& map) {
   return paths;
 }
 
+MovePath* pathThrough(std::initializer_list<Cell> cells) {
+  MovePath* path = MovePath::create();
+  for (const Cell& c : cells) path->addAPathNode(BoardPosNode::create(c.first, c.second));
+  return path;
+}
+
 // Writes a test position into the board: the mover becomes the first piece of the list.
 Chess* load(TestBoard* board, const TestPosition& position) {
   board->clearPieces();
@@ -81,12 +87,9 @@ TEST_F(GameBoardMovesTest, HopSearchKeepsShorterEntriesItFinds) {
   // (10, 10) is already known by one landing, (8, 10) by three: the search from the start
   // replaces (8, 10), leaves (10, 10), and does not search on from either.
   engine::RefIntMap<MovePath> map;
-  MovePath* direct = MovePath::create();
-  direct->addAPathNode(BoardPosNode::create(10, 10));
+  MovePath* direct = pathThrough({{10, 10}});
   map.insert(10 * 17 + 10, direct);
-  MovePath* longWay = MovePath::create();
-  for (const Cell& c : {Cell{4, 8}, {6, 10}, {8, 10}}) longWay->addAPathNode(BoardPosNode::create(c.first, c.second));
-  map.insert(8 * 17 + 10, longWay);
+  map.insert(8 * 17 + 10, pathThrough({{4, 8}, {6, 10}, {8, 10}}));
   engine::Handle<MovePath> empty = MovePath::create();
   board->findAllJumpPath(8, 8, empty.get(), 8, 8, map);
   Paths expected;
@@ -95,6 +98,29 @@ TEST_F(GameBoardMovesTest, HopSearchKeepsShorterEntriesItFinds) {
   EXPECT_EQ(pathsOf(map), expected) << describePaths(pathsOf(map));
   EXPECT_EQ(map.at(10 * 17 + 10), direct);
   EXPECT_EQ(empty->getPathNodeCount(), 0);
+}
+
+TEST_F(GameBoardMovesTest, HopSearchKeepsAnEquallyLongEntry) {
+  TestBoard* board = makeBoard();
+  placeChainPosition(board);
+  engine::RefIntMap<MovePath> map;
+  MovePath* known = pathThrough({{8, 10}});
+  map.insert(8 * 17 + 10, known);
+  board->findAllJumpPath(8, 8, nullptr, 8, 8, map);
+  EXPECT_EQ(map.at(8 * 17 + 10), known);
+  // (8, 10) was known, so the search did not go on from it to (10, 10).
+  EXPECT_FALSE(map.contains(10 * 17 + 10));
+}
+
+TEST_F(GameBoardMovesTest, PieceOffTheGridHasNoMove) {
+  TestBoard* board = makeBoard();
+  board->clearPieces();
+  board->setStatus(0, 5, 1);
+  Chess* piece = board->getChessList()[0];
+  for (const Cell& c : {Cell{-1, -1}, {-1, 4}, {-1, 5}, {17, 12}, {4, 17}, {2147483647, 0}, {0, -2147483647}}) {
+    piece->setBoardGrid(c.first, c.second);
+    EXPECT_TRUE(board->getChessReachablePath(piece).empty()) << c.first << "," << c.second;
+  }
 }
 
 TEST_F(GameBoardMovesTest, HopSearchContinuesAGivenChain) {
