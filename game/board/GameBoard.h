@@ -45,7 +45,7 @@ class GameBoard : public engine::Node {
   static int convertPlayerIndexToTargetIndex(int seatIndex) { return (seatIndex + 3) % kSeatCount; }
   bool isGridOnBoard(int x, int y) const;
   int getGridStatus(int x, int y) const;
-  // Callers pass cells inside 0..16.
+  // Callers pass cells inside 0..16; any other cell gives (0, 0).
   engine::Vec2 getGridPosition(int x, int y) const;
   void resetBoardGridStatus();
   void initBoardGrid();

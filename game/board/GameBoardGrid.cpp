@@ -13,6 +13,7 @@ int GameBoard::getGridStatus(int x, int y) const {
 }
 
 engine::Vec2 GameBoard::getGridPosition(int x, int y) const {
+  if (x < 0 || x >= kGridSize || y < 0 || y >= kGridSize) return {0, 0};
   return {grid_positions[x][y][0], grid_positions[x][y][1]};
 }
 

@@ -118,7 +118,9 @@ TEST_F(GeometryTest, TablePositions) {
     float sx, sy;
   };
   for (const Case c : {Case{8, 8, 382, 465}, {0, 5, 20, 313}, {4, 0, 380, 59}, {12, 16, 380, 871},
-                       {16, 16, 704, 736}, {10, 16, 291, 825}, {0, 0, 127, 54}}) {
+                       {16, 16, 704, 736}, {10, 16, 291, 825}, {0, 0, 127, 54},
+                       // Outside the grid: no read beyond the table.
+                       {-1, 3, 0, 0}, {17, 0, 0, 0}, {3, 17, 0, 0}, {4, -1, 0, 0}}) {
     EXPECT_EQ(board->getGridPosition(c.x, c.y), (engine::Vec2{c.sx, c.sy})) << c.x << "," << c.y;
   }
 }
