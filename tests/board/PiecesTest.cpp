@@ -180,6 +180,28 @@ TEST_F(PiecesTest, AvatarFollowsSeatAndType) {
   }
 }
 
+TEST_F(PiecesTest, EverySeatDrawsWithItsOwnColour) {
+  struct Case {
+    int seat;
+    const char* colour;
+  };
+  for (const Case c : {Case{0, "red"}, {1, "yellow"}, {2, "orange"}, {3, "green"}, {4, "purple"}, {5, "blue"}}) {
+    const std::string colour = c.colour;
+    engine::Handle<Chess> chess = Chess::create(c.seat);
+    EXPECT_EQ(static_cast<engine::Sprite*>(chess->children()[0])->spriteFrame(), frame("marble_" + colour + ".png"));
+    engine::Handle<Player> human = Player::create(c.seat, PT_HUMAN);
+    EXPECT_EQ(static_cast<engine::Sprite*>(human->children()[0])->spriteFrame(), frame("player_" + colour + ".png"));
+    engine::Handle<Player> computer = Player::create(c.seat, PT_COMPUTER);
+    EXPECT_EQ(static_cast<engine::Sprite*>(computer->children()[0])->spriteFrame(),
+              frame("computer_" + colour + ".png"));
+    engine::Handle<BoardGrid> grid = BoardGrid::create();
+    grid->showTrack(c.seat, MD_UP_RIGHT, 0);
+    EXPECT_EQ(grid->getTrackMark()->spriteFrame(), frame("arrow_" + colour + ".png"));
+    grid->showTrack(c.seat, MD_NONE, 0);
+    EXPECT_EQ(grid->getTrackMark()->spriteFrame(), frame("track_" + colour + ".png"));
+  }
+}
+
 TEST_F(PiecesTest, CompletingRecordsPlaceAndRoundInTheRoster) {
   engine::Handle<Player> player = Player::create(4, PT_COMPUTER);
   player->completeGame(2, 37);
