@@ -196,6 +196,60 @@ TEST(TextRendering, ArabicIsShapedRightToLeft) {
     EXPECT_LT(laid.width, isolated);
 }
 
+// Alpha of a column range of a drawn text, row by row.
+std::vector<std::uint8_t> alphaColumns(const SDL_Surface& surface, int from, int to) {
+    std::vector<std::uint8_t> alpha;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                                 y * surface.pitch);
+        for (int x = from; x < to; ++x) alpha.push_back(static_cast<std::uint8_t>(row[x] >> 24));
+    }
+    return alpha;
+}
+
+TEST(TextRendering, DigitsInsideArabicKeepTheirOrder) {
+    // The Arabic label's own font draws the digits alone too, so the pixels can be compared.
+    const std::string line = "النقلات: 35";
+    const std::optional<FontFace> face = rasterizer().faceFor(line, "");
+    ASSERT_TRUE(face.has_value());
+    if (face->index != 0) GTEST_SKIP() << "the Arabic font is inside a collection: " << face->path;
+    TextStyle arabic = styleOf(line, 40);
+    arabic.fontFile = face->path;
+    arabic.textColor = {255, 255, 255, 255};
+    TextStyle digits = arabic;
+    digits.text = "35";
+    TextStyle reversed = arabic;
+    reversed.text = "53";
+
+    SurfaceHandle whole = rasterizer().render(arabic, 1);
+    SurfaceHandle alone = rasterizer().render(digits, 1);
+    SurfaceHandle swapped = rasterizer().render(reversed, 1);
+    ASSERT_TRUE(whole && alone && swapped);
+    ASSERT_EQ(whole->h, alone->h);
+    ASSERT_GT(whole->w, alone->w);
+    // The paragraph reads right to left, so the number is the leftmost run, drawn left to right.
+    const std::vector<std::uint8_t> left = alphaColumns(*whole, 0, alone->w);
+    EXPECT_EQ(left, alphaColumns(*alone, 0, alone->w));
+    EXPECT_NE(left, alphaColumns(*swapped, 0, std::min(alone->w, swapped->w)));
+}
+
+TEST(TextRendering, LinesWithoutMixedDirectionsMeasureAsOneRun) {
+    // The box of a line in one direction is the width of the whole line shaped at once.
+    for (const std::string text : {"سلام عليكم", "Hello there"}) {
+        SCOPED_TRACE(text);
+        const TextLayout laid = rasterizer().layout(styleOf(text, 40));
+        ASSERT_EQ(laid.lines.size(), 1u);
+        FontHandle font(TTF_OpenFontIndex(laid.face.path.c_str(), 40, laid.face.index));
+        ASSERT_TRUE(font);
+        TTF_SetFontDirection(font.get(), laid.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(font.get(), laid.rightToLeft ? "Arab" : "Zzzz");
+        int w = 0;
+        int h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(font.get(), text.c_str(), &w, &h), 0);
+        EXPECT_EQ(laid.width, w);
+    }
+}
+
 }  // namespace
 }  // namespace engine::sdl
 

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/TextRasterizer.h"
 
+#include "engine/backends/sdl/BidiRuns.h"
 #include "engine/backends/sdl/LineBreaker.h"
 #include "engine/backends/sdl/SurfaceBlend.h"
 #include "engine/backends/sdl/TextScript.h"
@@ -26,11 +27,11 @@ std::string normalised(std::string_view text) {
     return out;
 }
 
-int lineWidthOf(TTF_Font* font, const std::string& line) {
-    if (line.empty()) return 0;
+int runWidthOf(TTF_Font* font, const std::string& text) {
+    if (text.empty()) return 0;
     int width = 0;
     int height = 0;
-    if (TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0) return 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) return 0;
     return width;
 }
 
@@ -79,6 +80,20 @@ TextRasterizer::Fonts TextRasterizer::openFonts(const FontFace& face, float pixe
     return fonts;
 }
 
+TextRasterizer::FontPair TextRasterizer::openFontPair(const FontFace& face, float pixelSize, int outlineSize,
+                                                      bool hasRightToLeft) {
+    FontPair pair;
+    pair.leftToRight = openFonts(face, pixelSize, outlineSize, false);
+    if (hasRightToLeft) pair.rightToLeft = openFonts(face, pixelSize, outlineSize, true);
+    return pair;
+}
+
+int TextRasterizer::lineWidthOf(const FontPair& fonts, std::string_view line) {
+    int width = 0;
+    for (const BidiRun& run : visualRuns(line)) width += runWidthOf(fonts.along(run.rightToLeft).inner, run.text);
+    return width;
+}
+
 TextLayout TextRasterizer::layout(const TextStyle& style) {
     TextLayout result;
     if (!ttf_.ok()) return result;
@@ -89,32 +104,30 @@ TextLayout TextRasterizer::layout(const TextStyle& style) {
     result.face = *face;
     result.rightToLeft = detectTextScript(text).rightToLeft;
     const int outline = style.outlineSize > 0 ? style.outlineSize : 0;
-    Fonts fonts = openFonts(*face, style.fontSize, outline, result.rightToLeft);
-    if (fonts.inner == nullptr && !style.fontFile.empty()) {
+    const FontPair fonts = openFontPair(*face, style.fontSize, outline, result.rightToLeft);
+    if (fonts.leftToRight.inner == nullptr && !style.fontFile.empty()) {
         // The file exists but is no font: fall back to the system font.
         TextStyle systemStyle = style;
         systemStyle.fontFile.clear();
         return layout(systemStyle);
     }
-    if (fonts.inner == nullptr || text.empty()) return result;
+    if (fonts.leftToRight.inner == nullptr || text.empty()) return result;
 
-    const int border = 2 * fonts.outlinePixels;
+    TTF_Font* inner = fonts.leftToRight.inner;
+    const int border = 2 * fonts.leftToRight.outlinePixels;
     const int wrapWidth = style.lineWidth > 0 ? std::max(1, static_cast<int>(style.lineWidth) - border) : 0;
-    TTF_Font* inner = fonts.inner;
-    result.lines = breakLines(text, wrapWidth, [inner](std::string_view line) {
-        return lineWidthOf(inner, std::string(line));
-    });
+    result.lines = breakLines(text, wrapWidth, [&fonts](std::string_view line) { return lineWidthOf(fonts, line); });
     int widest = 0;
-    for (const std::string& line : result.lines) widest = std::max(widest, lineWidthOf(inner, line));
+    for (const std::string& line : result.lines) widest = std::max(widest, lineWidthOf(fonts, line));
     const int lines = static_cast<int>(result.lines.size());
     result.width = style.lineWidth > 0 ? static_cast<int>(std::ceil(style.lineWidth)) : widest + border;
     result.height = (lines - 1) * TTF_FontLineSkip(inner) + TTF_FontHeight(inner) + border;
     return result;
 }
 
-SurfaceHandle TextRasterizer::renderLine(TTF_Font* font, const std::string& line, SDL_Color color) {
-    if (line.empty()) return nullptr;
-    SurfaceHandle rendered(TTF_RenderUTF8_Blended(font, line.c_str(), color));
+SurfaceHandle TextRasterizer::renderRun(TTF_Font* font, const std::string& text, SDL_Color color) {
+    if (text.empty()) return nullptr;
+    SurfaceHandle rendered(TTF_RenderUTF8_Blended(font, text.c_str(), color));
     if (!rendered) return nullptr;
     return SurfaceHandle(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
@@ -123,37 +136,42 @@ SurfaceHandle TextRasterizer::render(const TextStyle& style, float scale) {
     const TextLayout laid = layout(style);  // trims the font cache before any font is held
     if (laid.width <= 0 || laid.height <= 0 || laid.lines.empty()) return nullptr;
     const int outline = style.outlineSize > 0 ? scaledPixels(static_cast<float>(style.outlineSize), scale) : 0;
-    Fonts fonts = openFonts(laid.face, style.fontSize * scale, outline, laid.rightToLeft);
-    if (fonts.inner == nullptr) return nullptr;
+    const FontPair fonts = openFontPair(laid.face, style.fontSize * scale, outline, laid.rightToLeft);
+    TTF_Font* inner = fonts.leftToRight.inner;
+    if (inner == nullptr) return nullptr;
 
-    const int border = fonts.outlinePixels;
-    const int lineSkip = TTF_FontLineSkip(fonts.inner);
+    const int border = fonts.leftToRight.outlinePixels;
+    const int lineSkip = TTF_FontLineSkip(inner);
     std::vector<int> widths;
     int widest = 0;
     for (const std::string& line : laid.lines) {
-        widths.push_back(lineWidthOf(fonts.inner, line));
+        widths.push_back(lineWidthOf(fonts, line));
         widest = std::max(widest, widths.back());
     }
     const int boxWidth = std::max(static_cast<int>(std::ceil(static_cast<float>(laid.width) * scale)),
                                   widest + 2 * border);
     const int lineCount = static_cast<int>(laid.lines.size());
     const int boxHeight = std::max(static_cast<int>(std::ceil(static_cast<float>(laid.height) * scale)),
-                                   (lineCount - 1) * lineSkip + TTF_FontHeight(fonts.inner) + 2 * border);
+                                   (lineCount - 1) * lineSkip + TTF_FontHeight(inner) + 2 * border);
     SurfaceHandle box(SDL_CreateRGBSurfaceWithFormat(0, boxWidth, boxHeight, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!box) return nullptr;
     SDL_FillRect(box.get(), nullptr, 0);
 
     for (int i = 0; i < lineCount; ++i) {
         const std::string& line = laid.lines[static_cast<std::size_t>(i)];
-        const int x = alignedX(style.alignment, boxWidth - 2 * border, widths[static_cast<std::size_t>(i)]);
+        int x = alignedX(style.alignment, boxWidth - 2 * border, widths[static_cast<std::size_t>(i)]);
         const int y = i * lineSkip;
-        if (fonts.outline != nullptr) {
-            if (SurfaceHandle around = renderLine(fonts.outline, line, sdlColor(style.outlineColor))) {
-                blendOver(*box, *around, x, y);
+        for (const BidiRun& run : visualRuns(line)) {
+            const Fonts& runFonts = fonts.along(run.rightToLeft);
+            if (runFonts.outline != nullptr) {
+                if (SurfaceHandle around = renderRun(runFonts.outline, run.text, sdlColor(style.outlineColor))) {
+                    blendOver(*box, *around, x, y);
+                }
             }
-        }
-        if (SurfaceHandle glyphs = renderLine(fonts.inner, line, sdlColor(style.textColor))) {
-            blendOver(*box, *glyphs, x + border, y + border);
+            if (SurfaceHandle glyphs = renderRun(runFonts.inner, run.text, sdlColor(style.textColor))) {
+                blendOver(*box, *glyphs, x + border, y + border);
+            }
+            x += runWidthOf(runFonts.inner, run.text);
         }
     }
     return box;

@@ -16,9 +16,9 @@ namespace engine::sdl {
 
 // Lines of a text as laid out at scale 1, and the box they fill.
 struct TextLayout {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines;  // in reading order; each is placed run by run (BidiRuns.h)
     FontFace face;
-    bool rightToLeft = false;
+    bool rightToLeft = false;  // the text has right-to-left letters
     int width = 0;
     int height = 0;
 };
@@ -44,8 +44,17 @@ private:
         TTF_Font* outline = nullptr;  // the same face grown by the outline; null without one
         int outlinePixels = 0;
     };
+    // The face set up for shaping each way; right to left only for texts that need it.
+    struct FontPair {
+        Fonts leftToRight;
+        Fonts rightToLeft;
+        const Fonts& along(bool rtl) const { return rtl && rightToLeft.inner != nullptr ? rightToLeft : leftToRight; }
+    };
     Fonts openFonts(const FontFace& face, float pixelSize, int outlineSize, bool rightToLeft);
-    SurfaceHandle renderLine(TTF_Font* font, const std::string& line, SDL_Color color);
+    FontPair openFontPair(const FontFace& face, float pixelSize, int outlineSize, bool hasRightToLeft);
+    // The runs of the line side by side, each shaped its own way.
+    static int lineWidthOf(const FontPair& fonts, std::string_view line);
+    SurfaceHandle renderRun(TTF_Font* font, const std::string& text, SDL_Color color);
 
     TtfSession ttf_;
     SystemFontLocator locator_;
