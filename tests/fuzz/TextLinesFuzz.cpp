@@ -1,0 +1,91 @@
+// Label text on any bytes (strings files are outside data): UTF-8 decoding covers every byte
+// once, and line breaking loses nothing but spaces and keeps lines within the width.
+// The first byte is the width (0: no breaking); a character is as wide as its bytes.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/LineBreaker.h"
+#include "engine/backends/sdl/TextScript.h"
+#include "engine/backends/sdl/Utf8.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+namespace {
+
+using namespace engine::sdl;
+
+std::string encode(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+void checkDecoding(std::string_view text) {
+  std::size_t next = 0;
+  for (const Utf8Char& ch : decodeUtf8(text)) {
+    fuzz::check(ch.offset == next && ch.length >= 1 && ch.length <= 4, "characters cover the text in order");
+    next = ch.offset + ch.length;
+    fuzz::check(next <= text.size(), "a character ends inside the text");
+    fuzz::check(ch.code <= 0x10FFFF && !(ch.code >= 0xD800 && ch.code <= 0xDFFF), "a character is a scalar value");
+    if (ch.length > 1 || ch.code != 0xFFFD) {
+      fuzz::check(encode(ch.code) == text.substr(ch.offset, ch.length), "a decoded character is its bytes");
+    }
+  }
+  fuzz::check(next == text.size(), "every byte is decoded");
+}
+
+bool isDroppable(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == '\n'; }
+
+std::string withoutSpaces(std::string_view text) {
+  std::string kept;
+  for (const Utf8Char& ch : decodeUtf8(text)) {
+    if (!isDroppable(ch.code)) kept += text.substr(ch.offset, ch.length);
+  }
+  return kept;
+}
+
+void checkLines(std::string_view text, int maxWidth) {
+  const MeasureLine measure = [](std::string_view line) { return static_cast<int>(line.size()); };
+  const std::vector<std::string> lines = breakLines(text, maxWidth, measure);
+  std::string kept;
+  for (const std::string& line : lines) {
+    fuzz::check(line.find('\n') == std::string::npos, "a line holds no line feed");
+    if (maxWidth > 0) {
+      fuzz::check(measure(line) <= maxWidth || decodeUtf8(line).size() == 1,
+                  "a line fits the width unless it is one wide character");
+    }
+    // Line by line: bytes of two lines may read as one character once joined.
+    kept += withoutSpaces(line);
+  }
+  fuzz::check(kept == withoutSpaces(text), "breaking loses nothing but spaces");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const int maxWidth = data[0];
+  const std::string_view text = fuzz::textOf(data + 1, size - 1);
+  checkDecoding(text);
+  checkLines(text, maxWidth);
+
+  static const std::set<std::string> kLanguages = {"en", "zh-cn", "ja", "ko", "ru", "uk", "ar"};
+  const TextScript script = detectTextScript(text);
+  fuzz::check(kLanguages.count(script.language) == 1, "a script names a known language");
+  return 0;
+}
