@@ -334,4 +334,18 @@ TEST_F(DataTest, ReleasingGameDataDropsItsListeners) {
   EXPECT_EQ(listener->refCount(), 1);
 }
 
+TEST_F(DataTest, ReleasingLevelDataDropsItsListeners) {
+  engine::Handle<RecordingListener> listener = RecordingListener::create();
+  engine::AutoreleasePool::instance().drain();
+  LevelData::getInstance()->addAListener(listener.get());
+  LevelData::getInstance()->addAListener(listener.get());
+  EXPECT_EQ(listener->refCount(), 3);
+  LevelData::releaseInstance();
+  EXPECT_EQ(listener->refCount(), 1);
+  // A new instance starts with no listeners and the stored seat types.
+  LevelData::getInstance()->resetLevelData();
+  EXPECT_EQ(listener->codes, (std::vector<int>{4, 4}));
+  EXPECT_EQ(LevelData::getInstance()->getPlayerType(3), 1);
+}
+
 }  // namespace
