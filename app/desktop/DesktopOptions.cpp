@@ -1,8 +1,12 @@
 #include "app/desktop/DesktopOptions.h"
 
+#include "engine/platform/DeviceLanguage.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace zelmo::desktop {
 
@@ -65,6 +69,25 @@ bool isUsablePath(std::string_view path) {
     return !path.empty() && path.find('\0') == std::string_view::npos && path.front() != '-' && path.back() != '/';
 }
 
+constexpr std::size_t kMaxPathBytes = 4096;
+
+bool isUsableFolder(std::string_view path) {
+    if (path.empty() || path.size() > kMaxPathBytes || path.front() == '-') return false;
+    for (char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) return false;
+    }
+    return true;
+}
+
+bool isLanguageCode(std::string_view code) {
+    if (code.size() != 2) return false;
+    for (char c : code) {
+        if (c < 'a' || c > 'z') return false;
+    }
+    return engine::DeviceLanguage::parse(code).has_value();
+}
+
 ParsedOptions failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
 }  // namespace
@@ -73,13 +96,16 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
     DesktopOptions options;
     bool sawAfter = false;
     bool sawFrame = false;
+    bool sawDataDir = false;
+    bool sawLanguage = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view flag = arguments[i];
         if (flag == "--help" || flag == "-h") {
             options.showHelp = true;
             continue;
         }
-        const bool takesValue = flag == "--device" || flag == "--size" || flag == "--screenshot" || flag == "--after";
+        const bool takesValue = flag == "--device" || flag == "--size" || flag == "--screenshot" || flag == "--after" ||
+                                flag == "--data-dir" || flag == "--lang";
         if (!takesValue) return failure("unknown argument: " + std::string(flag));
         if (i + 1 >= arguments.size()) return failure(std::string(flag) + " needs a value");
         const std::string_view value = arguments[++i];
@@ -98,6 +124,16 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
             const std::optional<engine::Size> size = parseSize(value);
             if (!size) return failure("--size wants WIDTHxHEIGHT in pixels, each 16 to 8192, such as 1080x2400");
             options.frameSize = *size;
+        } else if (flag == "--data-dir") {
+            if (sawDataDir) return failure("give --data-dir once");
+            if (!isUsableFolder(value)) return failure("--data-dir wants a folder name");
+            options.dataDir = std::string(value);
+            sawDataDir = true;
+        } else if (flag == "--lang") {
+            if (sawLanguage) return failure("give --lang once");
+            if (!isLanguageCode(value)) return failure("--lang wants a two-letter language code in lower case, such as de");
+            options.language = std::string(value);
+            sawLanguage = true;
         } else if (flag == "--screenshot") {
             if (!isUsablePath(value)) return failure("--screenshot wants a file name");
             options.screenshotPath = std::string(value);
@@ -112,9 +148,21 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
     return {options, {}};
 }
 
+DataDirCheck checkDataDir(const std::string& value) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(value, error).lexically_normal();
+    if (error) return {{}, "--data-dir " + value + ": " + error.message()};
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        return {{}, "--data-dir " + value + " is not a folder"};
+    }
+    return {folder.string(), {}};
+}
+
 std::string usageText() {
     std::string text =
         "Usage: zelmo [--device NAME | --size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]]\n"
+        "             [--data-dir DIR] [--lang CODE]\n"
         "\n"
         "Opens the game in a window shaped like a phone's screen. The window is scaled to fit the\n"
         "desktop and may be resized. Mouse: touch. Escape or Backspace: the back key.\n"
@@ -127,7 +175,11 @@ std::string usageText() {
         "  --size WxH           any screen size in pixels, each side 16 to 8192\n"
         "  --screenshot FILE    open no window: run the game for --after seconds (default 0),\n"
         "                       write the screen to FILE as PNG and quit; needs no display\n"
-        "  --after SECONDS      game time before the screenshot, in steps of the frame interval\n";
+        "  --after SECONDS      game time before the screenshot, in steps of the frame interval\n"
+        "  --data-dir DIR       keep the settings and saved games in DIR (made when missing)\n"
+        "                       instead of ~/.local/share/zelmo\n"
+        "  --lang CODE          play in this language, a two-letter code such as de or ar,\n"
+        "                       instead of the one the environment gives\n";
     return text;
 }
 

@@ -14,6 +14,8 @@ struct DesktopOptions {
     engine::Size frameSize{1080, 2400};  // the phone's screen in pixels
     std::string screenshotPath;          // empty: open a window
     double afterSeconds = 0;
+    std::string dataDir;   // empty: the usual writable folder
+    std::string language;  // empty: the language of the environment
     bool showHelp = false;
 };
 
@@ -22,9 +24,20 @@ struct ParsedOptions {
     std::string error;
 };
 
-// Every argument is checked strictly: unknown flags, missing values, sizes that are not
-// exactly WIDTHxHEIGHT within 16..8192, and times that are not plain numbers are refused.
+// Every argument is checked strictly: unknown flags, missing values, repeated flags, sizes
+// that are not exactly WIDTHxHEIGHT within 16..8192, times that are not plain numbers,
+// language codes that are not two lower-case letters of ISO 639-1, and folder names that are
+// empty, look like a flag, hold control characters or are longer than 4096 bytes are refused.
 ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments);
+
+struct DataDirCheck {
+    std::string folder;  // absolute; empty when refused
+    std::string error;
+};
+
+// The --data-dir value as an absolute folder name; refused when it names something that
+// exists and is not a folder. Nothing is created here.
+DataDirCheck checkDataDir(const std::string& value);
 
 std::string usageText();
 

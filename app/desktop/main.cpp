@@ -7,6 +7,8 @@
 #include "engine/backends/sdl/WindowView.h"
 #include "engine/core/Stage.h"
 #include "engine/core/View.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Log.h"
 
 #include <cstdio>
@@ -54,6 +56,16 @@ int main(int argc, char** argv) {
         std::fputs(zelmo::desktop::usageText().c_str(), stdout);
         return 0;
     }
+    // Before anything reads the settings store or the language.
+    if (!parsed.options->dataDir.empty()) {
+        const zelmo::desktop::DataDirCheck dataDir = zelmo::desktop::checkDataDir(parsed.options->dataDir);
+        if (dataDir.folder.empty()) {
+            std::fprintf(stderr, "zelmo: %s\n", dataDir.error.c_str());
+            return 2;
+        }
+        engine::DataDir::setOverride(dataDir.folder);
+    }
+    if (!parsed.options->language.empty()) engine::DeviceLanguage::setOverride(parsed.options->language);
     engine::sdl::installBackendServices();
     return parsed.options->screenshotPath.empty() ? runInWindow(*parsed.options) : runHeadless(*parsed.options);
 }

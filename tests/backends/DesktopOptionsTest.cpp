@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
 namespace zelmo::desktop {
 namespace {
+
+const std::string kLongPath(4097, 'a');
 
 struct OptionsCase {
     const char* name;
@@ -12,6 +20,8 @@ struct OptionsCase {
     engine::Size frame{1080, 2400};
     std::string screenshot{};
     double after = 0;
+    std::string dataDir{};
+    std::string language{};
 };
 
 class DesktopOptionCases : public ::testing::TestWithParam<OptionsCase> {};
@@ -27,6 +37,8 @@ TEST_P(DesktopOptionCases, ParsesStrictly) {
     EXPECT_EQ(parsed.options->frameSize, c.frame);
     EXPECT_EQ(parsed.options->screenshotPath, c.screenshot);
     EXPECT_DOUBLE_EQ(parsed.options->afterSeconds, c.after);
+    EXPECT_EQ(parsed.options->dataDir, c.dataDir);
+    EXPECT_EQ(parsed.options->language, c.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,15 +71,63 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"AfterTooLong", {"--screenshot", "a.png", "--after", "3601"}, false},
         OptionsCase{"ScreenshotLooksLikeAFlag", {"--screenshot", "--after"}, false},
         OptionsCase{"ScreenshotIsAFolder", {"--screenshot", "shots/"}, false},
+        OptionsCase{"DataDir", {"--data-dir", "/tmp/zelmo data"}, true, {1080, 2400}, "", 0, "/tmp/zelmo data"},
+        OptionsCase{"DataDirRelativeWithSlash", {"--data-dir", "saves/"}, true, {1080, 2400}, "", 0, "saves/"},
+        OptionsCase{"DataDirMissing", {"--data-dir"}, false},
+        OptionsCase{"DataDirEmpty", {"--data-dir", ""}, false},
+        OptionsCase{"DataDirLooksLikeAFlag", {"--data-dir", "--lang"}, false},
+        OptionsCase{"DataDirWithNewline", {"--data-dir", "a\nb"}, false},
+        OptionsCase{"DataDirWithEscape", {"--data-dir", "a\x1b[2Jb"}, false},
+        OptionsCase{"DataDirTooLong", {"--data-dir", std::string_view(kLongPath)}, false},
+        OptionsCase{"DataDirTwice", {"--data-dir", "a", "--data-dir", "b"}, false},
+        OptionsCase{"Lang", {"--lang", "de"}, true, {1080, 2400}, "", 0, "", "de"},
+        OptionsCase{"LangArabicWithScreenshot", {"--lang", "ar", "--screenshot", "a.png"}, true, {1080, 2400}, "a.png",
+                    0, "", "ar"},
+        OptionsCase{"LangUpperCase", {"--lang", "DE"}, false},
+        OptionsCase{"LangWithRegion", {"--lang", "de_DE"}, false},
+        OptionsCase{"LangThreeLetters", {"--lang", "deu"}, false},
+        OptionsCase{"LangOneLetter", {"--lang", "d"}, false},
+        OptionsCase{"LangNotACode", {"--lang", "qq"}, false},
+        OptionsCase{"LangPathLike", {"--lang", "../"}, false},
+        OptionsCase{"LangMissing", {"--lang"}, false},
+        OptionsCase{"LangTwice", {"--lang", "de", "--lang", "fr"}, false},
         OptionsCase{"UnknownFlag", {"--fullscreen"}, false},
         OptionsCase{"StrayValue", {"1080x2400"}, false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST(DesktopOptions, HelpIsRecognisedAndListsTheDevices) {
+TEST(DesktopOptions, HelpIsRecognisedAndListsTheDevicesAndFlags) {
     const ParsedOptions parsed = parseDesktopOptions({"--help"});
     ASSERT_TRUE(parsed.options.has_value());
     EXPECT_TRUE(parsed.options->showHelp);
-    EXPECT_NE(usageText().find("2048x1536"), std::string::npos);
+    for (const char* shown : {"2048x1536", "--data-dir DIR", "--lang CODE"}) {
+        EXPECT_NE(usageText().find(shown), std::string::npos) << shown;
+    }
+}
+
+TEST(DesktopOptions, DataDirBecomesAnAbsoluteFolderAndIsNoFile) {
+    const std::filesystem::path base =
+        std::filesystem::path(::testing::TempDir()) / ("zelmo_datadir_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(base / "exists");
+    { std::ofstream(base / "file") << "x"; }
+    const struct {
+        std::string value;
+        std::string folder;  // empty: refused
+    } cases[] = {
+        {(base / "exists").string(), (base / "exists").string()},
+        {(base / "exists/").string(), (base / "exists/").string()},
+        {(base / "not/yet").string(), (base / "not/yet").string()},
+        {(base / "exists/../exists").string(), (base / "exists").string()},
+        {(base / "file").string(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const DataDirCheck checked = checkDataDir(c.value);
+        EXPECT_EQ(checked.folder, c.folder);
+        EXPECT_EQ(checked.error.empty(), !c.folder.empty());
+    }
+    const DataDirCheck relative = checkDataDir("saves");
+    EXPECT_EQ(relative.folder, (std::filesystem::current_path() / "saves").string());
+    std::filesystem::remove_all(base);
 }
 
 }  // namespace
