@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace zelmo::desktop {
@@ -21,37 +22,62 @@ namespace {
 using engine::Rgba;
 using engine::Vec2;
 
-void addBackground(engine::Scene& scene, engine::Size visible) {
+// The lower edge of the title painted into the menu background, in its pixels from the top.
+constexpr float kTitleBottom = 345;
+constexpr float kPanelTop = 0.51f;  // of the visible height
+constexpr float kGap = 20;
+
+// Returns how far up the free space reaches: the title's lower edge, or the top of the
+// screen where the background is cropped above the title (a wide tablet).
+float addBackground(engine::Scene& scene, engine::Size visible) {
     engine::Sprite* background = engine::Sprite::create("bgs/menu_bg.png");
     if (background == nullptr) {
         scene.addChild(engine::ColorLayer::create({40, 70, 110, 255}));
-        return;
+        return visible.height;
     }
     const engine::Size picture = background->contentSize();
-    background->setScale(std::max(visible.width / picture.width, visible.height / picture.height));
+    const float scale = std::max(visible.width / picture.width, visible.height / picture.height);
+    background->setScale(scale);
     background->setPosition(visible.width / 2, visible.height / 2);
     scene.addChild(background, -1);
+    const float titleBottom = visible.height / 2 + (picture.height / 2 - kTitleBottom) * scale;
+    return std::min(titleBottom, visible.height);
 }
 
-void addMarbles(engine::Scene& scene, engine::Size visible) {
+// A row of marbles under the title, the board and a turning sprite side by side below it,
+// each scaled to fit the band between the row and the panel.
+void addMarbles(engine::Scene& scene, engine::Size visible, float top) {
     if (!engine::SpriteFrameCache::instance().addSheet("res/zelmo.plist")) return;
+    constexpr float kMarbleScale = 1.3f;
     const std::array<const char*, 6> colours{"red", "yellow", "orange", "green", "purple", "blue"};
+    const float spacing = std::min(visible.width * 0.13f, 95.0f);
+    float rowBottom = top;
     for (std::size_t i = 0; i < colours.size(); ++i) {
         engine::Sprite* marble = engine::Sprite::createWithFrameName(std::string("marble_") + colours[i] + ".png");
         if (marble == nullptr) continue;
-        marble->setScale(1.6f);
-        marble->setPosition(visible.width * (0.2f + 0.12f * static_cast<float>(i)), visible.height * 0.86f);
+        marble->setScale(kMarbleScale);
+        const float half = marble->contentSize().height * kMarbleScale / 2;
+        marble->setPosition(visible.width / 2 + spacing * (static_cast<float>(i) - 2.5f), top - kGap - half);
+        rowBottom = std::min(rowBottom, top - kGap - 2 * half);
         scene.addChild(marble);
     }
+    const float bandBottom = visible.height * kPanelTop + kGap;
+    const float band = rowBottom - kGap - bandBottom;
+    if (band <= 0) return;
+    const float middle = bandBottom + band / 2;
     if (engine::Sprite* board = engine::Sprite::createWithFrameName("game_board.png")) {
-        board->setScale(0.42f * visible.width / board->contentSize().width);
-        board->setPosition(visible.width * 0.3f, visible.height * 0.66f);
         board->setRotation(15);
+        const engine::Rect hull = board->nodeToParent().applyToRect({{0, 0}, board->contentSize()});
+        board->setScale(std::min(0.42f * visible.width / hull.size.width, band / hull.size.height));
+        board->setPosition(visible.width * 0.3f, middle);
         scene.addChild(board);
     }
     if (engine::Sprite* spinner = engine::Sprite::createWithFrameName("cur_player_tag.png")) {
-        spinner->setScale(0.8f);
-        spinner->setPosition(visible.width * 0.75f, visible.height * 0.66f);
+        // Turning, it sweeps a circle as wide as its diagonal.
+        const engine::Size size = spinner->contentSize();
+        const float diagonal = std::sqrt(size.width * size.width + size.height * size.height);
+        spinner->setScale(std::min(0.8f, band / diagonal));
+        spinner->setPosition(visible.width * 0.75f, middle);
         spinner->setRotation(30);
         spinner->runAction(engine::RepeatForever::create(engine::RotateBy::create(4, 360)));
         scene.addChild(spinner);
@@ -59,7 +85,8 @@ void addMarbles(engine::Scene& scene, engine::Size visible) {
 }
 
 void addPanel(engine::Scene& scene, engine::Size visible) {
-    engine::ColorLayer* dim = engine::ColorLayer::create({0, 0, 0, 120}, {visible.width * 0.9f, visible.height * 0.46f});
+    engine::ColorLayer* dim =
+        engine::ColorLayer::create({0, 0, 0, 120}, {visible.width * 0.9f, visible.height * (kPanelTop - 0.05f)});
     dim->setPosition(visible.width * 0.05f, visible.height * 0.05f);
     scene.addChild(dim);
 }
@@ -77,7 +104,7 @@ void addTexts(engine::Scene& scene, engine::Size visible) {
         {"Zelmo - Chinese checkers", true, {255, 255, 255, 255}, {200, 60, 20, 255}},
         {"中国跳棋 开始游戏", true, {255, 230, 90, 255}, {120, 40, 0, 255}},
         {"Новая игра — Продолжить", false, {255, 255, 255, 255}, {30, 60, 160, 255}},
-        {"لعبة جديدة — متابعة", false, {255, 255, 255, 255}, {20, 120, 60, 255}},
+        {"لعبة جديدة — النقلات: 35", false, {255, 255, 255, 255}, {20, 120, 60, 255}},
         {"Größe · Ünïcødé · Çava? ¿Sí!", false, {240, 240, 240, 255}, {0, 0, 0, 255}},
     }};
     float y = visible.height * 0.45f;
@@ -108,8 +135,8 @@ engine::Scene* createDemoScene() {
     engine::Scene* scene = engine::Scene::create();
     if (scene == nullptr) return nullptr;
     const engine::Size visible = engine::Stage::instance().visibleSize();
-    addBackground(*scene, visible);
-    addMarbles(*scene, visible);
+    const float top = addBackground(*scene, visible);
+    addMarbles(*scene, visible, top);
     addPanel(*scene, visible);
     addTexts(*scene, visible);
     return scene;

@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include <cstdint>
+
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
@@ -154,6 +156,41 @@ TEST_F(SpriteRendering, ChildInheritsParentTransformAndCascadedOpacity) {
     EXPECT_TRUE(colourNear(pixel(78, 88).value(), {128, 128, 128, 255}));
     EXPECT_TRUE(colourNear(pixel(58, 80).value(), kBlack));
     EXPECT_TRUE(colourNear(pixel(82, 80).value(), kBlack));
+}
+
+// Regression: SDL's software triangles misplaced a background drawn one texture pixel to one
+// frame pixel in half of a 750 x 1334 frame (not at every size).
+TEST_F(SpriteRendering, FrameSizedPictureAtOnePixelPerPointLandsPixelForPixel) {
+    constexpr int W = 750;
+    constexpr int H = 1334;
+    const auto gradient = [](int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(x * 2 % 256), static_cast<std::uint8_t>(y % 256), 128, 255};
+    };
+    Stage::instance().setFrameSize({W, H});
+    Stage::instance().setDesignResolution({W, H}, ResolutionPolicy::FixedWidth);
+    const std::string image = writeImage("gradient.png", W, H, gradient);
+    const struct {
+        float rotation;
+        float scaleX;
+        bool mirrorX, mirrorY;
+    } cases[] = {{0, 1, false, false}, {180, 1, true, true}, {0, -1, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "turn " << c.rotation << " scale x " << c.scaleX);
+        scene->removeAllChildren();
+        Sprite* picture = Sprite::create(image);
+        ASSERT_NE(picture, nullptr);
+        picture->setPosition(W / 2.0f, H / 2.0f);
+        picture->setRotation(c.rotation);
+        picture->setScaleX(c.scaleX);
+        scene->addChild(picture);
+        draw();
+        for (int y = 5; y < H; y += 60) {
+            for (int x = 5; x < W; x += 40) {
+                const Rgba expected = gradient(c.mirrorX ? W - 1 - x : x, c.mirrorY ? H - 1 - y : y);
+                EXPECT_TRUE(colourNear(pixel(x, y).value(), expected, 3)) << "at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(SpriteRendering, TextureIsLoadedOnceForManyDraws) {

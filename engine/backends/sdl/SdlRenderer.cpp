@@ -33,6 +33,14 @@ bool swapsAxes(const SDL_Vertex& from, const SDL_Vertex& to) {
     return (dx < kFlat && du > 0) || (dy < kFlat && dv > 0);
 }
 
+// True when the four corners make a rectangle with edges along the target's axes.
+bool isUpright(const std::array<SDL_Vertex, 5>& v) {
+    constexpr float kFlat = 1e-3f;
+    const auto same = [](float a, float b) { return std::fabs(a - b) < kFlat; };
+    return same(v[0].position.y, v[1].position.y) && same(v[1].position.x, v[2].position.x) &&
+           same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x);
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -134,9 +142,45 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine&
         SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), 5, kFan.data(), static_cast<int>(kFan.size()));
         return;
     }
+    if (software_ && texture != nullptr && isUpright(vertices)) {
+        // Its triangle filler misplaces the picture where a triangle maps texture pixels one to
+        // one onto the target; an upright picture goes through the plain copy instead.
+        copyUpright(texture, vertices, color);
+        return;
+    }
     static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), 4, kIndices.data(),
                        static_cast<int>(kIndices.size()));
+}
+
+void SdlRenderer::copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex, 5>& v, SDL_Color color) {
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return;
+    // Corners 0 and 2 are opposite; which of them is on the left or the top says how to flip.
+    const SDL_Vertex& a = v[0];
+    const SDL_Vertex& b = v[2];
+    const SDL_FRect target{std::min(a.position.x, b.position.x), std::min(a.position.y, b.position.y),
+                           std::fabs(b.position.x - a.position.x), std::fabs(b.position.y - a.position.y)};
+    const float uLeft = a.position.x <= b.position.x ? a.tex_coord.x : b.tex_coord.x;
+    const float uRight = a.position.x <= b.position.x ? b.tex_coord.x : a.tex_coord.x;
+    const float vTop = a.position.y <= b.position.y ? a.tex_coord.y : b.tex_coord.y;
+    const float vBottom = a.position.y <= b.position.y ? b.tex_coord.y : a.tex_coord.y;
+    const auto pixel = [](float fraction, int size) {
+        return static_cast<int>(std::lround(fraction * static_cast<float>(size)));
+    };
+    const int left = pixel(std::min(uLeft, uRight), width);
+    const int top = pixel(std::min(vTop, vBottom), height);
+    const SDL_Rect source{left, top, pixel(std::max(uLeft, uRight), width) - left,
+                          pixel(std::max(vTop, vBottom), height) - top};
+    int flip = SDL_FLIP_NONE;
+    if (uLeft > uRight) flip |= SDL_FLIP_HORIZONTAL;
+    if (vTop > vBottom) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer_.get(), texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 SDL_Texture* SdlRenderer::imageTexture(Texture& texture) {

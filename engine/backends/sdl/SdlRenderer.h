@@ -46,6 +46,7 @@ private:
 
     SDL_FPoint toTarget(const Affine& transform, Vec2 point) const;
     void drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform, SDL_Color color);
+    void copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex, 5>& corners, SDL_Color color);
     SDL_Texture* imageTexture(Texture& texture);
     SDL_Texture* labelTexture(const Label& label);
     float pixelsPerPoint() const { return resolution_.scale() * letterbox_.scale(); }
