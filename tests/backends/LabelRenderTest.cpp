@@ -1,8 +1,11 @@
 #include "RenderFixture.h"
 
+#include "engine/backends/sdl/GpuTexture.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
 #include "engine/render/TextEngine.h"
+
+#include <vector>
 
 namespace engine::sdl {
 namespace {
@@ -130,6 +133,51 @@ TEST_F(LabelRendering, PixelsAreMadeAgainOnlyWhenTheLabelChanges) {
     label->setTextColor({0, 255, 0, 255});
     draw();
     EXPECT_NE(label->backendData(), second);
+}
+
+TEST_F(LabelRendering, ScaledLabelsAreRasterisedAtTheScaleTheyAreShownAt) {
+    const struct {
+        const char* name;
+        float parentScale;
+        float labelScale;
+        float rotation;
+        float rasterScale;
+    } cases[] = {
+        {"resting", 1, 1, 0, 1},
+        {"pressed button", 1, 1.2f, 0, 1.25f},
+        {"scaled parent", 2, 1, 0, 2},
+        {"both, turned", 2, 1.2f, 90, 2.5f},
+        {"shrunk", 0.5f, 1, 0, 0.5f},
+        {"huge is capped", 3, 3, 0, 4},
+        {"vanished", 1, 0, 0, 0.25f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        Node* parent = Node::create();
+        parent->setScale(c.parentScale);
+        scene->addChild(parent);
+        Label* label = Label::create("Ab", "", 20);
+        ASSERT_NE(label, nullptr);
+        label->setScale(c.labelScale);
+        label->setRotation(c.rotation);
+        parent->addChild(label);
+        draw();
+        const auto* pixels = dynamic_cast<const GpuTexture*>(label->backendData());
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_FLOAT_EQ(pixels->scale, c.rasterScale);
+    }
+}
+
+TEST_F(LabelRendering, GrowingLabelIsMadeAgainOnlyAtQuarterSteps) {
+    Label* label = addLabel("press", 30);
+    std::vector<const BackendData*> made;
+    for (const float scale : {1.0f, 1.04f, 1.08f, 1.12f, 1.16f, 1.2f, 1.1f, 1.0f}) {
+        label->setScale(scale);
+        draw();
+        if (made.empty() || made.back() != label->backendData()) made.push_back(label->backendData());
+    }
+    EXPECT_EQ(made.size(), 3u) << "at 1, on growing past 1, back at 1";
 }
 
 TEST_F(LabelRendering, EmptyLabelDrawsNothing) {

@@ -41,6 +41,19 @@ bool isUpright(const std::array<SDL_Vertex, 5>& v) {
            same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x);
 }
 
+// Labels are drawn sharp at the scale their node shows them, in quarter steps (so a label
+// that grows while pressed is made again once, not every frame), within these bounds.
+constexpr float kLabelScaleStep = 0.25f;
+constexpr float kMinLabelScale = 0.25f;
+constexpr float kMaxLabelScale = 4.0f;
+
+float labelScaleOf(const Affine& transform) {
+    const float along = std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
+    // The slack keeps a scale of 1 that picked up float dust in its transform at 1.
+    const float stepped = std::ceil(along / kLabelScaleStep - 1e-3f) * kLabelScaleStep;
+    return std::clamp(stepped, kMinLabelScale, kMaxLabelScale);
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -232,8 +245,8 @@ void SdlRenderer::drawSolidRect(const SolidRect& rect) {
     drawQuad(nullptr, corners, rect.transform, SDL_Color{rect.color.r, rect.color.g, rect.color.b, rect.color.a});
 }
 
-SDL_Texture* SdlRenderer::labelTexture(const Label& label) {
-    const float scale = pixelsPerPoint();
+SDL_Texture* SdlRenderer::labelTexture(const Label& label, float labelScale) {
+    const float scale = pixelsPerPoint() * labelScale;
     auto* data = dynamic_cast<GpuTexture*>(label.backendData());
     if (data != nullptr && data->belongsTo(renderer_) && data->revision == label.revision() && data->scale == scale) {
         return data->textureFor(renderer_);
@@ -257,7 +270,7 @@ SDL_Texture* SdlRenderer::labelTexture(const Label& label) {
 void SdlRenderer::drawLabel(const LabelDraw& draw) {
     if (clippedAway()) return;
     if (draw.label == nullptr || draw.opacity == 0) return;
-    SDL_Texture* texture = labelTexture(*draw.label);
+    SDL_Texture* texture = labelTexture(*draw.label, labelScaleOf(draw.transform));
     if (texture == nullptr) return;
     const Rect& d = draw.destination;
     const Quad corners{Corner{{d.minX(), d.minY()}, {0, 1}}, Corner{{d.maxX(), d.minY()}, {1, 1}},

@@ -16,7 +16,9 @@ class GpuTexture;
 // Draws the engine's drawing walk with an SDL renderer (a window's or a software one).
 // World points go through the design resolution to frame pixels and through the letterbox
 // to target pixels; nothing is drawn outside the frame. Image textures are loaded once, on
-// their first draw; label pixels are made again only when the label or the scale changes.
+// their first draw; label pixels are made at the scale the label is shown at (its node's
+// world scale in quarter steps, 0.25 to 4, times the target's pixels per point) and made
+// again only when the label or that scale changes.
 // Clips become SDL clip rectangles in target pixels, each the intersection of its own area
 // with the clips around it and with the frame.
 class SdlRenderer : public Renderer {
@@ -48,7 +50,7 @@ private:
     void drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform, SDL_Color color);
     void copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex, 5>& corners, SDL_Color color);
     SDL_Texture* imageTexture(Texture& texture);
-    SDL_Texture* labelTexture(const Label& label);
+    SDL_Texture* labelTexture(const Label& label, float labelScale);
     float pixelsPerPoint() const { return resolution_.scale() * letterbox_.scale(); }
     SDL_Rect frameRect() const;
     SDL_Rect targetRect(const Rect& area) const;
