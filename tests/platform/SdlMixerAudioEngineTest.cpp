@@ -103,6 +103,25 @@ TEST_F(SdlMixerAudioEngineTest, MoreSoundsThanChannelsAllPlay) {
     }
 }
 
+TEST_F(SdlMixerAudioEngineTest, PastTheLastChannelPlayGivesTheInvalidIdAndStopsNothing) {
+    std::vector<AudioId> ids;
+    for (int i = 0; i < 256; ++i) {
+        ids.push_back(audio.play("sounds/effect_button.wav", true, 1.0f));
+        ASSERT_NE(ids.back(), AudioEngine::kInvalidId) << i;
+    }
+    test::LogCapture capture;
+    EXPECT_EQ(audio.play("sounds/effect_button.wav", true, 1.0f), AudioEngine::kInvalidId);
+    EXPECT_EQ(capture.lines.size(), 1u);
+    for (AudioId id : ids) {
+        EXPECT_EQ(audio.state(id), State::Playing) << id;
+    }
+    audio.stop(ids[7]);
+    const AudioId again = audio.play("sounds/effect_button.wav", false, 0.5f);
+    ASSERT_NE(again, AudioEngine::kInvalidId);
+    EXPECT_FLOAT_EQ(audio.volume(again), 0.5f);
+    EXPECT_EQ(audio.state(ids[8]), State::Playing);
+}
+
 TEST_F(SdlMixerAudioEngineTest, StartsAgainAfterShutDown) {
     const AudioId before = audio.play("sounds/bgm_menu.wav", true, 1.0f);
     audio.shutDown();

@@ -56,17 +56,20 @@ Mix_Chunk* SdlMixerAudioEngine::chunkFor(const std::string& file) {
     return chunks_.emplace(path, std::move(chunk)).first->second.get();
 }
 
-int SdlMixerAudioEngine::playOnFreeChannel(Mix_Chunk* chunk, bool loop) {
-    const int loops = loop ? -1 : 0;
-    int channel = Mix_PlayChannel(-1, chunk, loops);
+int SdlMixerAudioEngine::freeChannel() {
     const int count = static_cast<int>(channelIds_.size());
-    if (channel < 0 && count < kMostChannels) {
-        const int grown = Mix_AllocateChannels(std::min(count * 2, kMostChannels));
-        channelIds_.resize(static_cast<std::size_t>(grown), kInvalidId);
-        channelVolumes_.resize(static_cast<std::size_t>(grown), 0.0f);
-        channel = Mix_PlayChannel(-1, chunk, loops);
+    for (int channel = 0; channel < count; ++channel) {
+        if (!Mix_Playing(channel)) {
+            return channel;
+        }
     }
-    return channel < static_cast<int>(channelIds_.size()) ? channel : -1;
+    if (count >= kMostChannels) {
+        return -1;
+    }
+    const int grown = Mix_AllocateChannels(std::min(count * 2, kMostChannels));
+    channelIds_.resize(static_cast<std::size_t>(grown), kInvalidId);
+    channelVolumes_.resize(static_cast<std::size_t>(grown), 0.0f);
+    return grown > count ? count : -1;
 }
 
 AudioId SdlMixerAudioEngine::play(const std::string& file, bool loop, float volume) {
@@ -77,13 +80,18 @@ AudioId SdlMixerAudioEngine::play(const std::string& file, bool loop, float volu
     if (chunk == nullptr) {
         return kInvalidId;
     }
-    // The volume is set before the channel starts so that no loud first samples slip out.
-    const int channel = playOnFreeChannel(chunk, loop);
+    const int channel = freeChannel();
     if (channel < 0) {
+        Log::warn(kTag, "cannot play %s: no free channel", file.c_str());
+        return kInvalidId;
+    }
+    // The channel keeps the volume of its previous sound; set the new one before it starts so
+    // that no first samples come out at the old volume.
+    Mix_Volume(channel, mixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) {
         Log::warn(kTag, "cannot play %s: %s", file.c_str(), Mix_GetError());
         return kInvalidId;
     }
-    Mix_Volume(channel, mixerVolume(volume));
     const AudioId id = nextId_++;
     channelIds_[static_cast<std::size_t>(channel)] = id;
     channelVolumes_[static_cast<std::size_t>(channel)] = std::clamp(volume, 0.0f, 1.0f);

@@ -43,7 +43,8 @@ private:
 
     bool start();
     Mix_Chunk* chunkFor(const std::string& file);
-    int playOnFreeChannel(Mix_Chunk* chunk, bool loop);
+    // A channel with no sound (growing the set when all are busy), or -1.
+    int freeChannel();
     // The channel that plays or holds id, or -1.
     int channelOf(AudioId id) const;
 
