@@ -191,6 +191,24 @@ std::string SettingsStore::serialise() const {
     return std::move(out).str();
 }
 
+// A copy kept from an earlier corruption is never replaced: the next free name is taken.
+bool SettingsStore::keepCorruptFile() const {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string kept = filePath_ + ".corrupt" + (attempt == 0 ? std::string() : std::to_string(attempt));
+        std::error_code error;
+        if (std::filesystem::symlink_status(kept, error).type() != std::filesystem::file_type::not_found) {
+            continue;
+        }
+        if (std::rename(filePath_.c_str(), kept.c_str()) == 0 || errno == ENOENT) {
+            return true;
+        }
+        Log::error(kTag, "not writing %s: cannot keep the corrupt file (%s)", filePath_.c_str(), std::strerror(errno));
+        return false;
+    }
+    Log::error(kTag, "not writing %s: no free name to keep the corrupt file", filePath_.c_str());
+    return false;
+}
+
 bool SettingsStore::flush() {
     if (!dirty_) {
         return true;
@@ -200,9 +218,7 @@ bool SettingsStore::flush() {
         return false;
     }
     if (loadResult_ == LoadResult::Corrupt && !corruptKept_) {
-        const std::string kept = filePath_ + ".corrupt";
-        if (std::rename(filePath_.c_str(), kept.c_str()) != 0 && errno != ENOENT) {
-            Log::error(kTag, "not writing %s: cannot keep the corrupt file (%s)", filePath_.c_str(), std::strerror(errno));
+        if (!keepCorruptFile()) {
             return false;
         }
         corruptKept_ = true;

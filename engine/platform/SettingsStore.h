@@ -30,7 +30,7 @@ public:
 
     // Writes the store if anything changed since the last flush; false when it could not be
     // written. A file that could not be read is never overwritten; a corrupt one is first
-    // kept beside it as "<file>.corrupt".
+    // kept beside it as "<file>.corrupt" (or ".corrupt1", ... when that name is taken).
     bool flush();
 
     const std::string& filePath() const { return filePath_; }
@@ -46,6 +46,7 @@ private:
     const Entry* find(std::string_view key, std::string_view kind) const;
     void set(std::string_view key, std::string kind, std::string value);
     std::string serialise() const;
+    bool keepCorruptFile() const;
 
     std::string filePath_;
     std::map<std::string, Entry, std::less<>> entries_;
