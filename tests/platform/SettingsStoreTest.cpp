@@ -1,10 +1,12 @@
 #include "engine/platform/SettingsStore.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -143,6 +145,21 @@ TEST_F(SettingsStoreTest, CorruptFileIsEmptyAndKeptAside) {
     }
 }
 
+TEST_F(SettingsStoreTest, ALaterCorruptFileDoesNotReplaceTheCopyKeptBefore) {
+    const std::string damaged[] = {"first <damage", "second <damage", "third <damage"};
+    for (const std::string& text : damaged) {
+        dir.write("settings.xml", text);
+        test::LogCapture quiet;
+        SettingsStore store(path());
+        store.setBool("b", true);
+        ASSERT_TRUE(store.flush()) << text;
+    }
+    EXPECT_EQ(readFile(path() + ".corrupt"), damaged[0]);
+    EXPECT_EQ(readFile(path() + ".corrupt1"), damaged[1]);
+    EXPECT_EQ(readFile(path() + ".corrupt2"), damaged[2]);
+    EXPECT_TRUE(SettingsStore(path()).getBool("b", false));
+}
+
 TEST_F(SettingsStoreTest, AnUnreadablePathIsNeverOverwritten) {
     std::filesystem::create_directories(path());
     test::LogCapture capture;
@@ -200,41 +217,72 @@ TEST_F(SettingsStoreTest, DamagedFilesNeverCrash) {
 // matching pair, whenever the writer died.
 std::string payloadFor(int generation) { return std::string(20000 + generation % 97, static_cast<char>('a' + generation % 26)); }
 
-[[noreturn]] void writeForever(const std::string& path) {
+// Reports each generation through the pipe once its flush has returned.
+[[noreturn]] void writeForever(const std::string& path, int reportFd) {
     SettingsStore store(path);
     for (int generation = store.getInt("generation", 0) + 1;; ++generation) {
         store.setInt("generation", generation);
         store.setString("payload", payloadFor(generation));
         store.flush();
+        if (::write(reportFd, &generation, sizeof generation) != sizeof generation) {
+            ::_exit(1);
+        }
     }
 }
 
+// The writer is let finish 0 to 2 flushes, then killed at a random moment of the next one. The
+// length of one flush is learnt from the writer's own reports, so the kills spread over the
+// whole write (temporary file, fsync, rename) on a fast or a slow disk alike. The file must then
+// hold the last reported generation or the one that was being written, never anything else.
 TEST_F(SettingsStoreTest, AKillDuringAWriteLeavesTheOldOrTheNewFile) {
+    using Clock = std::chrono::steady_clock;
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
-    int lastGeneration = 0;
+    test::LogCapture quiet;
+    Clock::duration flushLength = std::chrono::milliseconds(1);
+    int stored = 0;
     for (int round = 0; round < 40; ++round) {
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            writeForever(path());
+            ::close(report[0]);
+            writeForever(path(), report[1]);
         }
-        ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        ::close(report[1]);
+        int reported = stored;
+        Clock::time_point previous{};
+        const int flushesBefore = static_cast<int>(random() % 3);
+        for (int i = 0; i < flushesBefore; ++i) {
+            ASSERT_EQ(::read(report[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
+            const Clock::time_point now = Clock::now();
+            if (i > 0) {
+                flushLength = now - previous;
+            }
+            previous = now;
+        }
+        std::uniform_int_distribution<Clock::rep> delay(0, flushLength.count());
+        std::this_thread::sleep_for(Clock::duration(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself in round " << round;
+        for (int value = 0; ::read(report[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value);) {
+            reported = value;
+        }
+        ::close(report[0]);
 
-        test::LogCapture capture;
         SettingsStore store(path());
         if (store.loadResult() == SettingsStore::LoadResult::Missing) {
-            EXPECT_EQ(lastGeneration, 0) << "file vanished in round " << round;
+            EXPECT_EQ(reported, 0) << "file vanished in round " << round;
             continue;
         }
         ASSERT_EQ(store.loadResult(), SettingsStore::LoadResult::Loaded) << "round " << round;
         const int generation = store.getInt("generation", -1);
-        EXPECT_GE(generation, lastGeneration);
+        EXPECT_TRUE(generation == reported || generation == reported + 1)
+            << "round " << round << ": generation " << generation << ", last reported " << reported;
         EXPECT_EQ(store.getString("payload"), payloadFor(generation)) << "round " << round;
-        lastGeneration = generation;
+        stored = generation;
     }
 }
 
