@@ -228,7 +228,19 @@ std::string Plist::format(const PlistValue& value) {
     append(plist, value);
     std::ostringstream out;
     document.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-    return out.str();
+    // pugixml writes a carriage return in a text as it is, and every XML reader turns it into a
+    // line feed; as a character reference it reads back unchanged. Only texts hold one here.
+    std::string text = std::move(out).str();
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r') {
+            escaped += "&#13;";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
 }
 
 }  // namespace engine
