@@ -39,7 +39,35 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"JapaneseKanaBreaks", "あいうえお", 20, {"あい", "うえ", "お"}},
         BreakCase{"LatinThenChineseFillsTheLine", "ab 一二三四", 40, {"ab 一", "二三四"}},
         BreakCase{"NarrowerThanOneCharacterStillProgresses", "abc", 5, {"a", "b", "c"}},
-        BreakCase{"EmptyText", "", 50, {""}}),
+        BreakCase{"EmptyText", "", 50, {""}},
+        BreakCase{"BlankParagraphIsOneEmptyLine", "   ", 50, {""}},
+        BreakCase{"LeadingSpacesKeptWhenTheLineFits", "  ab", 40, {"  ab"}},
+        BreakCase{"IdeographicSpacesAllDroppedAtTheBreak", "一\u3000\u3000\u3000二", 30, {"一", "二"}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// Found by fuzzing: spaces that start a paragraph which then has to break came out as an empty
+// first line. Widths here are bytes.
+struct LeadingSpaceCase {
+    const char* name;
+    const char* text;
+    int maxWidth;
+    std::vector<std::string> lines;
+};
+
+class LeadingSpacesBeforeABreak : public ::testing::TestWithParam<LeadingSpaceCase> {};
+
+TEST_P(LeadingSpacesBeforeABreak, DoNotBecomeAnEmptyFirstLine) {
+    const LeadingSpaceCase& c = GetParam();
+    const MeasureLine bytes = [](std::string_view line) { return static_cast<int>(line.size()); };
+    EXPECT_EQ(breakLines(c.text, c.maxWidth, bytes), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeadingSpacesBeforeABreak,
+    ::testing::Values(LeadingSpaceCase{"WordThatFitsAlone", "  Hello", 5, {"Hello"}},
+                      LeadingSpaceCase{"SpacesAndTabsBetweenWords", "   ab cd\t\tef", 3, {"ab", "cd", "ef"}},
+                      LeadingSpaceCase{"WordCutInside", "  abcdefg", 3, {"abc", "def", "g"}},
+                      LeadingSpaceCase{"SecondParagraph", "ab\n  Hello", 5, {"ab", "Hello"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

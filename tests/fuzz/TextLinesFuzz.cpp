@@ -1,7 +1,10 @@
 // Label text on any bytes (strings files are outside data): UTF-8 decoding covers every byte
-// once, and line breaking loses nothing but spaces and keeps lines within the width.
+// once, and line breaking loses nothing but spaces, keeps lines within the width and makes no
+// empty line out of a paragraph that has something in it.
 // The first byte is the width (0: no breaking); a character is as wide as its bytes.
 
+#include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,6 +62,32 @@ std::string withoutSpaces(std::string_view text) {
   return kept;
 }
 
+// Paragraphs break on their own. Only a paragraph of nothing but spaces gives an empty line,
+// and then only that one.
+void checkParagraphs(std::string_view text, int maxWidth, const std::vector<std::string>& lines) {
+  const MeasureLine measure = [](std::string_view line) { return static_cast<int>(line.size()); };
+  std::size_t next = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t feed = text.find('\n', start);
+    const std::string_view paragraph = text.substr(start, feed == std::string_view::npos ? feed : feed - start);
+    const std::vector<std::string> own = breakLines(paragraph, maxWidth, measure);
+    fuzz::check(next + own.size() <= lines.size() &&
+                    std::equal(own.begin(), own.end(), lines.begin() + static_cast<std::ptrdiff_t>(next)),
+                "a paragraph breaks the same on its own");
+    next += own.size();
+    const bool blank = withoutSpaces(paragraph).empty();
+    for (const std::string& line : own) {
+      fuzz::check(!line.empty() || blank, "an empty line comes only from an empty paragraph");
+      if (maxWidth > 0) fuzz::check(!withoutSpaces(line).empty() || blank, "no line of spaces only");
+    }
+    if (blank) fuzz::check(own.size() == 1, "an empty paragraph is one line");
+    if (feed == std::string_view::npos) break;
+    start = feed + 1;
+  }
+  fuzz::check(next == lines.size(), "the paragraphs give every line");
+}
+
 void checkLines(std::string_view text, int maxWidth) {
   const MeasureLine measure = [](std::string_view line) { return static_cast<int>(line.size()); };
   const std::vector<std::string> lines = breakLines(text, maxWidth, measure);
@@ -73,6 +102,7 @@ void checkLines(std::string_view text, int maxWidth) {
     kept += withoutSpaces(line);
   }
   fuzz::check(kept == withoutSpaces(text), "breaking loses nothing but spaces");
+  checkParagraphs(text, maxWidth, lines);
 }
 
 }  // namespace

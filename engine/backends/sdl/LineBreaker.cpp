@@ -10,9 +10,16 @@ namespace {
 bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 
 std::string_view trimRight(std::string_view s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    if (s.size() >= 3 && s.substr(s.size() - 3) == "\xE3\x80\x80") s.remove_suffix(3);
-    return s;
+    constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+    while (true) {
+        if (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
+            s.remove_suffix(1);
+        } else if (s.ends_with(kIdeographicSpace)) {
+            s.remove_suffix(kIdeographicSpace.size());
+        } else {
+            return s;
+        }
+    }
 }
 
 // A word with the spaces after it; a character of a spaceless script is a word of its own.
@@ -45,7 +52,12 @@ public:
             line_ += segment;
             return;
         }
-        if (!line_.empty()) flush();
+        // Spaces that began the paragraph are dropped at the break, not kept as a line.
+        if (trimRight(line_).empty()) {
+            line_.clear();
+        } else {
+            flush();
+        }
         if (fits(std::string(segment))) {
             line_ = segment;
             return;
