@@ -70,11 +70,8 @@ const std::vector<LanguageCase>& languages() {
     return table;
 }
 
-// Texts written without the language's own letters on purpose: a loan word, and the Arabic step count,
-// which stays a bare number because a label with Arabic letters is laid out right to left as one run
-// and would show the number's digits reversed.
-const std::set<std::pair<std::string, std::string>> withoutOwnScript = {{"ja", "str_ai"},
-                                                                        {"ar", "format_player_step"}};
+// Texts written without the language's own letters on purpose: a loan word.
+const std::set<std::pair<std::string, std::string>> withoutOwnScript = {{"ja", "str_ai"}};
 
 // Keys whose text may be the same word as in English.
 const std::set<std::string> sharedWithEnglish = {"str_ok", "str_home"};
