@@ -1,6 +1,7 @@
 #include "engine/backends/jni/JavaVmJniLayer.h"
 
 #include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,9 @@ test::TestJvm* jvm = nullptr;
 class JavaVmJniLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (jvm == nullptr || jvm->vm() == nullptr) {
-            GTEST_SKIP() << "no Java VM: " << (jvm ? jvm->error() : std::string("not started"));
-        }
+        // This test is only built where a JDK was found, so a VM that does not start is a fault.
+        ASSERT_TRUE(jvm != nullptr && jvm->vm() != nullptr)
+            << "no Java VM: " << (jvm ? jvm->error() : std::string("not started"));
         test::TestJvm::takeMessages();
     }
 
@@ -57,6 +58,19 @@ TEST_F(JavaVmJniLayerTest, ManyCallsDropTheirLocalReferences) {
         ASSERT_EQ(layer.callBoolean({test::kHostClass, "missing", "()Z"}).status, JniStatus::NotFound);
     }
     env->PopLocalFrame(nullptr);
+}
+
+TEST_F(JavaVmJniLayerTest, AThreadAttachedForACallIsDetachedWhenItEnds) {
+    JavaVmJniLayer layer(jvm->vm());
+    const JniMethod liveThreads{test::kHostClass, "liveThreadCount", "()Ljava/lang/String;"};
+    const JniResult<std::string> before = layer.callString(liveThreads);
+    ASSERT_TRUE(before.ok());
+    for (int i = 0; i < 3; ++i) {
+        std::thread([&layer] {
+            EXPECT_TRUE(layer.callBoolean({test::kHostClass, "isShowSplashScene", "()Z"}).value);
+        }).join();
+    }
+    EXPECT_EQ(layer.callString(liveThreads).value, before.value);
 }
 
 TEST(JavaVmJniLayer, WithoutAVmEverythingFails) {

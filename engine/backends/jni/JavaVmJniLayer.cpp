@@ -61,6 +61,27 @@ jvalue argumentOf(std::optional<bool> argument) {
     return value;
 }
 
+// A thread this layer attached is detached when it ends: a VM cannot shut down while a thread
+// is still attached (it waits for it), and Android aborts when an attached thread exits.
+class ThreadAttachment {
+public:
+    ThreadAttachment() = default;
+    ThreadAttachment(const ThreadAttachment&) = delete;
+    ThreadAttachment& operator=(const ThreadAttachment&) = delete;
+    ~ThreadAttachment() {
+        if (vm_ != nullptr) {
+            vm_->DetachCurrentThread();
+        }
+    }
+
+    void attachedTo(JavaVM* vm) { vm_ = vm; }
+
+private:
+    JavaVM* vm_ = nullptr;
+};
+
+thread_local ThreadAttachment threadAttachment;
+
 }  // namespace
 
 JavaVmJniLayer::JavaVmJniLayer(JavaVM* vm) : vm_(vm) {}
@@ -77,6 +98,7 @@ JNIEnv* JavaVmJniLayer::environment() {
             Log::error(kTag, "cannot attach this thread to the Java VM");
             return nullptr;
         }
+        threadAttachment.attachedTo(vm_);
         return attached;
     }
     return status == JNI_OK ? static_cast<JNIEnv*>(env) : nullptr;

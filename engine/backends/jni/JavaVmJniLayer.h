@@ -7,7 +7,8 @@
 namespace engine {
 
 // The JNI layer on a running Java VM (Android's, or one a test started). The VM is not owned.
-// A thread that calls in is attached to the VM if it is not yet.
+// A thread that calls in is attached to the VM if it is not yet, and detached again when it
+// ends; such a thread must end before the VM is destroyed.
 class JavaVmJniLayer : public JniLayer {
 public:
     explicit JavaVmJniLayer(JavaVM* vm);

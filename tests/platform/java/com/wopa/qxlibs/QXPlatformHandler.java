@@ -17,4 +17,5 @@ public class QXPlatformHandler {
     public static void showExitView() { exitViewShown = true; }
     public static boolean wasExitViewShown() { return exitViewShown; }
     public static boolean explode() { throw new IllegalStateException("thrown on purpose"); }
+    public static String liveThreadCount() { return Integer.toString(Thread.getAllStackTraces().size()); }
 }
