@@ -26,6 +26,25 @@ TEST(DeviceLanguage, ParsesLocaleTexts) {
     }
 }
 
+// Every language that has its own strings file or font settings in the game.
+TEST(DeviceLanguage, RecognisesTheGamesLanguages) {
+    struct Case {
+        const char* locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", "en"}, {"zh_CN.UTF-8", "zh"}, {"zh_TW.Big5", "zh"}, {"zh-Hans-CN", "zh"},
+        {"fr_FR.UTF-8", "fr"}, {"it_IT.UTF-8", "it"}, {"de_CH.UTF-8", "de"}, {"es_ES.UTF-8", "es"},
+        {"es-419", "es"},      {"nl_NL.UTF-8", "nl"}, {"ru_RU.KOI8-R", "ru"}, {"ko_KR.EUC-KR", "ko"},
+        {"ja_JP.UTF-8", "ja"}, {"hu_HU.UTF-8", "hu"}, {"pt_PT.UTF-8", "pt"}, {"ar_EG.UTF-8", "ar"},
+        {"nb_NO.UTF-8", "nb"}, {"pl_PL.UTF-8", "pl"}, {"tr_TR.UTF-8", "tr"}, {"uk_UA.UTF-8", "uk"},
+        {"ro_RO.UTF-8", "ro"}, {"bg_BG.UTF-8", "bg"}, {"be_BY.UTF-8", "be"}, {"be_BY@latin", "be"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DeviceLanguage::parse(c.locale), c.expected) << c.locale;
+    }
+}
+
 TEST(DeviceLanguage, DetectsFromTheEnvironmentInOrder) {
     struct Case {
         std::map<std::string, std::string> variables;
