@@ -8,7 +8,7 @@ namespace engine {
 
 // Booleans, integers and strings by key, kept in one XML file. Setters change memory only;
 // flush() writes the whole store atomically. Entries of kinds this version does not know are
-// kept and written back unchanged.
+// kept with their key and value and written back.
 class SettingsStore {
 public:
     enum class LoadResult { Loaded, Missing, Corrupt, Unreadable };
