@@ -132,7 +132,8 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
         } else if (flag == "--lang") {
             if (sawLanguage) return failure("give --lang once");
             if (!isLanguageCode(value)) return failure("--lang wants a two-letter language code in lower case, such as de");
-            options.language = std::string(value);
+            // A retired code (iw) is kept as the one the game will use (he).
+            options.language = engine::DeviceLanguage::parse(value).value_or(std::string(value));
             sawLanguage = true;
         } else if (flag == "--screenshot") {
             if (!isUsablePath(value)) return failure("--screenshot wants a file name");

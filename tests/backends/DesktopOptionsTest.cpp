@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"Lang", {"--lang", "de"}, true, {1080, 2400}, "", 0, "", "de"},
         OptionsCase{"LangArabicWithScreenshot", {"--lang", "ar", "--screenshot", "a.png"}, true, {1080, 2400}, "a.png",
                     0, "", "ar"},
+        OptionsCase{"LangRetiredCodeGivesTheCurrentOne", {"--lang", "iw"}, true, {1080, 2400}, "", 0, "", "he"},
         OptionsCase{"LangUpperCase", {"--lang", "DE"}, false},
         OptionsCase{"LangWithRegion", {"--lang", "de_DE"}, false},
         OptionsCase{"LangThreeLetters", {"--lang", "deu"}, false},
