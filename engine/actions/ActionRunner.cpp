@@ -1,6 +1,8 @@
 #include "engine/actions/ActionRunner.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/actions/Action.h"
 
@@ -9,10 +11,12 @@ namespace engine {
 void ActionRunner::activate(Node* node) { nodes_.add(node); }
 
 void ActionRunner::step(double dt) {
-  const std::vector<Handle<Node>> nodes = nodes_.snapshot();
-  for (const Handle<Node>& node : nodes) {
+  // Every list is copied before any action runs, so what a call-back runs on any node waits
+  // for the next step.
+  std::vector<std::pair<Handle<Node>, std::vector<Handle<Action>>>> work;
+  for (const Handle<Node>& node : nodes_.snapshot()) work.emplace_back(node, node->actionList());
+  for (const auto& [node, actions] : work) {
     if (node->areActionsPaused()) continue;
-    const std::vector<Handle<Action>> actions = node->actionList();
     for (const Handle<Action>& action : actions) {
       auto& list = node->actionList();
       if (std::find(list.begin(), list.end(), action) == list.end()) continue;

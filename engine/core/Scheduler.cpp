@@ -1,6 +1,9 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/actions/Action.h"
 
@@ -9,9 +12,11 @@ namespace engine {
 void Scheduler::activate(Node* node) { nodes_.add(node); }
 
 void Scheduler::step(double dt) {
-  const std::vector<Handle<Node>> nodes = nodes_.snapshot();
-  for (const Handle<Node>& node : nodes) {
-    const auto timers = node->timerList();
+  // Every list is copied before any timer runs, so what a callback schedules on any node
+  // waits for the next step.
+  std::vector<std::pair<Handle<Node>, std::vector<std::shared_ptr<ScheduledTimer>>>> work;
+  for (const Handle<Node>& node : nodes_.snapshot()) work.emplace_back(node, node->timerList());
+  for (const auto& [node, timers] : work) {
     for (const auto& timer : timers) {
       if (timer->cancelled) continue;
       timer->elapsed += dt;

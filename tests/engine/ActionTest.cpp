@@ -172,6 +172,22 @@ TEST_F(ActionTest, ActionRunFromACallBackStartsOnTheNextFrame) {
   EXPECT_FLOAT_EQ(node->position().x, 10);
 }
 
+// The other node already has an action and comes later in the runner's order, so a careless
+// runner would advance the new action in the frame it was run.
+TEST_F(ActionTest, ActionRunFromACallBackOnALaterNodeStartsOnTheNextFrame) {
+  Handle<Node> first(Node::create());
+  Handle<Node> later(Node::create());
+  first->runAction(Delay::create(1.0f));
+  later->runAction(Delay::create(1.0f));
+  first->runAction(CallBack::create([n = later.get()] { n->runAction(MoveTo::create(0.04f, {10, 0})); }));
+  frames(1);
+  EXPECT_FLOAT_EQ(later->position().x, 0);
+  frames(1);
+  EXPECT_FLOAT_EQ(later->position().x, 5);
+  frames(1);
+  EXPECT_FLOAT_EQ(later->position().x, 10);
+}
+
 TEST_F(ActionTest, ActionOnANodeOutsideAnySceneRunsWhenStepped) {
   Handle<Node> node(Node::create());
   node->runAction(MoveTo::create(0.1f, {10, 0}));

@@ -86,6 +86,20 @@ TEST_F(SchedulerTest, TimerScheduledInsideATimerStartsNextFrame) {
   EXPECT_EQ(inner, 1);
 }
 
+TEST_F(SchedulerTest, TimerScheduledOnALaterNodeInsideATimerStartsNextFrame) {
+  Node* first = Node::create();
+  Node* later = Node::create();
+  int calls = 0;
+  first->schedule("outer", [&](float) {
+    if (!later->isScheduled("inner")) later->schedule("inner", [&](float) { ++calls; });
+  });
+  later->schedule("busy", [](float) {});
+  frames(1);
+  EXPECT_EQ(calls, 0);
+  frames(1);
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(SchedulerTest, RemovalWithCleanupUnschedules) {
   Scene* scene = runNewScene();
   Node* node = Node::create();
