@@ -243,7 +243,7 @@ def common_pictures():
     out["btn_home.png"] = glyph_button(132, BLUE, GLYPH_HOME, "b")
     out["btn_common.png"] = btn_common()
     out["dialog_bg.png"] = dialog_bg()
-    out["dialog_inner_bg.png"] = inner_bg(540, 300)
+    out["dialog_inner_bg.png"] = inner_bg(560, 300)
     for seat, name in enumerate(SEAT_NAMES):
         out[f"player_{name}.png"] = human(seat)
         out[f"computer_{name}.png"] = computer(seat)
