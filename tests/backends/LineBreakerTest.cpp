@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Found by fuzzing: spaces that start a paragraph which then has to break came out as an empty
-// first line. Widths here are bytes.
+// first line, and so did a space after a character wider than the line. Widths here are bytes.
 struct LeadingSpaceCase {
     const char* name;
     const char* text;
@@ -67,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LeadingSpaceCase{"WordThatFitsAlone", "  Hello", 5, {"Hello"}},
                       LeadingSpaceCase{"SpacesAndTabsBetweenWords", "   ab cd\t\tef", 3, {"ab", "cd", "ef"}},
                       LeadingSpaceCase{"WordCutInside", "  abcdefg", 3, {"abc", "def", "g"}},
-                      LeadingSpaceCase{"SecondParagraph", "ab\n  Hello", 5, {"ab", "Hello"}}),
+                      LeadingSpaceCase{"SecondParagraph", "ab\n  Hello", 5, {"ab", "Hello"}},
+                      LeadingSpaceCase{"WideCharacterThenSpaceEndsTheParagraph", "x\xD1\x93 ", 1, {"x", "\xD1\x93"}},
+                      LeadingSpaceCase{"WideCharacterThenSpaceBeforeAWord", "x\xD1\x93 y", 1, {"x", "\xD1\x93", "y"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

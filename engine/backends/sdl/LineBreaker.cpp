@@ -73,9 +73,12 @@ private:
     void addCharacters(std::string_view segment) {
         for (const Utf8Char& ch : decodeUtf8(segment)) {
             const std::string_view piece = segment.substr(ch.offset, ch.length);
-            if (line_.empty() && isSpace(ch.code)) continue;
+            // A space never starts a line; after a character it hangs and is trimmed at the break.
+            if (isSpace(ch.code)) {
+                if (!line_.empty()) line_ += piece;
+                continue;
+            }
             if (!line_.empty() && !fits(line_ + std::string(piece))) flush();
-            if (line_.empty() && isSpace(ch.code)) continue;
             line_ += piece;
         }
     }
