@@ -3,6 +3,7 @@
 #include "app/desktop/DemoScene.h"
 #include "engine/core/Stage.h"
 #include "engine/core/View.h"
+#include "engine/platform/Log.h"
 
 namespace zelmo::desktop {
 
@@ -21,8 +22,14 @@ bool DemoApplication::onLaunchFinished() {
     return true;
 }
 
-void DemoApplication::onDidEnterBackground() { engine::Stage::instance().stopFrameLoop(); }
+void DemoApplication::onDidEnterBackground() {
+    engine::Log::info("demo", "background");
+    engine::Stage::instance().stopFrameLoop();
+}
 
-void DemoApplication::onWillEnterForeground() { engine::Stage::instance().startFrameLoop(); }
+void DemoApplication::onWillEnterForeground() {
+    engine::Log::info("demo", "foreground");
+    engine::Stage::instance().startFrameLoop();
+}
 
 }  // namespace zelmo::desktop

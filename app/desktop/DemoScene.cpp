@@ -4,7 +4,10 @@
 #include "engine/actions/RotateBy.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Stage.h"
+#include "engine/events/KeyListener.h"
+#include "engine/events/TouchListener.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Label.h"
 #include "engine/render/NinePatchSprite.h"
 #include "engine/render/Sprite.h"
@@ -114,6 +117,9 @@ void addTexts(engine::Scene& scene, engine::Size visible) {
         label->setTextColor(demo.colour);
         label->enableOutline(demo.outline, 3);
         label->setPosition(visible.width / 2, y);
+        // Texts wider than the panel (in some fonts) are shrunk to fit it.
+        const float room = visible.width * 0.86f;
+        if (label->contentSize().width > room) label->setScale(room / label->contentSize().width);
         scene.addChild(label);
         y -= visible.height * 0.065f;
     }
@@ -129,6 +135,44 @@ void addTexts(engine::Scene& scene, engine::Size visible) {
     }
 }
 
+// The pointer follows the finger, and input is logged, so a manual run shows it arrives.
+void addInputEcho(engine::Scene& scene) {
+    engine::Sprite* pointer = engine::Sprite::createWithFrameName("pointer_0.png");
+    if (pointer != nullptr) {
+        pointer->setVisible(false);
+        scene.addChild(pointer, 10);
+    }
+    engine::TouchListener* touches = engine::TouchListener::create();
+    touches->onBegan = [pointer](const engine::Touch& touch, const engine::TouchEvent&) {
+        engine::Log::info("demo", "touch began at (%.0f, %.0f)", static_cast<double>(touch.location.x),
+                          static_cast<double>(touch.location.y));
+        if (pointer != nullptr) {
+            pointer->setPosition(touch.location);
+            pointer->setVisible(true);
+        }
+        return true;
+    };
+    touches->onMoved = [pointer](const engine::Touch& touch, const engine::TouchEvent&) {
+        if (pointer != nullptr) pointer->setPosition(touch.location);
+    };
+    const auto lifted = [pointer](const char* how) {
+        return [pointer, how](const engine::Touch& touch, const engine::TouchEvent&) {
+            engine::Log::info("demo", "touch %s at (%.0f, %.0f)", how, static_cast<double>(touch.location.x),
+                              static_cast<double>(touch.location.y));
+            if (pointer != nullptr) pointer->setVisible(false);
+        };
+    };
+    touches->onEnded = lifted("ended");
+    touches->onCancelled = lifted("cancelled");
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onReleased = [](int keyCode, const engine::KeyEvent&) {
+        engine::Log::info("demo", "key %d released", keyCode);
+    };
+    engine::EventDispatcher& events = engine::Stage::instance().eventDispatcher();
+    events.addTouchListener(touches, &scene);
+    events.addKeyListener(keys, &scene);
+}
+
 }  // namespace
 
 engine::Scene* createDemoScene() {
@@ -139,6 +183,7 @@ engine::Scene* createDemoScene() {
     addMarbles(*scene, visible, top);
     addPanel(*scene, visible);
     addTexts(*scene, visible);
+    addInputEcho(*scene);
     return scene;
 }
 
