@@ -1,9 +1,11 @@
 #include "engine/backends/sdl/DesktopWindow.h"
 
+#include "engine/backends/sdl/VideoDriverCheck.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine::sdl {
 
@@ -25,6 +27,13 @@ SDL_Point initialWindowSize(Size frame) {
 
 DesktopWindow::DesktopWindow(const std::string& title, Size frameSize) : frameSize_(frameSize) {
     if (!video_.ok()) return;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if (driver == nullptr || drawsNowhere(driver, requested != nullptr ? requested : "")) {
+        Log::error("sdl", "no display to open a window on (SDL fell back on its %s video driver)",
+                   driver != nullptr ? driver : "no");
+        return;
+    }
     const SDL_Point size = initialWindowSize(frameSize);
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
