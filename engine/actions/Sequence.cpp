@@ -12,10 +12,6 @@ Sequence* Sequence::create(const std::vector<Action*>& actions) {
   return static_cast<Sequence*>((new Sequence(actions))->autorelease());
 }
 
-Sequence::Sequence(const std::vector<Action*>& actions) {
-  for (Action* action : actions) actions_.pushBack(action);
-}
-
 void Sequence::start(Node* target) {
   Action::start(target);
   current_ = 0;

@@ -3,17 +3,16 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/actions/Action.h"
-#include "engine/core/RefList.h"
+#include "engine/actions/ActionGroup.h"
 
 namespace engine {
 
 // Runs actions one after another; each starts when the one before it ends, in the same frame.
-class Sequence : public Action {
+class Sequence : public ActionGroup {
  public:
   static Sequence* create(std::initializer_list<Action*> actions);
   static Sequence* create(const std::vector<Action*>& actions);
-  explicit Sequence(const std::vector<Action*>& actions);
+  explicit Sequence(const std::vector<Action*>& actions) : ActionGroup(actions) {}
 
   void start(Node* target) override;
   double advance(double dt) override;
@@ -21,7 +20,6 @@ class Sequence : public Action {
   double duration() const override;
 
  private:
-  RefList<Action> actions_;
   std::size_t current_ = 0;
 };
 

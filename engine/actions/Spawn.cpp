@@ -13,10 +13,6 @@ Spawn* Spawn::create(const std::vector<Action*>& actions) {
   return static_cast<Spawn*>((new Spawn(actions))->autorelease());
 }
 
-Spawn::Spawn(const std::vector<Action*>& actions) {
-  for (Action* action : actions) actions_.pushBack(action);
-}
-
 void Spawn::start(Node* target) {
   Action::start(target);
   for (Action* action : actions_) action->start(target);
