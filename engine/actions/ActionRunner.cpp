@@ -1,8 +1,6 @@
 #include "engine/actions/ActionRunner.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 #include "engine/actions/Action.h"
 
@@ -13,8 +11,7 @@ void ActionRunner::activate(Node* node) { nodes_.add(node); }
 void ActionRunner::step(double dt) {
   // Every list is copied before any action runs, so what a call-back runs on any node waits
   // for the next step.
-  std::vector<std::pair<Handle<Node>, std::vector<Handle<Action>>>> work;
-  for (const Handle<Node>& node : nodes_.snapshot()) work.emplace_back(node, node->actionList());
+  const auto work = nodes_.snapshot([](Node& node) { return node.actionList(); });
   for (const auto& [node, actions] : work) {
     if (node->areActionsPaused()) continue;
     for (const Handle<Action>& action : actions) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -15,7 +17,15 @@ class NodeRoster {
   void add(Node* node) {
     if (std::find(nodes_.begin(), nodes_.end(), node) == nodes_.end()) nodes_.emplace_back(node);
   }
-  std::vector<Handle<Node>> snapshot() const { return nodes_; }
+  // Every node with a copy of its list, all taken before any of the work runs.
+  template <class ListOf>
+  auto snapshot(ListOf listOf) const {
+    using List = std::decay_t<decltype(listOf(std::declval<Node&>()))>;
+    std::vector<std::pair<Handle<Node>, List>> work;
+    work.reserve(nodes_.size());
+    for (const Handle<Node>& node : nodes_) work.emplace_back(node, listOf(*node));
+    return work;
+  }
   template <class Idle>
   void dropIdle(Idle idle) {
     std::erase_if(nodes_, [&](const Handle<Node>& node) { return idle(*node); });

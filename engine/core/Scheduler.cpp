@@ -1,10 +1,5 @@
 #include "engine/core/Scheduler.h"
 
-#include <algorithm>
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include "engine/actions/Action.h"
 
 namespace engine {
@@ -14,8 +9,7 @@ void Scheduler::activate(Node* node) { nodes_.add(node); }
 void Scheduler::step(double dt) {
   // Every list is copied before any timer runs, so what a callback schedules on any node
   // waits for the next step.
-  std::vector<std::pair<Handle<Node>, std::vector<std::shared_ptr<ScheduledTimer>>>> work;
-  for (const Handle<Node>& node : nodes_.snapshot()) work.emplace_back(node, node->timerList());
+  const auto work = nodes_.snapshot([](Node& node) { return node.timerList(); });
   for (const auto& [node, timers] : work) {
     for (const auto& timer : timers) {
       if (timer->cancelled) continue;
