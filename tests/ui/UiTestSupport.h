@@ -6,17 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextEngine.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TextureCache.h"
+#include "tests/engine/TestSupport.h"
 
 namespace uitest {
-
-inline constexpr float kFrame = 0.02f;
 
 // Every character is half the font size wide; a line is the font size high.
 class FixedWidthText : public engine::TextEngine {
@@ -27,31 +24,20 @@ class FixedWidthText : public engine::TextEngine {
 };
 
 // A running scene on a fresh stage; touches go through the stage's queue, one phase per frame.
-class UiTest : public ::testing::Test {
+class UiTest : public enginetest::StageTest {
  protected:
   engine::Scene* scene = nullptr;
 
   void SetUp() override {
-    resetAll();
+    StageTest::SetUp();
     engine::setTextEngine(std::make_unique<FixedWidthText>());
-    scene = engine::Scene::create();
-    engine::Stage::instance().runFirstScene(scene);
+    scene = runNewScene();
   }
   void TearDown() override {
-    resetAll();
+    StageTest::TearDown();
     engine::setTextEngine(nullptr);
   }
 
-  static void resetAll() {
-    engine::Stage::instance().reset();
-    engine::SpriteFrameCache::instance().removeAll();
-    engine::TextureCache::instance().removeAll();
-    engine::AutoreleasePool::instance().drain();
-  }
-
-  static void frames(int count) {
-    for (int i = 0; i < count; ++i) engine::Stage::instance().step(kFrame);
-  }
   static void touch(engine::TouchPhase phase, engine::Vec2 at, int id = 1) {
     engine::Stage::instance().queueTouch(phase, id, at);
     frames(1);
