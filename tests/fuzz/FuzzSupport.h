@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/platform/Log.h"
+#include "tests/platform/TempDir.h"
 
 // Each target defines this; libFuzzer or the replay main calls it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -37,28 +38,16 @@ inline void silenceLog() {
 
 // A fresh folder for one process, removed at exit. Prefers memory-backed /dev/shm, where a
 // flush's fsync costs nothing.
-class ScratchDir {
+class ScratchDir : public engine::test::TempDir {
  public:
-  ScratchDir() {
-    std::error_code error;
-    std::filesystem::path base = "/dev/shm";
-    if (!std::filesystem::is_directory(base, error)) base = std::filesystem::temp_directory_path();
-    std::string pattern = (base / "zelmo-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-
-  const std::filesystem::path& path() const { return path_; }
-  std::string file(std::string_view name) const { return (path_ / name).string(); }
+  ScratchDir() : TempDir(base(), "zelmo-fuzz") {}
 
  private:
-  std::filesystem::path path_;
+  static std::filesystem::path base() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+  }
 };
 
 }  // namespace fuzz

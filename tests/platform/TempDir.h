@@ -8,11 +8,12 @@
 
 namespace engine::test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder (or under base), removed with everything in it.
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelmo-platform-XXXXXX").string();
+    TempDir() : TempDir(std::filesystem::temp_directory_path(), "zelmo-platform") {}
+    TempDir(const std::filesystem::path& base, std::string_view prefix) {
+        std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
