@@ -50,4 +50,13 @@ class ScratchDir : public engine::test::TempDir {
   }
 };
 
+// The one scratch folder of this process; the first use also silences the log.
+inline const ScratchDir& scratch() {
+  static const ScratchDir dir = [] {
+    silenceLog();
+    return ScratchDir();
+  }();
+  return dir;
+}
+
 }  // namespace fuzz

@@ -18,14 +18,6 @@ using engine::SettingsStore;
 
 constexpr const char* kMarker = "zelmo.fuzz.marker";
 
-const fuzz::ScratchDir& scratch() {
-  static const fuzz::ScratchDir dir = [] {
-    fuzz::silenceLog();
-    return fuzz::ScratchDir();
-  }();
-  return dir;
-}
-
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -77,7 +69,7 @@ bool sameEntry(const SettingsStore& a, const SettingsStore& b, const std::string
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::textOf(data, size);
-  const std::string path = scratch().file("settings.xml");
+  const std::string path = fuzz::scratch().file("settings.xml");
   const std::string kept = path + ".corrupt";
   std::filesystem::remove(kept);
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;

@@ -32,18 +32,10 @@ class FakeImageDecoder : public ImageDecoder {
   }
 };
 
-const fuzz::ScratchDir& scratch() {
-  static const fuzz::ScratchDir dir = [] {
-    fuzz::silenceLog();
-    return fuzz::ScratchDir();
-  }();
-  return dir;
-}
-
 void setUp() {
   static const bool done = [] {
-    for (const auto& [name, size] : kImageSizes) std::ofstream(scratch().file(name)) << "";
-    Files::standard().setSearchPaths({scratch().path().string()});
+    for (const auto& [name, size] : kImageSizes) std::ofstream(fuzz::scratch().file(name)) << "";
+    Files::standard().setSearchPaths({fuzz::scratch().path().string()});
     setImageDecoder(std::make_unique<FakeImageDecoder>());
     return true;
   }();
@@ -51,7 +43,7 @@ void setUp() {
 }
 
 void writeFile(const std::string& name, std::string_view contents) {
-  std::ofstream(scratch().file(name), std::ios::binary | std::ios::trunc) << contents;
+  std::ofstream(fuzz::scratch().file(name), std::ios::binary | std::ios::trunc) << contents;
 }
 
 bool inside(Rect region, Size texture, float slack = 0) {
