@@ -47,29 +47,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Found by fuzzing: spaces that start a paragraph which then has to break came out as an empty
 // first line, and so did a space after a character wider than the line. Widths here are bytes.
-struct LeadingSpaceCase {
-    const char* name;
-    const char* text;
-    int maxWidth;
-    std::vector<std::string> lines;
-};
-
-class LeadingSpacesBeforeABreak : public ::testing::TestWithParam<LeadingSpaceCase> {};
+class LeadingSpacesBeforeABreak : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(LeadingSpacesBeforeABreak, DoNotBecomeAnEmptyFirstLine) {
-    const LeadingSpaceCase& c = GetParam();
+    const BreakCase& c = GetParam();
     const MeasureLine bytes = [](std::string_view line) { return static_cast<int>(line.size()); };
     EXPECT_EQ(breakLines(c.text, c.maxWidth, bytes), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LeadingSpacesBeforeABreak,
-    ::testing::Values(LeadingSpaceCase{"WordThatFitsAlone", "  Hello", 5, {"Hello"}},
-                      LeadingSpaceCase{"SpacesAndTabsBetweenWords", "   ab cd\t\tef", 3, {"ab", "cd", "ef"}},
-                      LeadingSpaceCase{"WordCutInside", "  abcdefg", 3, {"abc", "def", "g"}},
-                      LeadingSpaceCase{"SecondParagraph", "ab\n  Hello", 5, {"ab", "Hello"}},
-                      LeadingSpaceCase{"WideCharacterThenSpaceEndsTheParagraph", "x\xD1\x93 ", 1, {"x", "\xD1\x93"}},
-                      LeadingSpaceCase{"WideCharacterThenSpaceBeforeAWord", "x\xD1\x93 y", 1, {"x", "\xD1\x93", "y"}}),
+    ::testing::Values(BreakCase{"WordThatFitsAlone", "  Hello", 5, {"Hello"}},
+                      BreakCase{"SpacesAndTabsBetweenWords", "   ab cd\t\tef", 3, {"ab", "cd", "ef"}},
+                      BreakCase{"WordCutInside", "  abcdefg", 3, {"abc", "def", "g"}},
+                      BreakCase{"SecondParagraph", "ab\n  Hello", 5, {"ab", "Hello"}},
+                      BreakCase{"WideCharacterThenSpaceEndsTheParagraph", "x\xD1\x93 ", 1, {"x", "\xD1\x93"}},
+                      BreakCase{"WideCharacterThenSpaceBeforeAWord", "x\xD1\x93 y", 1, {"x", "\xD1\x93", "y"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
