@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 
@@ -23,21 +22,13 @@ void split(float total, float first, float last, float out[3]) {
 }  // namespace
 
 NinePatchSprite* NinePatchSprite::createWithFrameName(const std::string& frameName) {
-  SpriteFrame* frame = SpriteFrameCache::instance().find(frameName);
-  if (!frame) {
-    Log::warn("engine", "no sprite frame named \"%s\" for a nine-patch", frameName.c_str());
-    return nullptr;
-  }
-  return createAutoreleased<NinePatchSprite>(frame, CapInsets{}, false);
+  SpriteFrame* frame = SpriteFrameCache::instance().findOrWarn(frameName, " for a nine-patch");
+  return frame ? createAutoreleased<NinePatchSprite>(frame, CapInsets{}, false) : nullptr;
 }
 
 NinePatchSprite* NinePatchSprite::createWithFrameName(const std::string& frameName, CapInsets insets) {
-  SpriteFrame* frame = SpriteFrameCache::instance().find(frameName);
-  if (!frame) {
-    Log::warn("engine", "no sprite frame named \"%s\" for a nine-patch", frameName.c_str());
-    return nullptr;
-  }
-  return createWithFrame(frame, insets);
+  SpriteFrame* frame = SpriteFrameCache::instance().findOrWarn(frameName, " for a nine-patch");
+  return frame ? createWithFrame(frame, insets) : nullptr;
 }
 
 NinePatchSprite* NinePatchSprite::createWithFrame(SpriteFrame* frame, CapInsets insets) {

@@ -1,6 +1,5 @@
 #include "engine/render/Sprite.h"
 
-#include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -28,12 +27,8 @@ Sprite* Sprite::createWithFrame(SpriteFrame* frame) {
 }
 
 Sprite* Sprite::createWithFrameName(const std::string& frameName) {
-  SpriteFrame* frame = SpriteFrameCache::instance().find(frameName);
-  if (!frame) {
-    Log::warn("engine", "no sprite frame named \"%s\"", frameName.c_str());
-    return nullptr;
-  }
-  return createWithFrame(frame);
+  SpriteFrame* frame = SpriteFrameCache::instance().findOrWarn(frameName);
+  return frame ? createWithFrame(frame) : nullptr;
 }
 
 bool Sprite::init() {
@@ -58,11 +53,8 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 bool Sprite::setSpriteFrame(const std::string& frameName) {
-  SpriteFrame* frame = SpriteFrameCache::instance().find(frameName);
-  if (!frame) {
-    Log::warn("engine", "no sprite frame named \"%s\"", frameName.c_str());
-    return false;
-  }
+  SpriteFrame* frame = SpriteFrameCache::instance().findOrWarn(frameName);
+  if (!frame) return false;
   setSpriteFrame(frame);
   return true;
 }

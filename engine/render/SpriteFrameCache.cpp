@@ -162,4 +162,10 @@ SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
   return found == frames_.end() ? nullptr : found->second.get();
 }
 
+SpriteFrame* SpriteFrameCache::findOrWarn(const std::string& name, const char* use) const {
+  SpriteFrame* frame = find(name);
+  if (!frame) Log::warn("engine", "no sprite frame named \"%s\"%s", name.c_str(), use);
+  return frame;
+}
+
 }  // namespace engine

@@ -28,6 +28,8 @@ class SpriteFrameCache {
   void removeAll();
 
   SpriteFrame* find(const std::string& name) const;
+  // As find, and a missing frame writes a log line; `use` ends it (" for a nine-patch").
+  SpriteFrame* findOrWarn(const std::string& name, const char* use = "") const;
   bool hasSheet(const std::string& plistFile) const { return sheets_.count(plistFile) != 0; }
   std::size_t size() const { return frames_.size(); }
 
