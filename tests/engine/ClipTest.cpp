@@ -5,25 +5,11 @@ namespace {
 
 using engine::Stage;
 
-class ClipTest : public StageTest {
+class ClipTest : public DrawJournalTest {
  protected:
-  std::vector<std::string> journal;
-  RecordingRenderer renderer;
-
   void SetUp() override {
-    StageTest::SetUp();
-    renderer.journal = &journal;
+    DrawJournalTest::SetUp();
     Stage::instance().setRenderer(&renderer);
-  }
-  void TearDown() override {
-    Stage::instance().setRenderer(nullptr);
-    StageTest::TearDown();
-  }
-
-  std::vector<std::string> draws() {
-    journal.clear();
-    Stage::instance().drawFrame();
-    return journal;
   }
 
   Probe* clipProbe(const std::string& label, engine::Size size) {

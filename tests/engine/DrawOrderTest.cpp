@@ -5,17 +5,7 @@ namespace {
 
 using engine::Stage;
 
-class DrawOrderTest : public StageTest {
- protected:
-  std::vector<std::string> journal;
-  RecordingRenderer renderer;
-
-  std::vector<std::string> draws() {
-    journal.clear();
-    Stage::instance().drawFrame();
-    return journal;
-  }
-};
+class DrawOrderTest : public DrawJournalTest {};
 
 TEST_F(DrawOrderTest, NegativeZBeforeParentAndTiesInArrivalOrder) {
   Stage::instance().setRenderer(&renderer);
@@ -31,7 +21,6 @@ TEST_F(DrawOrderTest, NegativeZBeforeParentAndTiesInArrivalOrder) {
 
   EXPECT_EQ(draws(), (std::vector<std::string>{"draw b-1", "draw e-1", "draw root", "draw a0", "draw c0",
                                                 "draw f0", "draw d2"}));
-  Stage::instance().setRenderer(nullptr);
 }
 
 TEST_F(DrawOrderTest, ZChangeKeepsArrivalAmongEquals) {
@@ -48,7 +37,6 @@ TEST_F(DrawOrderTest, ZChangeKeepsArrivalAmongEquals) {
   EXPECT_EQ(draws(), (std::vector<std::string>{"draw b", "draw c", "draw a"}));
   a->setLocalZOrder(0);
   EXPECT_EQ(draws(), (std::vector<std::string>{"draw a", "draw b", "draw c"}));
-  Stage::instance().setRenderer(nullptr);
 }
 
 TEST_F(DrawOrderTest, HiddenSubtreeIsNotDrawn) {
@@ -62,7 +50,6 @@ TEST_F(DrawOrderTest, HiddenSubtreeIsNotDrawn) {
   scene->addChild(shown);
 
   EXPECT_EQ(draws(), (std::vector<std::string>{"draw shown"}));
-  Stage::instance().setRenderer(nullptr);
 }
 
 TEST_F(DrawOrderTest, StepDrawsOnlyWithARenderer) {
@@ -102,7 +89,6 @@ TEST_F(DrawOrderTest, ChildrenInheritTransformAndCascadedOpacity) {
   parent->setCascadesOpacity(true);
   Stage::instance().drawFrame();
   EXPECT_EQ(renderer.rects[0].color.a, 128);
-  Stage::instance().setRenderer(nullptr);
 }
 
 }  // namespace

@@ -128,4 +128,27 @@ class Probe : public engine::Node {
   std::vector<std::string>* journal_ = nullptr;
 };
 
+// Probes and the renderer's clips write into one journal; the test hands the renderer to the
+// stage when it wants drawing, and the fixture takes it back even after a failed assertion.
+class DrawJournalTest : public StageTest {
+ protected:
+  std::vector<std::string> journal;
+  RecordingRenderer renderer;
+
+  void SetUp() override {
+    StageTest::SetUp();
+    renderer.journal = &journal;
+  }
+  void TearDown() override {
+    engine::Stage::instance().setRenderer(nullptr);
+    StageTest::TearDown();
+  }
+
+  std::vector<std::string> draws() {
+    journal.clear();
+    engine::Stage::instance().drawFrame();
+    return journal;
+  }
+};
+
 }  // namespace enginetest
