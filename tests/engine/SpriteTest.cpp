@@ -77,14 +77,12 @@ TEST_F(SpriteTest, PointerAnimationRepeatsForEver) {
 
 TEST_F(SpriteTest, SpriteDrawsItsFrameTintedAtItsSize) {
   RecordingRenderer renderer;
-  Stage::instance().setRenderer(&renderer);
   Sprite* sprite = Sprite::createWithFrameName("pointer_2.png");
   sprite->setColor({200, 100, 50});
   sprite->setOpacity(90);
   sprite->setPosition(100, 100);
   runNewScene()->addChild(sprite);
-  Stage::instance().drawFrame();
-  Stage::instance().setRenderer(nullptr);
+  drawFrameInto(renderer);
   ASSERT_EQ(renderer.quads.size(), 1u);
   const TexturedQuad& quad = renderer.quads[0];
   EXPECT_EQ(quad.texture, texture_);
@@ -99,15 +97,13 @@ TEST_F(SpriteTest, SpriteDrawsItsFrameTintedAtItsSize) {
 
 TEST_F(SpriteTest, NinePatchKeepsCornersAndStretchesTheRest) {
   RecordingRenderer renderer;
-  Stage::instance().setRenderer(&renderer);
   SpriteFrameCache::instance().addFrame(
       "panel.png", SpriteFrame::create(texture_, Rect{{0, 100}, {30, 60}}, false, {0, 0}, {30, 60}));
   NinePatchSprite* patch = NinePatchSprite::createWithFrameName("panel.png", CapInsets{10, 20, 10, 20});
   ASSERT_NE(patch, nullptr);
   patch->setPreferredSize({100, 200});
   runNewScene()->addChild(patch);
-  Stage::instance().drawFrame();
-  Stage::instance().setRenderer(nullptr);
+  drawFrameInto(renderer);
 
   ASSERT_EQ(renderer.quads.size(), 9u);
   // Top-left corner first, row by row from the top.
@@ -121,14 +117,12 @@ TEST_F(SpriteTest, NinePatchKeepsCornersAndStretchesTheRest) {
 
 TEST_F(SpriteTest, NinePatchShrinksCapsWhenSmallerThanThem) {
   RecordingRenderer renderer;
-  Stage::instance().setRenderer(&renderer);
   SpriteFrameCache::instance().addFrame(
       "panel.png", SpriteFrame::create(texture_, Rect{{0, 0}, {30, 30}}, false, {0, 0}, {30, 30}));
   NinePatchSprite* patch = NinePatchSprite::createWithFrameName("panel.png");
   patch->setPreferredSize({10, 10});
   runNewScene()->addChild(patch);
-  Stage::instance().drawFrame();
-  Stage::instance().setRenderer(nullptr);
+  drawFrameInto(renderer);
   ASSERT_EQ(renderer.quads.size(), 4u) << "the middle has no room left";
   EXPECT_EQ(renderer.quads[0].destination, (Rect{{0, 5}, {5, 5}}));
 }

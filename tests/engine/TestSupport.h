@@ -39,6 +39,13 @@ class StageTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) engine::Stage::instance().step(kFrame);
   }
 
+  // One frame drawn into renderer; the stage keeps no pointer to it afterwards.
+  static void drawFrameInto(engine::Renderer& renderer) {
+    engine::Stage::instance().setRenderer(&renderer);
+    engine::Stage::instance().drawFrame();
+    engine::Stage::instance().setRenderer(nullptr);
+  }
+
   static engine::Scene* runNewScene() {
     engine::Scene* scene = engine::Scene::create();
     engine::Stage::instance().runFirstScene(scene);
