@@ -38,7 +38,8 @@ class BenchBoard : public GameBoard {
 std::vector<Piece> openingPosition() {
   std::vector<Piece> pieces;
   for (int seat = 0; seat < 6; ++seat)
-    for (const auto& hole : GameBoard::area_grids[seat]) pieces.push_back({hole[0], hole[1], seat});
+    for (const auto& hole : GameBoard::area_grids[seat])
+      pieces.push_back({hole[0], hole[1], seat});
   return pieces;
 }
 
@@ -47,7 +48,8 @@ std::vector<Piece> crowdedMiddlePosition() {
   std::vector<std::pair<int, int>> middle;
   for (int x = 4; x <= 12; ++x)
     for (int y = 4; y <= 12; ++y)
-      if (x - y >= -4 && x - y <= 4) middle.push_back({x, y});
+      if (x - y >= -4 && x - y <= 4)
+        middle.push_back({x, y});
   std::mt19937 random(5);
   std::shuffle(middle.begin(), middle.end(), random);
   std::vector<Piece> pieces;
@@ -73,7 +75,8 @@ std::vector<Piece> endGamePosition() {
     pieces.push_back({GameBoard::area_grids[3][k][0], GameBoard::area_grids[3][k][1], 0});
     pieces.push_back({GameBoard::area_grids[0][k][0], GameBoard::area_grids[0][k][1], 3});
   }
-  for (const Piece p : {Piece{8, 6, 0}, {6, 8, 0}, {10, 10, 3}, {8, 9, 3}}) pieces.push_back(p);
+  for (const Piece p : {Piece{8, 6, 0}, {6, 8, 0}, {10, 10, 3}, {8, 9, 3}})
+    pieces.push_back(p);
   return pieces;
 }
 
@@ -121,12 +124,24 @@ void runCoreSearch(benchmark::State& state, const std::vector<Piece>& position) 
   }
 }
 
-void BM_ReachablePathOpening(benchmark::State& state) { runBoardSearch(state, openingPosition()); }
-void BM_ReachablePathCrowdedMiddle(benchmark::State& state) { runBoardSearch(state, crowdedMiddlePosition()); }
-void BM_ReachablePathEndGame(benchmark::State& state) { runBoardSearch(state, endGamePosition()); }
-void BM_SearchCoreOpening(benchmark::State& state) { runCoreSearch(state, openingPosition()); }
-void BM_SearchCoreCrowdedMiddle(benchmark::State& state) { runCoreSearch(state, crowdedMiddlePosition()); }
-void BM_SearchCoreEndGame(benchmark::State& state) { runCoreSearch(state, endGamePosition()); }
+void BM_ReachablePathOpening(benchmark::State& state) {
+  runBoardSearch(state, openingPosition());
+}
+void BM_ReachablePathCrowdedMiddle(benchmark::State& state) {
+  runBoardSearch(state, crowdedMiddlePosition());
+}
+void BM_ReachablePathEndGame(benchmark::State& state) {
+  runBoardSearch(state, endGamePosition());
+}
+void BM_SearchCoreOpening(benchmark::State& state) {
+  runCoreSearch(state, openingPosition());
+}
+void BM_SearchCoreCrowdedMiddle(benchmark::State& state) {
+  runCoreSearch(state, crowdedMiddlePosition());
+}
+void BM_SearchCoreEndGame(benchmark::State& state) {
+  runCoreSearch(state, endGamePosition());
+}
 
 }  // namespace
 

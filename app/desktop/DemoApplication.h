@@ -7,10 +7,10 @@ namespace zelmo::desktop {
 // Shows what the desktop backend draws (pictures, turns, translucent layers, outlined text in
 // several scripts) until the game's screens take over.
 class DemoApplication : public engine::Application {
-public:
-    bool onLaunchFinished() override;
-    void onDidEnterBackground() override;
-    void onWillEnterForeground() override;
+ public:
+  bool onLaunchFinished() override;
+  void onDidEnterBackground() override;
+  void onWillEnterForeground() override;
 };
 
 }  // namespace zelmo::desktop

@@ -13,10 +13,10 @@ namespace zelmo::desktop {
 namespace {
 
 struct DevicePreset {
-    const char* name;
-    int width;
-    int height;
-    const char* what;
+  const char* name;
+  int width;
+  int height;
+  const char* what;
 };
 
 constexpr std::array<DevicePreset, 9> kDevices{{
@@ -36,152 +36,181 @@ constexpr int kMaxSide = 8192;
 constexpr double kMaxSeconds = 3600;
 
 std::optional<int> strictInt(std::string_view text) {
-    if (text.empty() || text.size() > 5) return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+  if (text.empty() || text.size() > 5)
+    return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size())
+    return std::nullopt;
+  return value;
 }
 
 std::optional<engine::Size> parseSize(std::string_view text) {
-    const std::size_t cross = text.find('x');
-    if (cross == std::string_view::npos) return std::nullopt;
-    const std::optional<int> w = strictInt(text.substr(0, cross));
-    const std::optional<int> h = strictInt(text.substr(cross + 1));
-    if (!w || !h || *w < kMinSide || *h < kMinSide || *w > kMaxSide || *h > kMaxSide) return std::nullopt;
-    return engine::Size{static_cast<float>(*w), static_cast<float>(*h)};
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos)
+    return std::nullopt;
+  const std::optional<int> w = strictInt(text.substr(0, cross));
+  const std::optional<int> h = strictInt(text.substr(cross + 1));
+  if (!w || !h || *w < kMinSide || *h < kMinSide || *w > kMaxSide || *h > kMaxSide)
+    return std::nullopt;
+  return engine::Size{static_cast<float>(*w), static_cast<float>(*h)};
 }
 
 std::optional<double> parseSeconds(std::string_view text) {
-    if (text.empty() || text.size() > 16) return std::nullopt;
-    for (char c : text) {
-        if ((c < '0' || c > '9') && c != '.') return std::nullopt;
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value > kMaxSeconds) {
-        return std::nullopt;
-    }
-    return value;
+  if (text.empty() || text.size() > 16)
+    return std::nullopt;
+  for (char c : text) {
+    if ((c < '0' || c > '9') && c != '.')
+      return std::nullopt;
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+      value > kMaxSeconds) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 bool isUsablePath(std::string_view path) {
-    return !path.empty() && path.find('\0') == std::string_view::npos && path.front() != '-' && path.back() != '/';
+  return !path.empty() && path.find('\0') == std::string_view::npos && path.front() != '-' &&
+         path.back() != '/';
 }
 
 constexpr std::size_t kMaxPathBytes = 4096;
 
 bool isUsableFolder(std::string_view path) {
-    if (path.empty() || path.size() > kMaxPathBytes || path.front() == '-') return false;
-    for (char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) return false;
-    }
-    return true;
+  if (path.empty() || path.size() > kMaxPathBytes || path.front() == '-')
+    return false;
+  for (char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f)
+      return false;
+  }
+  return true;
 }
 
 bool isLanguageCode(std::string_view code) {
-    if (code.size() != 2) return false;
-    for (char c : code) {
-        if (c < 'a' || c > 'z') return false;
-    }
-    return engine::DeviceLanguage::parse(code).has_value();
+  if (code.size() != 2)
+    return false;
+  for (char c : code) {
+    if (c < 'a' || c > 'z')
+      return false;
+  }
+  return engine::DeviceLanguage::parse(code).has_value();
 }
 
-ParsedOptions failure(std::string message) { return {std::nullopt, std::move(message)}; }
+ParsedOptions failure(std::string message) {
+  return {std::nullopt, std::move(message)};
+}
 
 }  // namespace
 
 ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments) {
-    DesktopOptions options;
-    bool sawAfter = false;
-    bool sawFrame = false;
-    bool sawDataDir = false;
-    bool sawLanguage = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view flag = arguments[i];
-        if (flag == "--help" || flag == "-h") {
-            options.showHelp = true;
-            continue;
-        }
-        const bool takesValue = flag == "--device" || flag == "--size" || flag == "--screenshot" || flag == "--after" ||
-                                flag == "--data-dir" || flag == "--lang";
-        if (!takesValue) return failure("unknown argument: " + std::string(flag));
-        if (i + 1 >= arguments.size()) return failure(std::string(flag) + " needs a value");
-        const std::string_view value = arguments[++i];
-        if (flag == "--device" || flag == "--size") {
-            if (sawFrame) return failure("give one of --device and --size, once");
-            sawFrame = true;
-        }
-        if (flag == "--device") {
-            const DevicePreset* found = nullptr;
-            for (const DevicePreset& preset : kDevices) {
-                if (value == preset.name) found = &preset;
-            }
-            if (found == nullptr) return failure("unknown device: " + std::string(value) + " (see --help)");
-            options.frameSize = {static_cast<float>(found->width), static_cast<float>(found->height)};
-        } else if (flag == "--size") {
-            const std::optional<engine::Size> size = parseSize(value);
-            if (!size) return failure("--size wants WIDTHxHEIGHT in pixels, each 16 to 8192, such as 1080x2400");
-            options.frameSize = *size;
-        } else if (flag == "--data-dir") {
-            if (sawDataDir) return failure("give --data-dir once");
-            if (!isUsableFolder(value)) return failure("--data-dir wants a folder name");
-            options.dataDir = std::string(value);
-            sawDataDir = true;
-        } else if (flag == "--lang") {
-            if (sawLanguage) return failure("give --lang once");
-            if (!isLanguageCode(value)) return failure("--lang wants a two-letter language code in lower case, such as de");
-            // A retired code (iw) is kept as the one the game will use (he).
-            options.language = engine::DeviceLanguage::parse(value).value_or(std::string(value));
-            sawLanguage = true;
-        } else if (flag == "--screenshot") {
-            if (!isUsablePath(value)) return failure("--screenshot wants a file name");
-            options.screenshotPath = std::string(value);
-        } else {
-            const std::optional<double> seconds = parseSeconds(value);
-            if (!seconds) return failure("--after wants a number of seconds from 0 to 3600, such as 1.5");
-            options.afterSeconds = *seconds;
-            sawAfter = true;
-        }
+  DesktopOptions options;
+  bool sawAfter = false;
+  bool sawFrame = false;
+  bool sawDataDir = false;
+  bool sawLanguage = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view flag = arguments[i];
+    if (flag == "--help" || flag == "-h") {
+      options.showHelp = true;
+      continue;
     }
-    if (sawAfter && options.screenshotPath.empty()) return failure("--after goes with --screenshot");
-    return {options, {}};
+    const bool takesValue = flag == "--device" || flag == "--size" || flag == "--screenshot" ||
+                            flag == "--after" || flag == "--data-dir" || flag == "--lang";
+    if (!takesValue)
+      return failure("unknown argument: " + std::string(flag));
+    if (i + 1 >= arguments.size())
+      return failure(std::string(flag) + " needs a value");
+    const std::string_view value = arguments[++i];
+    if (flag == "--device" || flag == "--size") {
+      if (sawFrame)
+        return failure("give one of --device and --size, once");
+      sawFrame = true;
+    }
+    if (flag == "--device") {
+      const DevicePreset* found = nullptr;
+      for (const DevicePreset& preset : kDevices) {
+        if (value == preset.name)
+          found = &preset;
+      }
+      if (found == nullptr)
+        return failure("unknown device: " + std::string(value) + " (see --help)");
+      options.frameSize = {static_cast<float>(found->width), static_cast<float>(found->height)};
+    } else if (flag == "--size") {
+      const std::optional<engine::Size> size = parseSize(value);
+      if (!size)
+        return failure("--size wants WIDTHxHEIGHT in pixels, each 16 to 8192, such as 1080x2400");
+      options.frameSize = *size;
+    } else if (flag == "--data-dir") {
+      if (sawDataDir)
+        return failure("give --data-dir once");
+      if (!isUsableFolder(value))
+        return failure("--data-dir wants a folder name");
+      options.dataDir = std::string(value);
+      sawDataDir = true;
+    } else if (flag == "--lang") {
+      if (sawLanguage)
+        return failure("give --lang once");
+      if (!isLanguageCode(value))
+        return failure("--lang wants a two-letter language code in lower case, such as de");
+      // A retired code (iw) is kept as the one the game will use (he).
+      options.language = engine::DeviceLanguage::parse(value).value_or(std::string(value));
+      sawLanguage = true;
+    } else if (flag == "--screenshot") {
+      if (!isUsablePath(value))
+        return failure("--screenshot wants a file name");
+      options.screenshotPath = std::string(value);
+    } else {
+      const std::optional<double> seconds = parseSeconds(value);
+      if (!seconds)
+        return failure("--after wants a number of seconds from 0 to 3600, such as 1.5");
+      options.afterSeconds = *seconds;
+      sawAfter = true;
+    }
+  }
+  if (sawAfter && options.screenshotPath.empty())
+    return failure("--after goes with --screenshot");
+  return {options, {}};
 }
 
 DataDirCheck checkDataDir(const std::string& value) {
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::absolute(value, error).lexically_normal();
-    if (error) return {{}, "--data-dir " + value + ": " + error.message()};
-    const std::filesystem::file_status status = std::filesystem::status(folder, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
-        return {{}, "--data-dir " + value + " is not a folder"};
-    }
-    return {folder.string(), {}};
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::absolute(value, error).lexically_normal();
+  if (error)
+    return {{}, "--data-dir " + value + ": " + error.message()};
+  const std::filesystem::file_status status = std::filesystem::status(folder, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+    return {{}, "--data-dir " + value + " is not a folder"};
+  }
+  return {folder.string(), {}};
 }
 
 std::string usageText() {
-    std::string text =
-        "Usage: zelmo [--device NAME | --size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]]\n"
-        "             [--data-dir DIR] [--lang CODE]\n"
-        "\n"
-        "Opens the game in a window shaped like a phone's screen. The window is scaled to fit the\n"
-        "desktop and may be resized. Mouse: touch. Escape or Backspace: the back key.\n"
-        "\n"
-        "  --device NAME        the screen of a device (default 1080x2400):\n";
-    for (const DevicePreset& preset : kDevices) {
-        text += "                         " + std::string(preset.name) + "  " + preset.what + "\n";
-    }
-    text +=
-        "  --size WxH           any screen size in pixels, each side 16 to 8192\n"
-        "  --screenshot FILE    open no window: run the game for --after seconds (default 0),\n"
-        "                       write the screen to FILE as PNG and quit; needs no display\n"
-        "  --after SECONDS      game time before the screenshot, in steps of the frame interval\n"
-        "  --data-dir DIR       keep the settings and saved games in DIR (made when missing)\n"
-        "                       instead of ~/.local/share/zelmo\n"
-        "  --lang CODE          play in this language, a two-letter code such as de or ar,\n"
-        "                       instead of the one the environment gives\n";
-    return text;
+  std::string text =
+      "Usage: zelmo [--device NAME | --size WIDTHxHEIGHT] [--screenshot FILE.png [--after "
+      "SECONDS]]\n"
+      "             [--data-dir DIR] [--lang CODE]\n"
+      "\n"
+      "Opens the game in a window shaped like a phone's screen. The window is scaled to fit the\n"
+      "desktop and may be resized. Mouse: touch. Escape or Backspace: the back key.\n"
+      "\n"
+      "  --device NAME        the screen of a device (default 1080x2400):\n";
+  for (const DevicePreset& preset : kDevices) {
+    text += "                         " + std::string(preset.name) + "  " + preset.what + "\n";
+  }
+  text +=
+      "  --size WxH           any screen size in pixels, each side 16 to 8192\n"
+      "  --screenshot FILE    open no window: run the game for --after seconds (default 0),\n"
+      "                       write the screen to FILE as PNG and quit; needs no display\n"
+      "  --after SECONDS      game time before the screenshot, in steps of the frame interval\n"
+      "  --data-dir DIR       keep the settings and saved games in DIR (made when missing)\n"
+      "                       instead of ~/.local/share/zelmo\n"
+      "  --lang CODE          play in this language, a two-letter code such as de or ar,\n"
+      "                       instead of the one the environment gives\n";
+  return text;
 }
 
 }  // namespace zelmo::desktop

@@ -11,17 +11,17 @@ namespace zelmo::desktop {
 
 // What the desktop program was asked to do.
 struct DesktopOptions {
-    engine::Size frameSize{1080, 2400};  // the phone's screen in pixels
-    std::string screenshotPath;          // empty: open a window
-    double afterSeconds = 0;
-    std::string dataDir;   // empty: the usual writable folder
-    std::string language;  // empty: the language of the environment
-    bool showHelp = false;
+  engine::Size frameSize{1080, 2400};  // the phone's screen in pixels
+  std::string screenshotPath;          // empty: open a window
+  double afterSeconds = 0;
+  std::string dataDir;   // empty: the usual writable folder
+  std::string language;  // empty: the language of the environment
+  bool showHelp = false;
 };
 
 struct ParsedOptions {
-    std::optional<DesktopOptions> options;  // empty when the command line is wrong
-    std::string error;
+  std::optional<DesktopOptions> options;  // empty when the command line is wrong
+  std::string error;
 };
 
 // Every argument is checked strictly: unknown flags, missing values, repeated flags, sizes
@@ -31,8 +31,8 @@ struct ParsedOptions {
 ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments);
 
 struct DataDirCheck {
-    std::string folder;  // absolute; empty when refused
-    std::string error;
+  std::string folder;  // absolute; empty when refused
+  std::string error;
 };
 
 // The --data-dir value as an absolute folder name; refused when it names something that

@@ -9,7 +9,9 @@ void Action::start(Node* target) {
   done_ = false;
 }
 
-void Action::stop() { done_ = true; }
+void Action::stop() {
+  done_ = true;
+}
 
 void TimedAction::start(Node* target) {
   Action::start(target);
@@ -17,7 +19,8 @@ void TimedAction::start(Node* target) {
 }
 
 double TimedAction::advance(double dt) {
-  if (isDone()) return dt;
+  if (isDone())
+    return dt;
   elapsed_ += dt;
   if (elapsed_ >= duration_ - kTimeTolerance) {
     update(1.0);

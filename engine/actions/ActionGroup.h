@@ -11,7 +11,8 @@ namespace engine {
 class ActionGroup : public Action {
  protected:
   explicit ActionGroup(const std::vector<Action*>& actions) {
-    for (Action* action : actions) actions_.pushBack(action);
+    for (Action* action : actions)
+      actions_.pushBack(action);
   }
 
   RefList<Action> actions_;

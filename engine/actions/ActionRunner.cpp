@@ -6,23 +6,29 @@
 
 namespace engine {
 
-void ActionRunner::activate(Node* node) { nodes_.add(node); }
+void ActionRunner::activate(Node* node) {
+  nodes_.add(node);
+}
 
 void ActionRunner::step(double dt) {
   // Every list is copied before any action runs, so what a call-back runs on any node waits
   // for the next step.
   const auto work = nodes_.snapshot([](Node& node) { return node.actionList(); });
   for (const auto& [node, actions] : work) {
-    if (node->areActionsPaused()) continue;
+    if (node->areActionsPaused())
+      continue;
     for (const Handle<Action>& action : actions) {
       auto& list = node->actionList();
-      if (std::find(list.begin(), list.end(), action) == list.end()) continue;
-      if (node->areActionsPaused()) break;
+      if (std::find(list.begin(), list.end(), action) == list.end())
+        continue;
+      if (node->areActionsPaused())
+        break;
       action->advance(dt);
       if (action->isDone()) {
         auto& current = node->actionList();
         auto found = std::find(current.begin(), current.end(), action);
-        if (found != current.end()) current.erase(found);
+        if (found != current.end())
+          current.erase(found);
       }
     }
   }
@@ -30,7 +36,8 @@ void ActionRunner::step(double dt) {
 }
 
 void ActionRunner::clear() {
-  for (const Handle<Node>& node : nodes_.takeAll()) node->stopAllActions();
+  for (const Handle<Node>& node : nodes_.takeAll())
+    node->stopAllActions();
 }
 
 }  // namespace engine

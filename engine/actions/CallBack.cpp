@@ -7,11 +7,13 @@ CallBack* CallBack::create(std::function<void()> function) {
 }
 
 double CallBack::advance(double dt) {
-  if (isDone()) return dt;
+  if (isDone())
+    return dt;
   finish();
   // A copy, so the call may drop the last reference to this action.
   auto function = function_;
-  if (function) function();
+  if (function)
+    function();
   return dt;
 }
 

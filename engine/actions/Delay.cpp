@@ -2,6 +2,8 @@
 
 namespace engine {
 
-Delay* Delay::create(float seconds) { return static_cast<Delay*>((new Delay(seconds))->autorelease()); }
+Delay* Delay::create(float seconds) {
+  return static_cast<Delay*>((new Delay(seconds))->autorelease());
+}
 
 }  // namespace engine

@@ -22,13 +22,16 @@ void FrameAnimate::start(Node* target) {
 
 void FrameAnimate::update(double progress) {
   auto* sprite = dynamic_cast<Sprite*>(target_);
-  if (!sprite || !animation_) return;
+  if (!sprite || !animation_)
+    return;
   const auto count = static_cast<long>(animation_->frames().size());
-  if (count == 0) return;
+  if (count == 0)
+    return;
   const long loops = std::max(1, animation_->loops());
   const long total = count * loops;
   auto step = static_cast<long>(std::floor(progress * static_cast<double>(total) + kTimeTolerance));
-  if (step >= total) step = total - 1;
+  if (step >= total)
+    step = total - 1;
   const long index = step % count;
   if (progress >= 1.0 && animation_->restoresOriginalFrame() && originalFrame_) {
     sprite->setSpriteFrame(originalFrame_.get());

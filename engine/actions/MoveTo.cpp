@@ -10,11 +10,13 @@ MoveTo* MoveTo::create(float seconds, Vec2 destination) {
 
 void MoveTo::start(Node* target) {
   TimedAction::start(target);
-  if (target) origin_ = target->position();
+  if (target)
+    origin_ = target->position();
 }
 
 void MoveTo::update(double progress) {
-  if (!target_) return;
+  if (!target_)
+    return;
   const auto t = static_cast<float>(progress);
   target_->setPosition(origin_ + (destination_ - origin_) * t);
 }

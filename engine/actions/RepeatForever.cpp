@@ -10,26 +10,33 @@ RepeatForever* RepeatForever::create(Action* action) {
 
 void RepeatForever::start(Node* target) {
   Action::start(target);
-  if (inner_) inner_->start(target);
+  if (inner_)
+    inner_->start(target);
 }
 
 double RepeatForever::advance(double dt) {
-  if (isDone() || !inner_) return 0;
+  if (isDone() || !inner_)
+    return 0;
   Handle<Action> keep(this);
   while (true) {
     dt = inner_->advance(dt);
-    if (isDone() || !inner_->isDone()) return 0;
+    if (isDone() || !inner_->isDone())
+      return 0;
     inner_->start(target_);
     // A zero-length action repeats once per frame rather than for ever within one.
-    if (inner_->duration() <= kTimeTolerance) return 0;
+    if (inner_->duration() <= kTimeTolerance)
+      return 0;
   }
 }
 
 void RepeatForever::stop() {
   Action::stop();
-  if (inner_) inner_->stop();
+  if (inner_)
+    inner_->stop();
 }
 
-double RepeatForever::duration() const { return std::numeric_limits<double>::infinity(); }
+double RepeatForever::duration() const {
+  return std::numeric_limits<double>::infinity();
+}
 
 }  // namespace engine

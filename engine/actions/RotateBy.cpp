@@ -10,11 +10,13 @@ RotateBy* RotateBy::create(float seconds, float degrees) {
 
 void RotateBy::start(Node* target) {
   TimedAction::start(target);
-  if (target) startAngle_ = target->rotation();
+  if (target)
+    startAngle_ = target->rotation();
 }
 
 void RotateBy::update(double progress) {
-  if (target_) target_->setRotation(startAngle_ + delta_ * static_cast<float>(progress));
+  if (target_)
+    target_->setRotation(startAngle_ + delta_ * static_cast<float>(progress));
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ScaleTo* ScaleTo::create(float seconds, float scale) { return create(seconds, scale, scale); }
+ScaleTo* ScaleTo::create(float seconds, float scale) {
+  return create(seconds, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float seconds, float scaleX, float scaleY) {
   return static_cast<ScaleTo*>((new ScaleTo(seconds, scaleX, scaleY))->autorelease());
@@ -19,7 +21,8 @@ void ScaleTo::start(Node* target) {
 }
 
 void ScaleTo::update(double progress) {
-  if (!target_) return;
+  if (!target_)
+    return;
   const auto t = static_cast<float>(progress);
   target_->setScale(startX_ + (endX_ - startX_) * t, startY_ + (endY_ - startY_) * t);
 }

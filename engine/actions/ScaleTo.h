@@ -8,7 +8,8 @@ class ScaleTo : public TimedAction {
  public:
   static ScaleTo* create(float seconds, float scale);
   static ScaleTo* create(float seconds, float scaleX, float scaleY);
-  ScaleTo(float seconds, float scaleX, float scaleY) : TimedAction(seconds), endX_(scaleX), endY_(scaleY) {}
+  ScaleTo(float seconds, float scaleX, float scaleY)
+      : TimedAction(seconds), endX_(scaleX), endY_(scaleY) {}
   void start(Node* target) override;
 
  protected:

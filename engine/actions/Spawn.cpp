@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Spawn* Spawn::create(std::initializer_list<Action*> actions) { return create(std::vector<Action*>(actions)); }
+Spawn* Spawn::create(std::initializer_list<Action*> actions) {
+  return create(std::vector<Action*>(actions));
+}
 
 Spawn* Spawn::create(const std::vector<Action*>& actions) {
   return static_cast<Spawn*>((new Spawn(actions))->autorelease());
@@ -15,32 +17,39 @@ Spawn* Spawn::create(const std::vector<Action*>& actions) {
 
 void Spawn::start(Node* target) {
   Action::start(target);
-  for (Action* action : actions_) action->start(target);
+  for (Action* action : actions_)
+    action->start(target);
 }
 
 double Spawn::advance(double dt) {
-  if (isDone()) return dt;
+  if (isDone())
+    return dt;
   Handle<Action> keep(this);
   double leftover = dt;
   bool allDone = true;
   for (Action* action : actions_) {
-    if (!action->isDone()) leftover = std::min(leftover, action->advance(dt));
-    if (isDone()) return 0;
+    if (!action->isDone())
+      leftover = std::min(leftover, action->advance(dt));
+    if (isDone())
+      return 0;
     allDone = allDone && action->isDone();
   }
-  if (!allDone) return 0;
+  if (!allDone)
+    return 0;
   finish();
   return leftover;
 }
 
 void Spawn::stop() {
   Action::stop();
-  for (Action* action : actions_) action->stop();
+  for (Action* action : actions_)
+    action->stop();
 }
 
 double Spawn::duration() const {
   double longest = 0;
-  for (Action* action : actions_) longest = std::max(longest, action->duration());
+  for (Action* action : actions_)
+    longest = std::max(longest, action->duration());
   return longest;
 }
 

@@ -14,8 +14,8 @@ Affine Affine::clockwiseRotation(float degrees) {
 }
 
 Rect Affine::applyToRect(const Rect& r) const {
-  const Vec2 corners[] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),
-                          apply({r.maxX(), r.maxY()})};
+  const Vec2 corners[] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}),
+                          apply({r.minX(), r.maxY()}), apply({r.maxX(), r.maxY()})};
   float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
   for (const Vec2& corner : corners) {
     minX = std::min(minX, corner.x);

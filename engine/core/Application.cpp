@@ -9,12 +9,17 @@ Application*& registered() {
 }
 }  // namespace
 
-Application::Application() { registered() = this; }
-
-Application::~Application() {
-  if (registered() == this) registered() = nullptr;
+Application::Application() {
+  registered() = this;
 }
 
-Application* Application::current() { return registered(); }
+Application::~Application() {
+  if (registered() == this)
+    registered() = nullptr;
+}
+
+Application* Application::current() {
+  return registered();
+}
 
 }  // namespace engine

@@ -11,9 +11,13 @@ AutoreleasePool& AutoreleasePool::instance() {
   return pool;
 }
 
-AutoreleasePool::~AutoreleasePool() { drain(); }
+AutoreleasePool::~AutoreleasePool() {
+  drain();
+}
 
-void AutoreleasePool::add(Ref* object) { pending_.push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+  pending_.push_back(object);
+}
 
 void AutoreleasePool::drain() {
   while (!pending_.empty()) {

@@ -17,7 +17,6 @@ class ColorLayer : public Layer {
 
   Rgba rgba() const { return {color().r, color().g, color().b, opacity()}; }
   void draw(Renderer& renderer, const DrawContext& context) override;
-
 };
 
 }  // namespace engine

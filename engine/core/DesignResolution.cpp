@@ -11,13 +11,15 @@ float DesignResolution::scale() const {
 
 Size DesignResolution::visibleSize() const {
   const float k = scale();
-  if (k <= 0) return designSize;
+  if (k <= 0)
+    return designSize;
   return {frameSize.width / k, frameSize.height / k};
 }
 
 Vec2 DesignResolution::frameToDesign(Vec2 pixel) const {
   const float k = scale();
-  if (k <= 0) return {};
+  if (k <= 0)
+    return {};
   return {pixel.x / k, visibleSize().height - pixel.y / k};
 }
 

@@ -29,7 +29,9 @@ struct Rect {
   float minY() const { return origin.y; }
   float maxX() const { return origin.x + size.width; }
   float maxY() const { return origin.y + size.height; }
-  bool contains(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
+  bool contains(Vec2 p) const {
+    return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+  }
   friend bool operator==(Rect, Rect) = default;
 };
 

@@ -33,10 +33,12 @@ class Handle {
 
  private:
   void retainObject() {
-    if (object_) object_->retain();
+    if (object_)
+      object_->retain();
   }
   void releaseObject() {
-    if (object_) object_->release();
+    if (object_)
+      object_->release();
   }
 
   T* object_ = nullptr;

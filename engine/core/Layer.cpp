@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Layer* Layer::create() { return createAutoreleased<Layer>(); }
+Layer* Layer::create() {
+  return createAutoreleased<Layer>();
+}
 
 bool Layer::init() {
   setContentSize(Stage::instance().visibleSize());

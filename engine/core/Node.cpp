@@ -17,23 +17,31 @@ std::uint64_t nextArrival() {
   return ++counter;
 }
 
-std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
+std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
+  return static_cast<std::uint8_t>(a * b / 255);
+}
 }  // namespace
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+  return createAutoreleased<Node>();
+}
 
 Node::~Node() {
-  for (Node* child : children_) child->parent_ = nullptr;
-  if (listenerCount_ > 0) Stage::instance().eventDispatcher().removeListenersOf(this);
+  for (Node* child : children_)
+    child->parent_ = nullptr;
+  if (listenerCount_ > 0)
+    Stage::instance().eventDispatcher().removeListenersOf(this);
 }
 
 void Node::addChild(Node* child, int localZOrder) {
-  if (!child) return;
+  if (!child)
+    return;
   attach(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-  if (!child) return;
+  if (!child)
+    return;
   child->setTag(tag);
   attach(child, localZOrder);
 }
@@ -47,39 +55,48 @@ void Node::attach(Node* child, int localZOrder) {
   child->arrival_ = nextArrival();
   child->parent_ = this;
   children_.pushBack(child);
-  if (running_) child->enterTree();
+  if (running_)
+    child->enterTree();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-  if (!child || child->parent_ != this) return;
+  if (!child || child->parent_ != this)
+    return;
   detach(child, cleanup);
 }
 
 void Node::detach(Node* child, bool cleanup) {
   Handle<Node> keep(child);
-  if (child->running_) child->exitTree();
-  if (cleanup) child->cleanup();
+  if (child->running_)
+    child->exitTree();
+  if (cleanup)
+    child->cleanup();
   child->parent_ = nullptr;
   children_.eraseObject(child);
 }
 
 void Node::removeFromParent(bool cleanup) {
-  if (parent_) parent_->removeChild(this, cleanup);
+  if (parent_)
+    parent_->removeChild(this, cleanup);
 }
 
 void Node::removeAllChildren(bool cleanup) {
   const RefList<Node> old = children_;
   for (Node* child : old) {
-    if (child->parent_ == this) detach(child, cleanup);
+    if (child->parent_ == this)
+      detach(child, cleanup);
   }
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) { removeChild(childByTag(tag), cleanup); }
+void Node::removeChildByTag(int tag, bool cleanup) {
+  removeChild(childByTag(tag), cleanup);
+}
 
 std::vector<Node*> Node::childrenInDrawOrder() const {
   std::vector<Node*> sorted(children_.begin(), children_.end());
   std::sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-    if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
+    if (a->localZOrder_ != b->localZOrder_)
+      return a->localZOrder_ < b->localZOrder_;
     return a->arrival_ < b->arrival_;
   });
   return sorted;
@@ -87,57 +104,75 @@ std::vector<Node*> Node::childrenInDrawOrder() const {
 
 Node* Node::childByTag(int tag) const {
   for (Node* child : children_) {
-    if (child->tag_ == tag) return child;
+    if (child->tag_ == tag)
+      return child;
   }
   return nullptr;
 }
 
-void Node::setLocalZOrder(int z) { localZOrder_ = z; }
+void Node::setLocalZOrder(int z) {
+  localZOrder_ = z;
+}
 
 Affine Node::nodeToParent() const {
   const Vec2 anchorInPoints{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
   return Affine::translation(position_.x, position_.y) * Affine::clockwiseRotation(rotation_) *
-         Affine::scaling(scaleX_, scaleY_) * Affine::translation(-anchorInPoints.x, -anchorInPoints.y);
+         Affine::scaling(scaleX_, scaleY_) *
+         Affine::translation(-anchorInPoints.x, -anchorInPoints.y);
 }
 
 Affine Node::nodeToWorld() const {
   Affine result = nodeToParent();
-  for (const Node* p = parent_; p; p = p->parent_) result = p->nodeToParent() * result;
+  for (const Node* p = parent_; p; p = p->parent_)
+    result = p->nodeToParent() * result;
   return result;
 }
 
-Affine Node::worldToNode() const { return nodeToWorld().inverted(); }
+Affine Node::worldToNode() const {
+  return nodeToWorld().inverted();
+}
 
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorld().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+  return nodeToWorld().apply(nodePoint);
+}
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return worldToNode().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+  return worldToNode().apply(worldPoint);
+}
 
-Rect Node::boundingBox() const { return nodeToParent().applyToRect({{0, 0}, contentSize_}); }
+Rect Node::boundingBox() const {
+  return nodeToParent().applyToRect({{0, 0}, contentSize_});
+}
 
 void Node::enterTree() {
-  if (running_) return;
+  if (running_)
+    return;
   Handle<Node> keep(this);
   running_ = true;
   onEnter();
   for (Node* child : childrenInDrawOrder()) {
     Handle<Node> keepChild(child);
-    if (child->parent_ == this && running_) child->enterTree();
+    if (child->parent_ == this && running_)
+      child->enterTree();
   }
 }
 
 void Node::exitTree() {
-  if (!running_) return;
+  if (!running_)
+    return;
   Handle<Node> keep(this);
   onExit();
   for (Node* child : childrenInDrawOrder()) {
     Handle<Node> keepChild(child);
-    if (child->parent_ == this) child->exitTree();
+    if (child->parent_ == this)
+      child->exitTree();
   }
   running_ = false;
 }
 
 Action* Node::runAction(Action* action) {
-  if (!action) return nullptr;
+  if (!action)
+    return nullptr;
   actions_.emplace_back(action);
   action->start(this);
   Stage::instance().actionRunner().activate(this);
@@ -147,33 +182,43 @@ Action* Node::runAction(Action* action) {
 void Node::stopAllActions() {
   std::vector<Handle<Action>> old;
   old.swap(actions_);
-  for (auto& action : old) action->stop();
+  for (auto& action : old)
+    action->stop();
 }
 
 void Node::stopAction(Action* action) {
   auto found = std::find(actions_.begin(), actions_.end(), action);
-  if (found == actions_.end()) return;
+  if (found == actions_.end())
+    return;
   Handle<Action> keep = *found;
   actions_.erase(found);
   keep->stop();
 }
 
 void Node::stopActionByTag(int tag) {
-  if (Action* action = actionByTag(tag)) stopAction(action);
+  if (Action* action = actionByTag(tag))
+    stopAction(action);
 }
 
 Action* Node::actionByTag(int tag) const {
   for (const auto& action : actions_) {
-    if (action->tag() == tag) return action.get();
+    if (action->tag() == tag)
+      return action.get();
   }
   return nullptr;
 }
 
-std::size_t Node::runningActionCount() const { return actions_.size(); }
+std::size_t Node::runningActionCount() const {
+  return actions_.size();
+}
 
-void Node::pauseActions() { actionsPaused_ = true; }
+void Node::pauseActions() {
+  actionsPaused_ = true;
+}
 
-void Node::resumeActions() { actionsPaused_ = false; }
+void Node::resumeActions() {
+  actionsPaused_ = false;
+}
 
 void Node::schedule(const std::string& key, TimerCallback callback, float interval) {
   unschedule(key);
@@ -186,14 +231,17 @@ void Node::schedule(const std::string& key, TimerCallback callback, float interv
 }
 
 void Node::unschedule(const std::string& key) {
-  auto found = std::find_if(timers_.begin(), timers_.end(), [&](const auto& t) { return t->key == key; });
-  if (found == timers_.end()) return;
+  auto found =
+      std::find_if(timers_.begin(), timers_.end(), [&](const auto& t) { return t->key == key; });
+  if (found == timers_.end())
+    return;
   (*found)->cancelled = true;
   timers_.erase(found);
 }
 
 void Node::unscheduleAll() {
-  for (auto& timer : timers_) timer->cancelled = true;
+  for (auto& timer : timers_)
+    timer->cancelled = true;
   timers_.clear();
 }
 
@@ -205,31 +253,40 @@ void Node::cleanup() {
   Handle<Node> keep(this);
   stopAllActions();
   unscheduleAll();
-  if (listenerCount_ > 0) Stage::instance().eventDispatcher().removeListenersOf(this);
+  if (listenerCount_ > 0)
+    Stage::instance().eventDispatcher().removeListenersOf(this);
   const RefList<Node> kids = children_;
-  for (Node* child : kids) child->cleanup();
+  for (Node* child : kids)
+    child->cleanup();
 }
 
 void Node::visit(Renderer& renderer, const DrawContext& parentContext) {
-  if (!visible_) return;
+  if (!visible_)
+    return;
   DrawContext context;
   context.world = parentContext.world * nodeToParent();
   context.color = color_;
   context.opacity = opacity_;
   if (parent_ && parent_->cascadesColor_) {
-    context.color = {multiply(color_.r, parentContext.color.r), multiply(color_.g, parentContext.color.g),
+    context.color = {multiply(color_.r, parentContext.color.r),
+                     multiply(color_.g, parentContext.color.g),
                      multiply(color_.b, parentContext.color.b)};
   }
-  if (parent_ && parent_->cascadesOpacity_) context.opacity = multiply(opacity_, parentContext.opacity);
+  if (parent_ && parent_->cascadesOpacity_)
+    context.opacity = multiply(opacity_, parentContext.opacity);
 
   Handle<Node> keep(this);
-  if (clipsToContent_) renderer.pushClip(context.world.applyToRect({{0, 0}, contentSize_}));
+  if (clipsToContent_)
+    renderer.pushClip(context.world.applyToRect({{0, 0}, contentSize_}));
   const std::vector<Node*> sorted = childrenInDrawOrder();
   std::size_t i = 0;
-  for (; i < sorted.size() && sorted[i]->localZOrder_ < 0; ++i) sorted[i]->visit(renderer, context);
+  for (; i < sorted.size() && sorted[i]->localZOrder_ < 0; ++i)
+    sorted[i]->visit(renderer, context);
   draw(renderer, context);
-  for (; i < sorted.size(); ++i) sorted[i]->visit(renderer, context);
-  if (clipsToContent_) renderer.popClip();
+  for (; i < sorted.size(); ++i)
+    sorted[i]->visit(renderer, context);
+  if (clipsToContent_)
+    renderer.popClip();
 }
 
 void Node::draw(Renderer&, const DrawContext&) {}

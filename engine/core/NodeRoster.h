@@ -15,7 +15,8 @@ namespace engine {
 class NodeRoster {
  public:
   void add(Node* node) {
-    if (std::find(nodes_.begin(), nodes_.end(), node) == nodes_.end()) nodes_.emplace_back(node);
+    if (std::find(nodes_.begin(), nodes_.end(), node) == nodes_.end())
+      nodes_.emplace_back(node);
   }
   // Every node with a copy of its list, all taken before any of the work runs.
   template <class ListOf>
@@ -23,7 +24,8 @@ class NodeRoster {
     using List = std::decay_t<decltype(listOf(std::declval<Node&>()))>;
     std::vector<std::pair<Handle<Node>, List>> work;
     work.reserve(nodes_.size());
-    for (const Handle<Node>& node : nodes_) work.emplace_back(node, listOf(*node));
+    for (const Handle<Node>& node : nodes_)
+      work.emplace_back(node, listOf(*node));
     return work;
   }
   template <class Idle>

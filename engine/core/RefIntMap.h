@@ -14,7 +14,8 @@ class RefIntMap {
 
   RefIntMap() = default;
   RefIntMap(const RefIntMap& other) : items_(other.items_) {
-    for (auto& [key, object] : items_) object->retain();
+    for (auto& [key, object] : items_)
+      object->retain();
   }
   RefIntMap(RefIntMap&& other) noexcept : items_(std::move(other.items_)) { other.items_.clear(); }
   RefIntMap& operator=(RefIntMap other) noexcept {
@@ -39,7 +40,8 @@ class RefIntMap {
   }
   bool erase(int key) {
     auto it = items_.find(key);
-    if (it == items_.end()) return false;
+    if (it == items_.end())
+      return false;
     T* object = it->second;
     items_.erase(it);
     object->release();
@@ -48,7 +50,8 @@ class RefIntMap {
   void clear() {
     std::map<int, T*> old;
     old.swap(items_);
-    for (auto& [key, object] : old) object->release();
+    for (auto& [key, object] : old)
+      object->release();
   }
 
   T* at(int key) const {
@@ -60,7 +63,8 @@ class RefIntMap {
   bool empty() const { return items_.empty(); }
   std::vector<int> keys() const {
     std::vector<int> result;
-    for (auto& [key, object] : items_) result.push_back(key);
+    for (auto& [key, object] : items_)
+      result.push_back(key);
     return result;
   }
   const_iterator begin() const { return items_.begin(); }

@@ -23,23 +23,28 @@ class RefList {
   ~RefList() { clear(); }
 
   void pushBack(T* object) {
-    if (!object) return;
+    if (!object)
+      return;
     object->retain();
     items_.push_back(object);
   }
   void insert(std::size_t index, T* object) {
-    if (!object) return;
+    if (!object)
+      return;
     object->retain();
-    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())), object);
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())),
+                  object);
   }
   void replace(std::size_t index, T* object) {
-    if (!object || index >= items_.size()) return;
+    if (!object || index >= items_.size())
+      return;
     object->retain();
     std::swap(items_[index], object);
     object->release();
   }
   void eraseAt(std::size_t index) {
-    if (index >= items_.size()) return;
+    if (index >= items_.size())
+      return;
     T* object = items_[index];
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
     object->release();
@@ -47,14 +52,16 @@ class RefList {
   // Removes the first entry equal to object; returns whether one was found.
   bool eraseObject(const T* object) {
     const auto found = std::find(items_.begin(), items_.end(), object);
-    if (found == items_.end()) return false;
+    if (found == items_.end())
+      return false;
     eraseAt(static_cast<std::size_t>(found - items_.begin()));
     return true;
   }
   void clear() {
     std::vector<T*> old;
     old.swap(items_);
-    for (T* object : old) object->release();
+    for (T* object : old)
+      object->release();
   }
 
   std::size_t size() const { return items_.size(); }
@@ -63,14 +70,17 @@ class RefList {
   T* operator[](std::size_t index) const { return items_[index]; }
   T* front() const { return items_.empty() ? nullptr : items_.front(); }
   T* back() const { return items_.empty() ? nullptr : items_.back(); }
-  bool contains(const T* object) const { return std::find(items_.begin(), items_.end(), object) != items_.end(); }
+  bool contains(const T* object) const {
+    return std::find(items_.begin(), items_.end(), object) != items_.end();
+  }
   const_iterator begin() const { return items_.begin(); }
   const_iterator end() const { return items_.end(); }
   const std::vector<T*>& raw() const { return items_; }
 
  private:
   void retainAll() {
-    for (T* object : items_) object->retain();
+    for (T* object : items_)
+      object->retain();
   }
 
   std::vector<T*> items_;

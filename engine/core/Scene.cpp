@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Scene* Scene::create() { return createAutoreleased<Scene>(); }
+Scene* Scene::create() {
+  return createAutoreleased<Scene>();
+}
 
 bool Scene::init() {
   setContentSize(Stage::instance().visibleSize());

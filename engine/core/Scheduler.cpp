@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Scheduler::activate(Node* node) { nodes_.add(node); }
+void Scheduler::activate(Node* node) {
+  nodes_.add(node);
+}
 
 void Scheduler::step(double dt) {
   // Every list is copied before any timer runs, so what a callback schedules on any node
@@ -12,20 +14,24 @@ void Scheduler::step(double dt) {
   const auto work = nodes_.snapshot([](Node& node) { return node.timerList(); });
   for (const auto& [node, timers] : work) {
     for (const auto& timer : timers) {
-      if (timer->cancelled) continue;
+      if (timer->cancelled)
+        continue;
       timer->elapsed += dt;
-      if (timer->interval > 0 && timer->elapsed < timer->interval - Action::kTimeTolerance) continue;
+      if (timer->interval > 0 && timer->elapsed < timer->interval - Action::kTimeTolerance)
+        continue;
       const auto elapsed = static_cast<float>(timer->elapsed);
       timer->elapsed = 0;
       auto callback = timer->callback;
-      if (callback) callback(elapsed);
+      if (callback)
+        callback(elapsed);
     }
   }
   nodes_.dropIdle([](Node& node) { return node.timerList().empty(); });
 }
 
 void Scheduler::clear() {
-  for (const Handle<Node>& node : nodes_.takeAll()) node->unscheduleAll();
+  for (const Handle<Node>& node : nodes_.takeAll())
+    node->unscheduleAll();
 }
 
 }  // namespace engine

@@ -12,16 +12,23 @@ Stage& Stage::instance() {
 }
 
 // The pool is made first so that it outlives the stage at exit.
-Stage::Stage() { AutoreleasePool::instance(); }
+Stage::Stage() {
+  AutoreleasePool::instance();
+}
 
-Stage::~Stage() { reset(); }
+Stage::~Stage() {
+  reset();
+}
 
 void Stage::setView(std::unique_ptr<View> view) {
   view_ = std::move(view);
-  if (view_) resolution_.frameSize = view_->frameSize();
+  if (view_)
+    resolution_.frameSize = view_->frameSize();
 }
 
-void Stage::setFrameSize(Size pixels) { resolution_.frameSize = pixels; }
+void Stage::setFrameSize(Size pixels) {
+  resolution_.frameSize = pixels;
+}
 
 void Stage::setDesignResolution(Size design, ResolutionPolicy policy) {
   resolution_.designSize = design;
@@ -29,7 +36,8 @@ void Stage::setDesignResolution(Size design, ResolutionPolicy policy) {
 }
 
 void Stage::runFirstScene(Scene* scene) {
-  if (!scene) return;
+  if (!scene)
+    return;
   if (running_) {
     Log::warn("engine", "runFirstScene with a scene already running; replacing it");
     replaceScene(scene);
@@ -40,7 +48,8 @@ void Stage::runFirstScene(Scene* scene) {
 }
 
 void Stage::replaceScene(Scene* scene) {
-  if (!scene || scene == running_.get()) return;
+  if (!scene || scene == running_.get())
+    return;
   Handle<Scene> old = running_;
   running_.reset(scene);
   scene->enterTree();
@@ -48,7 +57,8 @@ void Stage::replaceScene(Scene* scene) {
 }
 
 void Stage::retire(Handle<Scene> old) {
-  if (!old) return;
+  if (!old)
+    return;
   old->exitTree();
   old->cleanup();
   // The old scene may be the caller's own tree; it goes at the end of the frame.
@@ -60,7 +70,9 @@ void Stage::queueTouch(TouchPhase phase, int id, Vec2 location) {
   queue_.push_back(QueuedInput{false, phase, id, location, 0});
 }
 
-void Stage::queueKeyReleased(int keyCode) { queue_.push_back(QueuedInput{true, TouchPhase::Began, 0, {}, keyCode}); }
+void Stage::queueKeyReleased(int keyCode) {
+  queue_.push_back(QueuedInput{true, TouchPhase::Began, 0, {}, keyCode});
+}
 
 void Stage::deliver(const QueuedInput& input) {
   if (input.isKey) {
@@ -75,23 +87,28 @@ void Stage::deliver(const QueuedInput& input) {
     touch.location = input.location;
   }
   const Touch snapshot = touch;
-  if (input.phase == TouchPhase::Ended || input.phase == TouchPhase::Cancelled) touches_.erase(input.id);
+  if (input.phase == TouchPhase::Ended || input.phase == TouchPhase::Cancelled)
+    touches_.erase(input.id);
   events_.dispatchTouch(running_.get(), input.phase, snapshot);
 }
 
 void Stage::step(float dt) {
-  if (!loopRunning_) return;
+  if (!loopRunning_)
+    return;
   std::vector<QueuedInput> inputs;
   inputs.swap(queue_);
-  for (const QueuedInput& input : inputs) deliver(input);
+  for (const QueuedInput& input : inputs)
+    deliver(input);
   scheduler_.step(dt);
   actions_.step(dt);
-  if (renderer_) drawFrame();
+  if (renderer_)
+    drawFrame();
   AutoreleasePool::instance().drain();
 }
 
 void Stage::drawFrame() {
-  if (!renderer_) return;
+  if (!renderer_)
+    return;
   renderer_->beginFrame(clearColor_);
   if (running_) {
     Handle<Scene> scene = running_;

@@ -9,11 +9,14 @@ ViewFactory& installedFactory() {
 }
 }  // namespace
 
-void setViewFactory(ViewFactory factory) { installedFactory() = std::move(factory); }
+void setViewFactory(ViewFactory factory) {
+  installedFactory() = std::move(factory);
+}
 
 std::unique_ptr<View> createView(const std::string& title) {
   if (installedFactory()) {
-    if (auto view = installedFactory()(title)) return view;
+    if (auto view = installedFactory()(title))
+      return view;
   }
   return std::make_unique<HeadlessView>(title, Size{750, 1334});
 }

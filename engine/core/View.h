@@ -19,7 +19,8 @@ class View {
 // A view without a window, of a given frame size.
 class HeadlessView : public View {
  public:
-  HeadlessView(std::string title, Size frameSize) : title_(std::move(title)), frameSize_(frameSize) {}
+  HeadlessView(std::string title, Size frameSize)
+      : title_(std::move(title)), frameSize_(frameSize) {}
   Size frameSize() const override { return frameSize_; }
   const std::string& title() const override { return title_; }
 

@@ -35,7 +35,8 @@ class EventDispatcher {
   template <class L>
   void add(L* listener, Node* node, std::vector<Handle<L>>& list);
   template <class L>
-  std::vector<Handle<L>> inPriorityOrder(Scene* runningScene, const std::vector<Handle<L>>& listeners) const;
+  std::vector<Handle<L>> inPriorityOrder(Scene* runningScene,
+                                         const std::vector<Handle<L>>& listeners) const;
   void unregister(EventListener* listener);
 
   std::vector<Handle<TouchListener>> touchListeners_;

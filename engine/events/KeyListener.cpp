@@ -2,6 +2,8 @@
 
 namespace engine {
 
-KeyListener* KeyListener::create() { return static_cast<KeyListener*>((new KeyListener())->autorelease()); }
+KeyListener* KeyListener::create() {
+  return static_cast<KeyListener*>((new KeyListener())->autorelease());
+}
 
 }  // namespace engine

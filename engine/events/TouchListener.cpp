@@ -2,6 +2,8 @@
 
 namespace engine {
 
-TouchListener* TouchListener::create() { return static_cast<TouchListener*>((new TouchListener())->autorelease()); }
+TouchListener* TouchListener::create() {
+  return static_cast<TouchListener*>((new TouchListener())->autorelease());
+}
 
 }  // namespace engine

@@ -12,50 +12,50 @@ namespace engine {
 // Plays nothing: keeps a list of the calls and the state a real engine would have, for tests
 // that check which sound was started. Sounds never end by themselves; finish() ends one.
 class RecordingAudioEngine : public AudioEngine {
-public:
-    struct Call {
-        std::string action;  // "play", "stop", "pause", "resume", "setVolume", "stopAll", "shutDown"
-        AudioId id = kInvalidId;
-        std::string file;
-        bool loop = false;
-        float volume = 0.0f;
+ public:
+  struct Call {
+    std::string action;  // "play", "stop", "pause", "resume", "setVolume", "stopAll", "shutDown"
+    AudioId id = kInvalidId;
+    std::string file;
+    bool loop = false;
+    float volume = 0.0f;
 
-        bool operator==(const Call&) const = default;
-    };
-    using Playable = std::function<bool(const std::string& file)>;
+    bool operator==(const Call&) const = default;
+  };
+  using Playable = std::function<bool(const std::string& file)>;
 
-    AudioId play(const std::string& file, bool loop, float volume) override;
-    void stop(AudioId id) override;
-    void pause(AudioId id) override;
-    void resume(AudioId id) override;
-    State state(AudioId id) const override;
-    void setVolume(AudioId id, float volume) override;
-    float volume(AudioId id) const override;
-    void stopAll() override;
-    void shutDown() override;
+  AudioId play(const std::string& file, bool loop, float volume) override;
+  void stop(AudioId id) override;
+  void pause(AudioId id) override;
+  void resume(AudioId id) override;
+  State state(AudioId id) const override;
+  void setVolume(AudioId id, float volume) override;
+  float volume(AudioId id) const override;
+  void stopAll() override;
+  void shutDown() override;
 
-    // Decides which files play; by default every non-empty name does.
-    void setPlayable(Playable playable);
-    // Ends a sound as if it had played to its end.
-    void finish(AudioId id);
+  // Decides which files play; by default every non-empty name does.
+  void setPlayable(Playable playable);
+  // Ends a sound as if it had played to its end.
+  void finish(AudioId id);
 
-    const std::vector<Call>& calls() const { return calls_; }
-    // Files of the successful play calls, in order.
-    std::vector<std::string> startedFiles() const;
-    void clearCalls() { calls_.clear(); }
+  const std::vector<Call>& calls() const { return calls_; }
+  // Files of the successful play calls, in order.
+  std::vector<std::string> startedFiles() const;
+  void clearCalls() { calls_.clear(); }
 
-private:
-    struct Sound {
-        std::string file;
-        bool loop = false;
-        float volume = 0.0f;
-        bool paused = false;
-    };
+ private:
+  struct Sound {
+    std::string file;
+    bool loop = false;
+    float volume = 0.0f;
+    bool paused = false;
+  };
 
-    std::vector<Call> calls_;
-    std::map<AudioId, Sound> sounds_;
-    Playable playable_;
-    AudioId nextId_ = 1;
+  std::vector<Call> calls_;
+  std::map<AudioId, Sound> sounds_;
+  Playable playable_;
+  AudioId nextId_ = 1;
 };
 
 }  // namespace engine

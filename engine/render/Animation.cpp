@@ -4,13 +4,15 @@
 
 namespace engine {
 
-Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerFrame, int loops) {
+Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerFrame,
+                             int loops) {
   return static_cast<Animation*>((new Animation(frames, delayPerFrame, loops))->autorelease());
 }
 
 Animation::Animation(const std::vector<SpriteFrame*>& frames, float delayPerFrame, int loops)
     : delayPerFrame_(delayPerFrame), loops_(loops) {
-  for (SpriteFrame* frame : frames) frames_.pushBack(frame);
+  for (SpriteFrame* frame : frames)
+    frames_.pushBack(frame);
 }
 
 double Animation::duration() const {

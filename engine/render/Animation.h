@@ -13,7 +13,8 @@ namespace engine {
 // Data only: run it on a sprite with a FrameAnimate action.
 class Animation : public Ref {
  public:
-  static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerFrame, int loops = 1);
+  static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerFrame,
+                           int loops = 1);
   Animation(const std::vector<SpriteFrame*>& frames, float delayPerFrame, int loops);
 
   const RefList<SpriteFrame>& frames() const { return frames_; }

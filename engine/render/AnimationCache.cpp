@@ -8,7 +8,8 @@ AnimationCache& AnimationCache::instance() {
 }
 
 void AnimationCache::add(const std::string& name, Animation* animation) {
-  if (!animation) return;
+  if (!animation)
+    return;
   animations_[name] = Handle<Animation>(animation);
 }
 
@@ -17,8 +18,12 @@ Animation* AnimationCache::find(const std::string& name) const {
   return found == animations_.end() ? nullptr : found->second.get();
 }
 
-void AnimationCache::remove(const std::string& name) { animations_.erase(name); }
+void AnimationCache::remove(const std::string& name) {
+  animations_.erase(name);
+}
 
-void AnimationCache::removeAll() { animations_.clear(); }
+void AnimationCache::removeAll() {
+  animations_.clear();
+}
 
 }  // namespace engine

@@ -9,8 +9,12 @@ std::unique_ptr<ImageDecoder>& installedDecoder() {
 }
 }  // namespace
 
-void setImageDecoder(std::unique_ptr<ImageDecoder> decoder) { installedDecoder() = std::move(decoder); }
+void setImageDecoder(std::unique_ptr<ImageDecoder> decoder) {
+  installedDecoder() = std::move(decoder);
+}
 
-ImageDecoder* imageDecoder() { return installedDecoder().get(); }
+ImageDecoder* imageDecoder() {
+  return installedDecoder().get();
+}
 
 }  // namespace engine

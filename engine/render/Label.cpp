@@ -25,25 +25,29 @@ void Label::restyle() {
 }
 
 void Label::setString(const std::string& text) {
-  if (style_.text == text) return;
+  if (style_.text == text)
+    return;
   style_.text = text;
   restyle();
 }
 
 void Label::setFontFile(const std::string& fontFile) {
-  if (style_.fontFile == fontFile) return;
+  if (style_.fontFile == fontFile)
+    return;
   style_.fontFile = fontFile;
   restyle();
 }
 
 void Label::setFontSize(float size) {
-  if (style_.fontSize == size) return;
+  if (style_.fontSize == size)
+    return;
   style_.fontSize = size;
   restyle();
 }
 
 void Label::setTextColor(Rgba color) {
-  if (style_.textColor == color) return;
+  if (style_.textColor == color)
+    return;
   style_.textColor = color;
   restyle();
 }
@@ -55,25 +59,29 @@ void Label::enableOutline(Rgba color, int size) {
 }
 
 void Label::disableOutline() {
-  if (style_.outlineSize <= 0) return;
+  if (style_.outlineSize <= 0)
+    return;
   style_.outlineSize = 0;
   restyle();
 }
 
 void Label::setLineWidth(float width) {
-  if (style_.lineWidth == width) return;
+  if (style_.lineWidth == width)
+    return;
   style_.lineWidth = width < 0 ? 0 : width;
   restyle();
 }
 
 void Label::setAlignment(HorizontalAlignment alignment) {
-  if (style_.alignment == alignment) return;
+  if (style_.alignment == alignment)
+    return;
   style_.alignment = alignment;
   restyle();
 }
 
 void Label::draw(Renderer& renderer, const DrawContext& context) {
-  if (style_.text.empty()) return;
+  if (style_.text.empty())
+    return;
   renderer.drawLabel({this, Rect{{0, 0}, contentSize()}, context.world, context.opacity});
 }
 

@@ -26,7 +26,8 @@ NinePatchSprite* NinePatchSprite::createWithFrameName(const std::string& frameNa
   return frame ? createAutoreleased<NinePatchSprite>(frame, CapInsets{}, false) : nullptr;
 }
 
-NinePatchSprite* NinePatchSprite::createWithFrameName(const std::string& frameName, CapInsets insets) {
+NinePatchSprite* NinePatchSprite::createWithFrameName(const std::string& frameName,
+                                                      CapInsets insets) {
   SpriteFrame* frame = SpriteFrameCache::instance().findOrWarn(frameName, " for a nine-patch");
   return frame ? createWithFrame(frame, insets) : nullptr;
 }
@@ -36,19 +37,25 @@ NinePatchSprite* NinePatchSprite::createWithFrame(SpriteFrame* frame, CapInsets 
 }
 
 bool NinePatchSprite::init(SpriteFrame* frame, CapInsets insets, bool insetsGiven) {
-  if (!frame) return false;
+  if (!frame)
+    return false;
   setAnchorPoint({0.5f, 0.5f});
   frame_.reset(frame);
   const Size picture = frame->rect().size;
-  insets_ = insetsGiven ? insets : CapInsets{picture.width / 3, picture.height / 3, picture.width / 3, picture.height / 3};
+  insets_ = insetsGiven ? insets
+                        : CapInsets{picture.width / 3, picture.height / 3, picture.width / 3,
+                                    picture.height / 3};
   setContentSize(picture);
   return true;
 }
 
-void NinePatchSprite::setCapInsets(CapInsets insets) { insets_ = insets; }
+void NinePatchSprite::setCapInsets(CapInsets insets) {
+  insets_ = insets;
+}
 
 void NinePatchSprite::draw(Renderer& renderer, const DrawContext& context) {
-  if (!frame_) return;
+  if (!frame_)
+    return;
   const Size picture = frame_->rect().size;
   float srcCols[3], srcRows[3], dstCols[3], dstRows[3];
   split(picture.width, insets_.left, insets_.right, srcCols);

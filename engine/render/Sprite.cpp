@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
+Sprite* Sprite::create() {
+  return createAutoreleased<Sprite>();
+}
 
 Sprite* Sprite::create(const std::string& imageFile) {
   auto* sprite = new Sprite();
@@ -42,25 +44,29 @@ bool Sprite::initWithFile(const std::string& imageFile) {
 }
 
 bool Sprite::initWithFrame(SpriteFrame* frame) {
-  if (!frame || !init()) return false;
+  if (!frame || !init())
+    return false;
   setSpriteFrame(frame);
   return true;
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
   frame_.reset(frame);
-  if (frame) setContentSize(frame->originalSize());
+  if (frame)
+    setContentSize(frame->originalSize());
 }
 
 bool Sprite::setSpriteFrame(const std::string& frameName) {
   SpriteFrame* frame = SpriteFrameCache::instance().findOrWarn(frameName);
-  if (!frame) return false;
+  if (!frame)
+    return false;
   setSpriteFrame(frame);
   return true;
 }
 
 void Sprite::draw(Renderer& renderer, const DrawContext& context) {
-  if (!frame_) return;
+  if (!frame_)
+    return;
   TexturedQuad quad;
   quad.texture = frame_->texture();
   quad.source = frame_->textureRegion();

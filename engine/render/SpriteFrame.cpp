@@ -2,24 +2,35 @@
 
 namespace engine {
 
-SpriteFrame* SpriteFrame::create(Texture* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize) {
-  if (!texture) return nullptr;
-  return static_cast<SpriteFrame*>((new SpriteFrame(texture, rect, rotated, offset, originalSize))->autorelease());
+SpriteFrame* SpriteFrame::create(Texture* texture, Rect rect, bool rotated, Vec2 offset,
+                                 Size originalSize) {
+  if (!texture)
+    return nullptr;
+  return static_cast<SpriteFrame*>(
+      (new SpriteFrame(texture, rect, rotated, offset, originalSize))->autorelease());
 }
 
 SpriteFrame* SpriteFrame::create(Texture* texture) {
-  if (!texture) return nullptr;
+  if (!texture)
+    return nullptr;
   const Size size = texture->pixelSize();
   return create(texture, Rect{{0, 0}, size}, false, {0, 0}, size);
 }
 
 SpriteFrame::SpriteFrame(Texture* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize)
-    : texture_(texture), rect_(rect), rotated_(rotated), offset_(offset), originalSize_(originalSize) {}
+    : texture_(texture),
+      rect_(rect),
+      rotated_(rotated),
+      offset_(offset),
+      originalSize_(originalSize) {}
 
-Rect SpriteFrame::textureRegion() const { return textureRegionOf(Rect{{0, 0}, rect_.size}); }
+Rect SpriteFrame::textureRegion() const {
+  return textureRegionOf(Rect{{0, 0}, rect_.size});
+}
 
 Rect SpriteFrame::textureRegionOf(Rect part) const {
-  if (!rotated_) return Rect{{rect_.origin.x + part.origin.x, rect_.origin.y + part.origin.y}, part.size};
+  if (!rotated_)
+    return Rect{{rect_.origin.x + part.origin.x, rect_.origin.y + part.origin.y}, part.size};
   // Turned clockwise into the sheet: picture (u, v) lies at (h - v, u) of the region.
   const float h = rect_.size.height;
   return Rect{{rect_.origin.x + h - part.maxY(), rect_.origin.y + part.origin.x},

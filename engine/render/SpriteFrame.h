@@ -14,7 +14,8 @@ namespace engine {
 // and `offset` moves the trimmed part from the centre of the original (y up).
 class SpriteFrame : public Ref {
  public:
-  static SpriteFrame* create(Texture* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize);
+  static SpriteFrame* create(Texture* texture, Rect rect, bool rotated, Vec2 offset,
+                             Size originalSize);
   // The whole texture.
   static SpriteFrame* create(Texture* texture);
 

@@ -9,10 +9,16 @@ std::unique_ptr<TextEngine>& installedEngine() {
 }
 }  // namespace
 
-TextBitmap TextEngine::rasterize(const TextStyle&, float) { return {}; }
+TextBitmap TextEngine::rasterize(const TextStyle&, float) {
+  return {};
+}
 
-void setTextEngine(std::unique_ptr<TextEngine> engine) { installedEngine() = std::move(engine); }
+void setTextEngine(std::unique_ptr<TextEngine> engine) {
+  installedEngine() = std::move(engine);
+}
 
-TextEngine* textEngine() { return installedEngine().get(); }
+TextEngine* textEngine() {
+  return installedEngine().get();
+}
 
 }  // namespace engine

@@ -13,7 +13,8 @@ namespace engine {
 // renderer's business: it loads them on first draw into backendData(). Made by TextureCache.
 class Texture : public Ref {
  public:
-  Texture(std::string fullPath, Size pixelSize) : fullPath_(std::move(fullPath)), pixelSize_(pixelSize) {}
+  Texture(std::string fullPath, Size pixelSize)
+      : fullPath_(std::move(fullPath)), pixelSize_(pixelSize) {}
 
   const std::string& fullPath() const { return fullPath_; }
   Size pixelSize() const { return pixelSize_; }

@@ -12,7 +12,8 @@ TextureCache& TextureCache::instance() {
 }
 
 std::string TextureCache::keyOf(const std::string& file) const {
-  if (file.empty()) return {};
+  if (file.empty())
+    return {};
   return Files::standard().fullPath(file);
 }
 
@@ -22,7 +23,8 @@ Texture* TextureCache::add(const std::string& file) {
     Log::warn("engine", "image not found: \"%s\"", file.c_str());
     return nullptr;
   }
-  if (auto found = textures_.find(key); found != textures_.end()) return found->second.get();
+  if (auto found = textures_.find(key); found != textures_.end())
+    return found->second.get();
   ImageDecoder* decoder = imageDecoder();
   if (!decoder) {
     Log::warn("engine", "no image decoder installed; cannot load \"%s\"", file.c_str());
@@ -44,8 +46,12 @@ Texture* TextureCache::find(const std::string& file) const {
   return found == textures_.end() ? nullptr : found->second.get();
 }
 
-void TextureCache::remove(const std::string& file) { textures_.erase(keyOf(file)); }
+void TextureCache::remove(const std::string& file) {
+  textures_.erase(keyOf(file));
+}
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {
+  textures_.clear();
+}
 
 }  // namespace engine

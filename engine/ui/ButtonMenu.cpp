@@ -7,19 +7,26 @@
 
 namespace engine {
 
-ButtonMenu* ButtonMenu::create() { return createAutoreleased<ButtonMenu>(); }
+ButtonMenu* ButtonMenu::create() {
+  return createAutoreleased<ButtonMenu>();
+}
 
-bool ButtonMenu::init() { return Node::init(); }
+bool ButtonMenu::init() {
+  return Node::init();
+}
 
 void ButtonMenu::setEnabled(bool enabled) {
   enabled_ = enabled;
-  if (!enabled_) dropTracked();
+  if (!enabled_)
+    dropTracked();
 }
 
 void ButtonMenu::onEnter() {
   Node::onEnter();
   listener_ = listenForTouches(this);
-  listener_->onBegan = [this](const Touch& touch, const TouchEvent&) { return onTouchBegan(touch); };
+  listener_->onBegan = [this](const Touch& touch, const TouchEvent&) {
+    return onTouchBegan(touch);
+  };
   listener_->onMoved = [this](const Touch& touch, const TouchEvent&) { onTouchMoved(touch); };
   listener_->onEnded = [this](const Touch& touch, const TouchEvent&) { onTouchEnded(touch); };
   listener_->onCancelled = [this](const Touch&, const TouchEvent&) { dropTracked(); };
@@ -35,15 +42,19 @@ MenuButton* ButtonMenu::buttonAt(Vec2 worldPoint) const {
   const std::vector<Node*> ordered = childrenInDrawOrder();
   for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
     auto* button = dynamic_cast<MenuButton*>(*it);
-    if (button && button->isVisible() && button->isEnabled() && contentContains(*button, worldPoint)) return button;
+    if (button && button->isVisible() && button->isEnabled() &&
+        contentContains(*button, worldPoint))
+      return button;
   }
   return nullptr;
 }
 
 bool ButtonMenu::onTouchBegan(const Touch& touch) {
-  if (!enabled_ || touchId_) return false;
+  if (!enabled_ || touchId_)
+    return false;
   MenuButton* button = buttonAt(touch.location);
-  if (!button) return false;
+  if (!button)
+    return false;
   touchId_ = touch.id;
   tracked_.reset(button);
   button->press();
@@ -51,7 +62,8 @@ bool ButtonMenu::onTouchBegan(const Touch& touch) {
 }
 
 void ButtonMenu::onTouchMoved(const Touch& touch) {
-  if (touchId_ != touch.id || !tracked_) return;
+  if (touchId_ != touch.id || !tracked_)
+    return;
   if (buttonAt(touch.location) == tracked_.get()) {
     tracked_->press();
   } else {
@@ -60,15 +72,18 @@ void ButtonMenu::onTouchMoved(const Touch& touch) {
 }
 
 void ButtonMenu::onTouchEnded(const Touch& touch) {
-  if (touchId_ != touch.id) return;
+  if (touchId_ != touch.id)
+    return;
   const Handle<MenuButton> button = tracked_;
   const bool over = button && button->parent() == this && buttonAt(touch.location) == button.get();
   dropTracked();
-  if (over) button->activate();
+  if (over)
+    button->activate();
 }
 
 void ButtonMenu::dropTracked() {
-  if (tracked_) tracked_->unpress();
+  if (tracked_)
+    tracked_->unpress();
   tracked_.reset();
   touchId_.reset();
 }
@@ -76,17 +91,23 @@ void ButtonMenu::dropTracked() {
 void ButtonMenu::arrangeInRow(float gap) {
   std::vector<MenuButton*> buttons;
   for (Node* child : children()) {
-    if (auto* button = dynamic_cast<MenuButton*>(child)) buttons.push_back(button);
+    if (auto* button = dynamic_cast<MenuButton*>(child))
+      buttons.push_back(button);
   }
-  if (buttons.empty()) return;
-  auto widthOf = [](const MenuButton* b) { return b->contentSize().width * std::fabs(b->scaleX()); };
+  if (buttons.empty())
+    return;
+  auto widthOf = [](const MenuButton* b) {
+    return b->contentSize().width * std::fabs(b->scaleX());
+  };
   float total = gap * static_cast<float>(buttons.size() - 1);
-  for (const MenuButton* button : buttons) total += widthOf(button);
+  for (const MenuButton* button : buttons)
+    total += widthOf(button);
   float left = -total / 2;
   for (MenuButton* button : buttons) {
     const float width = widthOf(button);
     // A mirrored button has its anchor measured from the other edge.
-    const float anchorX = button->scaleX() < 0 ? 1 - button->anchorPoint().x : button->anchorPoint().x;
+    const float anchorX =
+        button->scaleX() < 0 ? 1 - button->anchorPoint().x : button->anchorPoint().x;
     button->setPosition(left + width * anchorX, 0);
     left += width + gap;
   }

@@ -13,7 +13,9 @@ namespace {
 const char* const kScrollTimer = "pager.scroll";
 }
 
-HorizontalPager* HorizontalPager::create(Size viewSize) { return createAutoreleased<HorizontalPager>(viewSize); }
+HorizontalPager* HorizontalPager::create(Size viewSize) {
+  return createAutoreleased<HorizontalPager>(viewSize);
+}
 
 bool HorizontalPager::init() {
   Log::warn("ui", "a page view needs a size");
@@ -21,7 +23,8 @@ bool HorizontalPager::init() {
 }
 
 bool HorizontalPager::init(Size viewSize) {
-  if (!Node::init()) return false;
+  if (!Node::init())
+    return false;
   if (!(viewSize.width > 0) || !(viewSize.height > 0)) {
     Log::warn("ui", "page view size %gx%g is not positive", static_cast<double>(viewSize.width),
               static_cast<double>(viewSize.height));
@@ -36,16 +39,22 @@ bool HorizontalPager::init(Size viewSize) {
 
 void HorizontalPager::setContentSize(Size size) {
   Node::setContentSize(size);
-  if (!strip_) return;
+  if (!strip_)
+    return;
   stopScroll();
   touchId_.reset();
-  for (std::size_t i = 0; i < pageCount(); ++i) pageAt(i)->setPosition(static_cast<float>(i) * size.width, 0);
+  for (std::size_t i = 0; i < pageCount(); ++i)
+    pageAt(i)->setPosition(static_cast<float>(i) * size.width, 0);
   placeStrip(current_ < 0 ? 0 : offsetOf(current_));
 }
 
-std::size_t HorizontalPager::pageCount() const { return strip_->childCount(); }
+std::size_t HorizontalPager::pageCount() const {
+  return strip_->childCount();
+}
 
-Node* HorizontalPager::pageAt(std::size_t index) const { return strip_->children().at(index); }
+Node* HorizontalPager::pageAt(std::size_t index) const {
+  return strip_->children().at(index);
+}
 
 void HorizontalPager::addPage(Node* page) {
   if (!page || page->parent()) {
@@ -55,20 +64,25 @@ void HorizontalPager::addPage(Node* page) {
   page->setAnchorPoint({0, 0});
   page->setPosition(static_cast<float>(pageCount()) * pageWidth(), 0);
   strip_->addChild(page);
-  if (current_ < 0) current_ = reported_ = 0;
+  if (current_ < 0)
+    current_ = reported_ = 0;
   placeStrip(stripOffset());
 }
 
-float HorizontalPager::stripOffset() const { return strip_->position().x; }
+float HorizontalPager::stripOffset() const {
+  return strip_->position().x;
+}
 
 bool HorizontalPager::validIndex(int index, const char* what) const {
-  if (index >= 0 && static_cast<std::size_t>(index) < pageCount()) return true;
+  if (index >= 0 && static_cast<std::size_t>(index) < pageCount())
+    return true;
   Log::debug("ui", "%s page %d ignored: the page view has %zu pages", what, index, pageCount());
   return false;
 }
 
 void HorizontalPager::setCurrentPage(int index) {
-  if (!validIndex(index, "jump to")) return;
+  if (!validIndex(index, "jump to"))
+    return;
   stopScroll();
   touchId_.reset();
   current_ = reported_ = index;
@@ -76,7 +90,8 @@ void HorizontalPager::setCurrentPage(int index) {
 }
 
 void HorizontalPager::scrollToPage(int index) {
-  if (!validIndex(index, "scroll to")) return;
+  if (!validIndex(index, "scroll to"))
+    return;
   touchId_.reset();
   startSettling(index);
 }
@@ -104,7 +119,8 @@ void HorizontalPager::startSettling(int page) {
 }
 
 void HorizontalPager::advanceScroll(float dt) {
-  if (!scrolling_) return;
+  if (!scrolling_)
+    return;
   scrollElapsed_ += dt;
   if (scrollElapsed_ + Action::kTimeTolerance >= kScrollSeconds) {
     finishScroll();
@@ -123,9 +139,11 @@ void HorizontalPager::stopScroll() {
 void HorizontalPager::finishScroll() {
   stopScroll();
   placeStrip(offsetOf(current_));
-  if (current_ == reported_) return;
+  if (current_ == reported_)
+    return;
   reported_ = current_;
-  if (!turnListener_) return;
+  if (!turnListener_)
+    return;
   Handle<HorizontalPager> keep(this);
   const TurnListener listener = turnListener_;
   listener(this, current_);
@@ -133,25 +151,31 @@ void HorizontalPager::finishScroll() {
 
 int HorizontalPager::settleTarget() const {
   const float width = pageWidth();
-  if (!(width > 0)) return current_;
+  if (!(width > 0))
+    return current_;
   // Fractional page positions where the drag began and where it ends.
   const float from = -dragStartOffset_ / width;
   const float to = -stripOffset() / width;
   const int nearest = static_cast<int>(std::lround(to));
   int target = current_;
-  if (to - from >= kTurnFraction) target = std::max(nearest, static_cast<int>(std::floor(from)) + 1);
-  if (to - from <= -kTurnFraction) target = std::min(nearest, static_cast<int>(std::ceil(from)) - 1);
+  if (to - from >= kTurnFraction)
+    target = std::max(nearest, static_cast<int>(std::floor(from)) + 1);
+  if (to - from <= -kTurnFraction)
+    target = std::min(nearest, static_cast<int>(std::ceil(from)) - 1);
   return std::clamp(target, 0, static_cast<int>(pageCount()) - 1);
 }
 
 void HorizontalPager::onEnter() {
   Node::onEnter();
   touchListener_ = listenForTouches(this);
-  touchListener_->onBegan = [this](const Touch& touch, const TouchEvent&) { return onTouchBegan(touch); };
+  touchListener_->onBegan = [this](const Touch& touch, const TouchEvent&) {
+    return onTouchBegan(touch);
+  };
   touchListener_->onMoved = [this](const Touch& touch, const TouchEvent&) { onTouchMoved(touch); };
   touchListener_->onEnded = [this](const Touch& touch, const TouchEvent&) { onTouchEnded(touch); };
   touchListener_->onCancelled = [this](const Touch& touch, const TouchEvent&) {
-    if (touch.id != touchId_) return;
+    if (touch.id != touchId_)
+      return;
     touchId_.reset();
     startSettling(current_);
   };
@@ -167,7 +191,8 @@ void HorizontalPager::onExit() {
 }
 
 bool HorizontalPager::onTouchBegan(const Touch& touch) {
-  if (touchId_ || pageCount() == 0 || !contentContains(*this, touch.location)) return false;
+  if (touchId_ || pageCount() == 0 || !contentContains(*this, touch.location))
+    return false;
   stopScroll();
   touchId_ = touch.id;
   dragStartX_ = convertToNodeSpace(touch.location).x;
@@ -176,14 +201,16 @@ bool HorizontalPager::onTouchBegan(const Touch& touch) {
 }
 
 void HorizontalPager::onTouchMoved(const Touch& touch) {
-  if (touch.id != touchId_) return;
+  if (touch.id != touchId_)
+    return;
   const float dragged = convertToNodeSpace(touch.location).x - dragStartX_;
   const float lastOffset = offsetOf(static_cast<int>(pageCount()) - 1);
   placeStrip(std::clamp(dragStartOffset_ + dragged, lastOffset, 0.0f));
 }
 
 void HorizontalPager::onTouchEnded(const Touch& touch) {
-  if (touch.id != touchId_) return;
+  if (touch.id != touchId_)
+    return;
   onTouchMoved(touch);
   touchId_.reset();
   startSettling(settleTarget());

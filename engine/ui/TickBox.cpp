@@ -11,7 +11,8 @@ TickBox* TickBox::create(const TickBoxImages& images, TickBoxImageSource source)
 }
 
 bool TickBox::init(const TickBoxImages& images, TickBoxImageSource source) {
-  if (!Node::init()) return false;
+  if (!Node::init())
+    return false;
   setAnchorPoint({0.5f, 0.5f});
   background_ = addPicture(images.background, source, 0);
   if (!background_) {
@@ -24,15 +25,18 @@ bool TickBox::init(const TickBoxImages& images, TickBoxImageSource source) {
   backgroundDisabled_ = addPicture(images.backgroundDisabled, source, 0);
   tick_ = addPicture(images.tick, source, 1);
   tickDisabled_ = addPicture(images.tickDisabled, source, 1);
-  for (Node* picture : {background_, backgroundPressed_, backgroundDisabled_, tick_, tickDisabled_}) {
-    if (picture) picture->setPosition(size.width / 2, size.height / 2);
+  for (Node* picture :
+       {background_, backgroundPressed_, backgroundDisabled_, tick_, tickDisabled_}) {
+    if (picture)
+      picture->setPosition(size.width / 2, size.height / 2);
   }
   refreshLook();
   return true;
 }
 
 Node* TickBox::addPicture(const std::string& name, TickBoxImageSource source, int z) {
-  if (name.empty()) return nullptr;
+  if (name.empty())
+    return nullptr;
   Sprite* sprite =
       source == TickBoxImageSource::File ? Sprite::create(name) : Sprite::createWithFrameName(name);
   if (!sprite) {
@@ -45,14 +49,18 @@ Node* TickBox::addPicture(const std::string& name, TickBoxImageSource source, in
 }
 
 Node* TickBox::shownBackground() const {
-  if (!enabled_ && backgroundDisabled_) return backgroundDisabled_;
-  if (enabled_ && pressed_ && backgroundPressed_) return backgroundPressed_;
+  if (!enabled_ && backgroundDisabled_)
+    return backgroundDisabled_;
+  if (enabled_ && pressed_ && backgroundPressed_)
+    return backgroundPressed_;
   return background_;
 }
 
 Node* TickBox::shownTick() const {
-  if (!selected_) return nullptr;
-  if (!enabled_ && tickDisabled_) return tickDisabled_;
+  if (!selected_)
+    return nullptr;
+  if (!enabled_ && tickDisabled_)
+    return tickDisabled_;
   return tick_;
 }
 
@@ -60,10 +68,12 @@ void TickBox::refreshLook() {
   const Node* back = shownBackground();
   const Node* mark = shownTick();
   for (Node* picture : {background_, backgroundPressed_, backgroundDisabled_}) {
-    if (picture) picture->setVisible(picture == back);
+    if (picture)
+      picture->setVisible(picture == back);
   }
   for (Node* picture : {tick_, tickDisabled_}) {
-    if (picture) picture->setVisible(picture == mark);
+    if (picture)
+      picture->setVisible(picture == mark);
   }
 }
 
@@ -84,15 +94,19 @@ void TickBox::setEnabled(bool enabled) {
 void TickBox::onEnter() {
   Node::onEnter();
   touchListener_ = listenForTouches(this);
-  touchListener_->onBegan = [this](const Touch& touch, const TouchEvent&) { return onTouchBegan(touch); };
+  touchListener_->onBegan = [this](const Touch& touch, const TouchEvent&) {
+    return onTouchBegan(touch);
+  };
   touchListener_->onMoved = [this](const Touch& touch, const TouchEvent&) {
-    if (touch.id != touchId_) return;
+    if (touch.id != touchId_)
+      return;
     pressed_ = contentContains(*this, touch.location);
     refreshLook();
   };
   touchListener_->onEnded = [this](const Touch& touch, const TouchEvent&) { onTouchEnded(touch); };
   touchListener_->onCancelled = [this](const Touch& touch, const TouchEvent&) {
-    if (touch.id != touchId_) return;
+    if (touch.id != touchId_)
+      return;
     pressed_ = false;
     touchId_.reset();
     refreshLook();
@@ -108,7 +122,8 @@ void TickBox::onExit() {
 }
 
 bool TickBox::onTouchBegan(const Touch& touch) {
-  if (!enabled_ || touchId_ || !contentContains(*this, touch.location)) return false;
+  if (!enabled_ || touchId_ || !contentContains(*this, touch.location))
+    return false;
   touchId_ = touch.id;
   pressed_ = true;
   refreshLook();
@@ -116,13 +131,16 @@ bool TickBox::onTouchBegan(const Touch& touch) {
 }
 
 void TickBox::onTouchEnded(const Touch& touch) {
-  if (touch.id != touchId_) return;
+  if (touch.id != touchId_)
+    return;
   const bool over = enabled_ && contentContains(*this, touch.location);
   pressed_ = false;
   touchId_.reset();
-  if (over) selected_ = !selected_;
+  if (over)
+    selected_ = !selected_;
   refreshLook();
-  if (!over || !listener_) return;
+  if (!over || !listener_)
+    return;
   Handle<TickBox> keep(this);
   const Listener listener = listener_;
   listener(this, selected_ ? TickBoxEvent::Selected : TickBoxEvent::Unselected);

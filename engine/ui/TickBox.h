@@ -38,7 +38,8 @@ class TickBox : public Node {
   using Listener = std::function<void(TickBox* sender, TickBoxEvent event)>;
 
   // Returns nullptr, with a log line, when the background picture cannot be made.
-  static TickBox* create(const TickBoxImages& images, TickBoxImageSource source = TickBoxImageSource::SpriteFrame);
+  static TickBox* create(const TickBoxImages& images,
+                         TickBoxImageSource source = TickBoxImageSource::SpriteFrame);
   using Node::init;
   bool init(const TickBoxImages& images, TickBoxImageSource source);
 

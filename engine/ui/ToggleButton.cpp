@@ -9,8 +9,10 @@ ToggleButton* ToggleButton::create(const std::vector<MenuButton*>& states) {
 }
 
 bool ToggleButton::init(const std::vector<MenuButton*>& states) {
-  if (!MenuButton::init()) return false;
-  for (MenuButton* state : states) addState(state);
+  if (!MenuButton::init())
+    return false;
+  for (MenuButton* state : states)
+    addState(state);
   if (states_.empty()) {
     Log::warn("ui", "a toggle button needs at least one state");
     return false;
@@ -34,15 +36,18 @@ void ToggleButton::setSelectedIndex(int index) {
     Log::warn("ui", "toggle index %d is out of range (%zu states); ignored", index, states_.size());
     return;
   }
-  if (MenuButton* old = selectedState()) old->unpress();
+  if (MenuButton* old = selectedState())
+    old->unpress();
   selected_ = index;
   showSelected();
 }
 
 void ToggleButton::showSelected() {
   MenuButton* shown = selectedState();
-  if (!shown) return;
-  for (MenuButton* state : states_) state->setVisible(state == shown);
+  if (!shown)
+    return;
+  for (MenuButton* state : states_)
+    state->setVisible(state == shown);
   const Size size = shown->contentSize();
   setContentSize(size);
   const Vec2 anchor = shown->anchorPoint();
@@ -51,23 +56,29 @@ void ToggleButton::showSelected() {
 
 void ToggleButton::setEnabled(bool enabled) {
   MenuButton::setEnabled(enabled);
-  for (MenuButton* state : states_) state->setEnabled(enabled);
+  for (MenuButton* state : states_)
+    state->setEnabled(enabled);
 }
 
 void ToggleButton::press() {
-  if (!isEnabled() || isPressed()) return;
+  if (!isEnabled() || isPressed())
+    return;
   MenuButton::press();
-  if (MenuButton* shown = selectedState()) shown->press();
+  if (MenuButton* shown = selectedState())
+    shown->press();
 }
 
 void ToggleButton::unpress() {
-  if (!isPressed()) return;
+  if (!isPressed())
+    return;
   MenuButton::unpress();
-  if (MenuButton* shown = selectedState()) shown->unpress();
+  if (MenuButton* shown = selectedState())
+    shown->unpress();
 }
 
 void ToggleButton::activate() {
-  if (!isEnabled() || states_.empty()) return;
+  if (!isEnabled() || states_.empty())
+    return;
   selected_ = (selected_ + 1) % static_cast<int>(states_.size());
   showSelected();
   runCallback();

@@ -18,7 +18,8 @@ Handle<TouchListener> listenForTouches(Node* node) {
 }
 
 void stopListening(Handle<TouchListener>& listener) {
-  if (listener) Stage::instance().eventDispatcher().removeListener(listener.get());
+  if (listener)
+    Stage::instance().eventDispatcher().removeListener(listener.get());
   listener.reset();
 }
 

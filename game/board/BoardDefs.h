@@ -49,12 +49,17 @@ enum GameState : std::int32_t {
 // Direction of the hop or step from (x, y) to the next path node (nx, ny).
 constexpr MoveDir moveDirBetween(int x, int y, int nx, int ny) {
   if (ny == y) {
-    if (nx > x) return MD_RIGHT;
-    if (nx < x) return MD_LEFT;
+    if (nx > x)
+      return MD_RIGHT;
+    if (nx < x)
+      return MD_LEFT;
     return MD_NONE;
   }
-  if (nx == x) return ny > y ? MD_UP_LEFT : MD_DOWN_RIGHT;
-  if (nx < x && ny < y) return MD_DOWN_LEFT;
-  if (nx > x && ny > y) return MD_UP_RIGHT;
+  if (nx == x)
+    return ny > y ? MD_UP_LEFT : MD_DOWN_RIGHT;
+  if (nx < x && ny < y)
+    return MD_DOWN_LEFT;
+  if (nx > x && ny > y)
+    return MD_UP_RIGHT;
   return MD_NONE;
 }

@@ -13,7 +13,8 @@ BoardGrid* BoardGrid::create() {
 }
 
 bool BoardGrid::init() {
-  if (!Node::init()) return false;
+  if (!Node::init())
+    return false;
   posHint = createFrameSprite("pos_hint.png");
   posHint->setPosition(0, 0);
   addChild(posHint);
@@ -40,11 +41,14 @@ void BoardGrid::showTrack(int seatIndex, MoveDir dir, float delay) {
   posHint->setVisible(false);
   const SeatStyle& style = seatStyle(seatIndex);
   const char* frame = dir != MD_NONE ? style.trackArrow : style.trackEnd;
-  if (!trackMark->setSpriteFrame(frame)) engine::Log::warn("GameBoard", "sprite frame %s is missing", frame);
+  if (!trackMark->setSpriteFrame(frame))
+    engine::Log::warn("GameBoard", "sprite frame %s is missing", frame);
   // The arrow picture points right; the engine turns clockwise.
-  if (dir != MD_NONE) trackMark->setRotation(60.0f - 60.0f * static_cast<float>(dir));
+  if (dir != MD_NONE)
+    trackMark->setRotation(60.0f - 60.0f * static_cast<float>(dir));
   trackMark->setVisible(true);
   trackMark->stopAllActions();
-  trackMark->runAction(engine::Sequence::create(
-      {engine::Delay::create(delay), engine::ScaleTo::create(0.1f, 1.5f), engine::ScaleTo::create(0.1f, 1.0f)}));
+  trackMark->runAction(
+      engine::Sequence::create({engine::Delay::create(delay), engine::ScaleTo::create(0.1f, 1.5f),
+                                engine::ScaleTo::create(0.1f, 1.0f)}));
 }

@@ -2,7 +2,8 @@
 
 #include "game/board/GameBoard.h"
 
-BoardPosNode::BoardPosNode(int x, int y) : gridX(x), gridY(y), gridIndex(GameBoard::convertGridXYToIndex(x, y)) {}
+BoardPosNode::BoardPosNode(int x, int y)
+    : gridX(x), gridY(y), gridIndex(GameBoard::convertGridXYToIndex(x, y)) {}
 
 BoardPosNode* BoardPosNode::create(int x, int y) {
   auto* node = new BoardPosNode(x, y);

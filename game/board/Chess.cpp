@@ -11,7 +11,8 @@ Chess* Chess::create(int seatIndex) {
 }
 
 bool Chess::init() {
-  if (!Node::init()) return false;
+  if (!Node::init())
+    return false;
   engine::Sprite* marble = createFrameSprite(seatStyle(playerIndex).piece);
   marble->setPosition(2, -2);
   addChild(marble);
@@ -29,7 +30,9 @@ void Chess::setBoardGrid(int x, int y) {
   gridY = y;
 }
 
-void Chess::setSelectStatus(bool selected) { selectMark->setVisible(selected); }
+void Chess::setSelectStatus(bool selected) {
+  selectMark->setVisible(selected);
+}
 
 void Chess::resetChess() {
   selectMark->setVisible(false);

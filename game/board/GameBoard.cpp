@@ -21,7 +21,8 @@ namespace {
 // name_(count-1).png on first use.
 engine::Animation* cachedFrameAnimation(const std::string& name, int count, float delay) {
   engine::AnimationCache& cache = engine::AnimationCache::instance();
-  if (engine::Animation* cached = cache.find(name)) return cached;
+  if (engine::Animation* cached = cache.find(name))
+    return cached;
   std::vector<engine::SpriteFrame*> frames;
   for (int i = 0; i < count; ++i) {
     const std::string frameName = name + "_" + std::to_string(i) + ".png";
@@ -43,7 +44,8 @@ GameBoard* GameBoard::create() {
 }
 
 bool GameBoard::init() {
-  if (!Node::init()) return false;
+  if (!Node::init())
+    return false;
   resetBoardGridStatus();
 
   boardSprite = createFrameSprite("game_board.png");
@@ -55,8 +57,8 @@ bool GameBoard::init() {
   touchPointer->setPosition(0, 0);
   touchPointer->setVisible(false);
   boardSprite->addChild(touchPointer, 2);
-  touchPointer->runAction(
-      engine::RepeatForever::create(engine::FrameAnimate::create(cachedFrameAnimation("pointer", 4, 0.15f))));
+  touchPointer->runAction(engine::RepeatForever::create(
+      engine::FrameAnimate::create(cachedFrameAnimation("pointer", 4, 0.15f))));
 
   initBoardGrid();
 
@@ -71,8 +73,8 @@ bool GameBoard::init() {
   curPlayerTag->setAnchorPoint({0.5f, 0.64f});
   curPlayerTag->setPosition(0, 0);
   boardSprite->addChild(curPlayerTag, 3);
-  curPlayerTag->runAction(engine::RepeatForever::create(
-      engine::Sequence::create({engine::ScaleTo::create(0.3f, 1.0f), engine::ScaleTo::create(0.3f, 1.1f)})));
+  curPlayerTag->runAction(engine::RepeatForever::create(engine::Sequence::create(
+      {engine::ScaleTo::create(0.3f, 1.0f), engine::ScaleTo::create(0.3f, 1.1f)})));
   curPlayerTag->setVisible(false);
   return true;
 }

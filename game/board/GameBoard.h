@@ -25,9 +25,12 @@
 class GameBoard : public engine::Node {
  public:
   static constexpr const std::int32_t (&neighbor_offsets)[6][2] = board_tables::neighbor_offsets;
-  static constexpr const std::int32_t (&area_grids)[kSeatCount][kAreaHoleCount][2] = board_tables::area_grids;
-  static constexpr const float (&grid_positions)[kGridSize][kGridSize][2] = board_tables::grid_positions;
-  static constexpr const float (&player_pos_ratios)[kSeatCount][2] = board_tables::player_pos_ratios;
+  static constexpr const std::int32_t (&area_grids)[kSeatCount][kAreaHoleCount][2] =
+      board_tables::area_grids;
+  static constexpr const float (&grid_positions)[kGridSize][kGridSize][2] =
+      board_tables::grid_positions;
+  static constexpr const float (&player_pos_ratios)[kSeatCount][2] =
+      board_tables::player_pos_ratios;
 
   // Autoreleased, or null when the setup fails.
   static GameBoard* create();

@@ -11,9 +11,11 @@ engine::Vec2 GameBoard::pieceStartPoint() const {
 void GameBoard::initPlayerAndChess() {
   LevelData::getInstance()->resetLevelData();
 
-  for (Player* player : playerList) player->removeFromParent();
+  for (Player* player : playerList)
+    player->removeFromParent();
   playerList.clear();
-  for (Chess* chess : chessList) chess->removeFromParent();
+  for (Chess* chess : chessList)
+    chess->removeFromParent();
   chessList.clear();
 
   const engine::Vec2 start = pieceStartPoint();
@@ -21,15 +23,19 @@ void GameBoard::initPlayerAndChess() {
   GameData* gameData = GameData::getInstance();
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const int type = gameData->getPlayerType(seat);
-    if (type == PT_NONE) continue;
+    if (type == PT_NONE)
+      continue;
     Player* player = Player::create(seat, type);
-    if (!player) continue;
-    player->setPosition(picture.width * player_pos_ratios[seat][0], picture.height * player_pos_ratios[seat][1]);
+    if (!player)
+      continue;
+    player->setPosition(picture.width * player_pos_ratios[seat][0],
+                        picture.height * player_pos_ratios[seat][1]);
     boardSprite->addChild(player, 1);
     playerList.pushBack(player);
     for (const auto& hole : area_grids[seat]) {
       Chess* chess = Chess::create(seat);
-      if (!chess) continue;
+      if (!chess)
+        continue;
       chess->setBoardGrid(hole[0], hole[1]);
       chess->setPosition(start);
       boardSprite->addChild(chess, 0);

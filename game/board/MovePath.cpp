@@ -12,7 +12,9 @@ MovePath* MovePath::copy() const {
   return path;
 }
 
-void MovePath::addAPathNode(BoardPosNode* node) { pathNodes.pushBack(node); }
+void MovePath::addAPathNode(BoardPosNode* node) {
+  pathNodes.pushBack(node);
+}
 
 int MovePath::getLastPathNodeKey() const {
   const BoardPosNode* last = pathNodes.back();

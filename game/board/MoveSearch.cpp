@@ -6,7 +6,9 @@
 
 namespace {
 
-bool insideGrid(int x, int y) { return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize; }
+bool insideGrid(int x, int y) {
+  return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize;
+}
 
 }  // namespace
 
@@ -14,7 +16,8 @@ bool isAllEmptyCells(const std::int32_t* status, int x, int y, int dx, int dy, i
   for (int k = 1; k < count; ++k) {
     const int cx = x + k * dx;
     const int cy = y + k * dy;
-    if (!insideGrid(cx, cy) || status[cx * kGridSize + cy] != GRID_EMPTY) return false;
+    if (!insideGrid(cx, cy) || status[cx * kGridSize + cy] != GRID_EMPTY)
+      return false;
   }
   return true;
 }
@@ -27,7 +30,8 @@ void MoveSearch::clear() {
 }
 
 void MoveSearch::seedEntry(int hole, int pathLength) {
-  if (hole < 0 || hole >= kGridCellCount) return;
+  if (hole < 0 || hole >= kGridCellCount)
+    return;
   length_[hole] = static_cast<std::int16_t>(pathLength);
   via_[hole] = -1;
 }
@@ -35,18 +39,21 @@ void MoveSearch::seedEntry(int hole, int pathLength) {
 void MoveSearch::searchPiece(const std::int32_t* status, int x0, int y0) {
   clear();
   // A piece that is not on a cell of the grid has no move.
-  if (!insideGrid(x0, y0)) return;
+  if (!insideGrid(x0, y0))
+    return;
   searchJumps(status, x0, y0, x0, y0, 0);
   addSteps(status, x0, y0);
 }
 
 void MoveSearch::searchJumps(const std::int32_t* status, int originX, int originY, int x, int y,
                              int baseLength) {
-  if (!insideGrid(x, y)) return;
+  if (!insideGrid(x, y))
+    return;
   status_ = status;
   originIndex_ = insideGrid(originX, originY) ? originX * kGridSize + originY : -1;
   nodeCount_ = 0;
-  nodes_[nodeCount_++] = {static_cast<std::int16_t>(x * kGridSize + y), -1, static_cast<std::int16_t>(baseLength)};
+  nodes_[nodeCount_++] = {static_cast<std::int16_t>(x * kGridSize + y), -1,
+                          static_cast<std::int16_t>(baseLength)};
   searchFrom(0);
 }
 
@@ -64,7 +71,8 @@ void MoveSearch::addSteps(const std::int32_t* status, int x0, int y0) {
 }
 
 void MoveSearch::record(int hole, int length, int viaNode) {
-  if (length_[hole] < 0 || via_[hole] < 0) touched_[touchedCount_++] = static_cast<std::int16_t>(hole);
+  if (length_[hole] < 0 || via_[hole] < 0)
+    touched_[touchedCount_++] = static_cast<std::int16_t>(hole);
   length_[hole] = static_cast<std::int16_t>(length);
   via_[hole] = static_cast<std::int16_t>(viaNode);
 }
@@ -83,7 +91,8 @@ void MoveSearch::searchFrom(int nodeId) {
     bool found = false;
     while (insideGrid(qx, qy)) {
       const std::int32_t s = status_[qx * kGridSize + qy];
-      if (s == GRID_OFF_BOARD) break;
+      if (s == GRID_OFF_BOARD)
+        break;
       if (s >= 0) {
         found = true;
         break;
@@ -92,11 +101,14 @@ void MoveSearch::searchFrom(int nodeId) {
       qx += dx;
       qy += dy;
     }
-    if (!found || qx * kGridSize + qy == originIndex_) continue;
+    if (!found || qx * kGridSize + qy == originIndex_)
+      continue;
     const int lx = x + 2 * j * dx;
     const int ly = y + 2 * j * dy;
-    if (!insideGrid(lx, ly) || status_[lx * kGridSize + ly] != GRID_EMPTY) continue;
-    if (j >= 2 && !isAllEmptyCells(status_, qx, qy, dx, dy, j)) continue;
+    if (!insideGrid(lx, ly) || status_[lx * kGridSize + ly] != GRID_EMPTY)
+      continue;
+    if (j >= 2 && !isAllEmptyCells(status_, qx, qy, dx, dy, j))
+      continue;
     const int landing = lx * kGridSize + ly;
     if (length_[landing] < 0) {
       record(landing, landings, nodeId);
@@ -111,7 +123,8 @@ void MoveSearch::searchFrom(int nodeId) {
 }
 
 int MoveSearch::pathFromStart(int hole, std::array<std::int16_t, kMaxPathNodes>& out) const {
-  if (hole < 0 || hole >= kGridCellCount || via_[hole] < 0) return 0;
+  if (hole < 0 || hole >= kGridCellCount || via_[hole] < 0)
+    return 0;
   int count = 0;
   out[count++] = static_cast<std::int16_t>(hole);
   for (int node = via_[hole]; node > 0; node = nodes_[node].parent) {

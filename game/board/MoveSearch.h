@@ -9,7 +9,8 @@
 // Status of cell (x, y) of a 289-cell grid status array (index x * 17 + y); GRID_OFF_BOARD
 // for a cell outside the grid.
 inline std::int32_t statusAt(const std::int32_t* status, int x, int y) {
-  if (x < 0 || x >= kGridSize || y < 0 || y >= kGridSize) return GRID_OFF_BOARD;
+  if (x < 0 || x >= kGridSize || y < 0 || y >= kGridSize)
+    return GRID_OFF_BOARD;
   return status[x * kGridSize + y];
 }
 
@@ -35,7 +36,8 @@ class MoveSearch {
   // `baseLength` landings so far.
   void clear();
   void seedEntry(int hole, int pathLength);
-  void searchJumps(const std::int32_t* status, int originX, int originY, int x, int y, int baseLength);
+  void searchJumps(const std::int32_t* status, int originX, int originY, int x, int y,
+                   int baseLength);
   void addSteps(const std::int32_t* status, int x0, int y0);
 
   // The holes whose entry the search made or replaced, in the order first touched.

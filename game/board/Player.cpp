@@ -10,7 +10,8 @@ Player* Player::create(int seatIndex, int playerType) {
 }
 
 bool Player::init() {
-  if (!Node::init()) return false;
+  if (!Node::init())
+    return false;
   engine::Sprite* avatar = createFrameSprite(avatarFrameName(playerIndex, playerType));
   avatar->setPosition(0, 0);
   addChild(avatar);

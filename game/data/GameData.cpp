@@ -18,9 +18,13 @@ constexpr int kDataCode = 1;
 GameData* instance = nullptr;
 engine::SettingsStore* storeOverride = nullptr;
 
-engine::SettingsStore& store() { return storeOverride ? *storeOverride : engine::SettingsStore::standard(); }
+engine::SettingsStore& store() {
+  return storeOverride ? *storeOverride : engine::SettingsStore::standard();
+}
 
-bool isKnownPlayerType(int type) { return type >= 0 && type <= 2; }
+bool isKnownPlayerType(int type) {
+  return type >= 0 && type <= 2;
+}
 
 }  // namespace
 
@@ -33,13 +37,16 @@ GameData* GameData::getInstance() {
 }
 
 void GameData::releaseInstance() {
-  if (!instance) return;
+  if (!instance)
+    return;
   GameData* old = instance;
   instance = nullptr;
   old->release();
 }
 
-void GameData::setSettingsStore(engine::SettingsStore* settingsStore) { storeOverride = settingsStore; }
+void GameData::setSettingsStore(engine::SettingsStore* settingsStore) {
+  storeOverride = settingsStore;
+}
 
 std::string GameData::playerTypeKey(int seatIndex) {
   char key[64];
@@ -49,11 +56,14 @@ std::string GameData::playerTypeKey(int seatIndex) {
 
 GameData::~GameData() = default;
 
-void GameData::dataChanged() { listeners.notify(kDataCode); }
+void GameData::dataChanged() {
+  listeners.notify(kDataCode);
+}
 
 void GameData::readData() {
   engine::SettingsStore& settings = store();
-  if (!settings.getBool(data_IsHaveSaveData, false)) return;
+  if (!settings.getBool(data_IsHaveSaveData, false))
+    return;
   isGuided = settings.getBool(data_IsGuided, false);
   allowTips = settings.getBool(data_IsAllowTips, true);
   allowTrack = settings.getBool(data_IsAllowTrack, true);
@@ -62,7 +72,8 @@ void GameData::readData() {
     const int type = settings.getInt(playerTypeKey(seat), 0);
     // An unknown type would give a seat that nobody moves; such a seat stays empty.
     if (!isKnownPlayerType(type)) {
-      engine::Log::warn("GameData", "stored player type %d of seat %d is unknown; the seat is empty", type, seat);
+      engine::Log::warn(
+          "GameData", "stored player type %d of seat %d is unknown; the seat is empty", type, seat);
     }
     playerTypes[static_cast<std::size_t>(seat)] = isKnownPlayerType(type) ? type : 0;
   }
@@ -78,16 +89,19 @@ void GameData::saveData() {
   for (int seat = 0; seat < 6; ++seat) {
     settings.setInt(playerTypeKey(seat), playerTypes[static_cast<std::size_t>(seat)]);
   }
-  if (!settings.flush()) engine::Log::warn("GameData", "the settings could not be written");
+  if (!settings.flush())
+    engine::Log::warn("GameData", "the settings could not be written");
 }
 
 int GameData::getPlayerType(int seatIndex) const {
-  if (seatIndex < 0 || seatIndex >= 6) return 0;
+  if (seatIndex < 0 || seatIndex >= 6)
+    return 0;
   return playerTypes[static_cast<std::size_t>(seatIndex)];
 }
 
 void GameData::setPlayerType(int seatIndex, int type) {
-  if (seatIndex < 0 || seatIndex >= 6) return;
+  if (seatIndex < 0 || seatIndex >= 6)
+    return;
   playerTypes[static_cast<std::size_t>(seatIndex)] = type;
 }
 
@@ -101,6 +115,10 @@ void GameData::cleanIncompleteGame() {
   saveData();
 }
 
-void GameData::addAListener(QXDataChangeListener* listener) { listeners.add(listener, kDataCode); }
+void GameData::addAListener(QXDataChangeListener* listener) {
+  listeners.add(listener, kDataCode);
+}
 
-void GameData::removeAListener(QXDataChangeListener* listener) { listeners.remove(listener); }
+void GameData::removeAListener(QXDataChangeListener* listener) {
+  listeners.remove(listener);
+}

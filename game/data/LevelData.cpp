@@ -9,32 +9,41 @@ namespace {
 constexpr int kLevelCode = 4;
 LevelData* instance = nullptr;
 
-bool isSeat(int seatIndex) { return seatIndex >= 0 && seatIndex < 6; }
+bool isSeat(int seatIndex) {
+  return seatIndex >= 0 && seatIndex < 6;
+}
 
 }  // namespace
 
 LevelData* LevelData::getInstance() {
-  if (!instance) instance = new LevelData();
+  if (!instance)
+    instance = new LevelData();
   return instance;
 }
 
 void LevelData::releaseInstance() {
-  if (!instance) return;
+  if (!instance)
+    return;
   LevelData* old = instance;
   instance = nullptr;
   old->release();
 }
 
-LevelData::LevelData() { copyTypesFromGameData(); }
+LevelData::LevelData() {
+  copyTypesFromGameData();
+}
 
 LevelData::~LevelData() = default;
 
 void LevelData::copyTypesFromGameData() {
   GameData* gameData = GameData::getInstance();
-  for (int seat = 0; seat < 6; ++seat) playerTypes[static_cast<std::size_t>(seat)] = gameData->getPlayerType(seat);
+  for (int seat = 0; seat < 6; ++seat)
+    playerTypes[static_cast<std::size_t>(seat)] = gameData->getPlayerType(seat);
 }
 
-void LevelData::dataChanged() { listeners.notify(kLevelCode); }
+void LevelData::dataChanged() {
+  listeners.notify(kLevelCode);
+}
 
 void LevelData::resetLevelData() {
   playerSteps.fill(0);
@@ -44,7 +53,8 @@ void LevelData::resetLevelData() {
 }
 
 void LevelData::setPlayerData(int seatIndex, int order, int step) {
-  if (!isSeat(seatIndex)) return;
+  if (!isSeat(seatIndex))
+    return;
   playerOrders[static_cast<std::size_t>(seatIndex)] = order;
   playerSteps[static_cast<std::size_t>(seatIndex)] = step;
 }
@@ -58,16 +68,22 @@ int LevelData::getPlayerStep(int seatIndex) const {
 }
 
 int LevelData::getPlayerCount() const {
-  return static_cast<int>(std::count_if(playerTypes.begin(), playerTypes.end(), [](int type) { return type != 0; }));
+  return static_cast<int>(
+      std::count_if(playerTypes.begin(), playerTypes.end(), [](int type) { return type != 0; }));
 }
 
 int LevelData::getOrderPlayerIndex(int order) const {
   for (int seat = 0; seat < 6; ++seat) {
-    if (playerOrders[static_cast<std::size_t>(seat)] == order) return seat;
+    if (playerOrders[static_cast<std::size_t>(seat)] == order)
+      return seat;
   }
   return 0;
 }
 
-void LevelData::addAListener(QXDataChangeListener* listener) { listeners.add(listener, kLevelCode); }
+void LevelData::addAListener(QXDataChangeListener* listener) {
+  listeners.add(listener, kLevelCode);
+}
 
-void LevelData::removeAListener(QXDataChangeListener* listener) { listeners.remove(listener); }
+void LevelData::removeAListener(QXDataChangeListener* listener) {
+  listeners.remove(listener);
+}

@@ -7,7 +7,8 @@
 void QXListenerList::add(QXDataChangeListener* listener, int code) {
   auto* ref = dynamic_cast<engine::Ref*>(listener);
   if (!ref) {
-    engine::Log::warn("QXListenerList", "refused a listener that is %s", listener ? "not reference-counted" : "null");
+    engine::Log::warn("QXListenerList", "refused a listener that is %s",
+                      listener ? "not reference-counted" : "null");
     return;
   }
   engine::Handle<engine::Ref> keepAlive(ref);
@@ -18,12 +19,14 @@ void QXListenerList::add(QXDataChangeListener* listener, int code) {
 void QXListenerList::remove(QXDataChangeListener* listener) {
   auto found = std::find_if(entries_.begin(), entries_.end(),
                             [listener](const Entry& entry) { return entry.listener == listener; });
-  if (found != entries_.end()) entries_.erase(found);
+  if (found != entries_.end())
+    entries_.erase(found);
 }
 
 void QXListenerList::notify(int code) const {
   const std::vector<Entry> snapshot = entries_;
-  for (const Entry& entry : snapshot) entry.listener->dataChangedHandle(code);
+  for (const Entry& entry : snapshot)
+    entry.listener->dataChangedHandle(code);
 }
 
 bool QXListenerList::contains(const QXDataChangeListener* listener) const {

@@ -14,31 +14,31 @@ namespace {
 const std::string kLongPath(4097, 'a');
 
 struct OptionsCase {
-    const char* name;
-    std::vector<std::string_view> arguments;
-    bool accepted;
-    engine::Size frame{1080, 2400};
-    std::string screenshot{};
-    double after = 0;
-    std::string dataDir{};
-    std::string language{};
+  const char* name;
+  std::vector<std::string_view> arguments;
+  bool accepted;
+  engine::Size frame{1080, 2400};
+  std::string screenshot{};
+  double after = 0;
+  std::string dataDir{};
+  std::string language{};
 };
 
 class DesktopOptionCases : public ::testing::TestWithParam<OptionsCase> {};
 
 TEST_P(DesktopOptionCases, ParsesStrictly) {
-    const OptionsCase& c = GetParam();
-    const ParsedOptions parsed = parseDesktopOptions(c.arguments);
-    ASSERT_EQ(parsed.options.has_value(), c.accepted) << parsed.error;
-    if (!parsed.options) {
-        EXPECT_FALSE(parsed.error.empty());
-        return;
-    }
-    EXPECT_EQ(parsed.options->frameSize, c.frame);
-    EXPECT_EQ(parsed.options->screenshotPath, c.screenshot);
-    EXPECT_DOUBLE_EQ(parsed.options->afterSeconds, c.after);
-    EXPECT_EQ(parsed.options->dataDir, c.dataDir);
-    EXPECT_EQ(parsed.options->language, c.language);
+  const OptionsCase& c = GetParam();
+  const ParsedOptions parsed = parseDesktopOptions(c.arguments);
+  ASSERT_EQ(parsed.options.has_value(), c.accepted) << parsed.error;
+  if (!parsed.options) {
+    EXPECT_FALSE(parsed.error.empty());
+    return;
+  }
+  EXPECT_EQ(parsed.options->frameSize, c.frame);
+  EXPECT_EQ(parsed.options->screenshotPath, c.screenshot);
+  EXPECT_DOUBLE_EQ(parsed.options->afterSeconds, c.after);
+  EXPECT_EQ(parsed.options->dataDir, c.dataDir);
+  EXPECT_EQ(parsed.options->language, c.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,9 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"SizeHuge", {"--size", "99999999999x2"}, false},
         OptionsCase{"SizeMissing", {"--size"}, false},
         OptionsCase{"SizeAndDevice", {"--size", "100x200", "--device", "tablet"}, false},
-        OptionsCase{"Screenshot", {"--screenshot", "out/shot.png", "--after", "1.5"}, true, {1080, 2400},
-                    "out/shot.png", 1.5},
-        OptionsCase{"ScreenshotWithoutAfter", {"--screenshot", "a.png"}, true, {1080, 2400}, "a.png", 0},
+        OptionsCase{"Screenshot",
+                    {"--screenshot", "out/shot.png", "--after", "1.5"},
+                    true,
+                    {1080, 2400},
+                    "out/shot.png",
+                    1.5},
+        OptionsCase{
+            "ScreenshotWithoutAfter", {"--screenshot", "a.png"}, true, {1080, 2400}, "a.png", 0},
         OptionsCase{"AfterWithoutScreenshot", {"--after", "2"}, false},
         OptionsCase{"AfterNotANumber", {"--screenshot", "a.png", "--after", "soon"}, false},
         OptionsCase{"AfterNegative", {"--screenshot", "a.png", "--after", "-1"}, false},
@@ -71,8 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"AfterTooLong", {"--screenshot", "a.png", "--after", "3601"}, false},
         OptionsCase{"ScreenshotLooksLikeAFlag", {"--screenshot", "--after"}, false},
         OptionsCase{"ScreenshotIsAFolder", {"--screenshot", "shots/"}, false},
-        OptionsCase{"DataDir", {"--data-dir", "/tmp/zelmo data"}, true, {1080, 2400}, "", 0, "/tmp/zelmo data"},
-        OptionsCase{"DataDirRelativeWithSlash", {"--data-dir", "saves/"}, true, {1080, 2400}, "", 0, "saves/"},
+        OptionsCase{"DataDir",
+                    {"--data-dir", "/tmp/zelmo data"},
+                    true,
+                    {1080, 2400},
+                    "",
+                    0,
+                    "/tmp/zelmo data"},
+        OptionsCase{"DataDirRelativeWithSlash",
+                    {"--data-dir", "saves/"},
+                    true,
+                    {1080, 2400},
+                    "",
+                    0,
+                    "saves/"},
         OptionsCase{"DataDirMissing", {"--data-dir"}, false},
         OptionsCase{"DataDirEmpty", {"--data-dir", ""}, false},
         OptionsCase{"DataDirLooksLikeAFlag", {"--data-dir", "--lang"}, false},
@@ -81,9 +98,22 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"DataDirTooLong", {"--data-dir", std::string_view(kLongPath)}, false},
         OptionsCase{"DataDirTwice", {"--data-dir", "a", "--data-dir", "b"}, false},
         OptionsCase{"Lang", {"--lang", "de"}, true, {1080, 2400}, "", 0, "", "de"},
-        OptionsCase{"LangArabicWithScreenshot", {"--lang", "ar", "--screenshot", "a.png"}, true, {1080, 2400}, "a.png",
-                    0, "", "ar"},
-        OptionsCase{"LangRetiredCodeGivesTheCurrentOne", {"--lang", "iw"}, true, {1080, 2400}, "", 0, "", "he"},
+        OptionsCase{"LangArabicWithScreenshot",
+                    {"--lang", "ar", "--screenshot", "a.png"},
+                    true,
+                    {1080, 2400},
+                    "a.png",
+                    0,
+                    "",
+                    "ar"},
+        OptionsCase{"LangRetiredCodeGivesTheCurrentOne",
+                    {"--lang", "iw"},
+                    true,
+                    {1080, 2400},
+                    "",
+                    0,
+                    "",
+                    "he"},
         OptionsCase{"LangUpperCase", {"--lang", "DE"}, false},
         OptionsCase{"LangWithRegion", {"--lang", "de_DE"}, false},
         OptionsCase{"LangThreeLetters", {"--lang", "deu"}, false},
@@ -97,38 +127,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DesktopOptions, HelpIsRecognisedAndListsTheDevicesAndFlags) {
-    const ParsedOptions parsed = parseDesktopOptions({"--help"});
-    ASSERT_TRUE(parsed.options.has_value());
-    EXPECT_TRUE(parsed.options->showHelp);
-    for (const char* shown : {"2048x1536", "--data-dir DIR", "--lang CODE"}) {
-        EXPECT_NE(usageText().find(shown), std::string::npos) << shown;
-    }
+  const ParsedOptions parsed = parseDesktopOptions({"--help"});
+  ASSERT_TRUE(parsed.options.has_value());
+  EXPECT_TRUE(parsed.options->showHelp);
+  for (const char* shown : {"2048x1536", "--data-dir DIR", "--lang CODE"}) {
+    EXPECT_NE(usageText().find(shown), std::string::npos) << shown;
+  }
 }
 
 TEST(DesktopOptions, DataDirBecomesAnAbsoluteFolderAndIsNoFile) {
-    const std::filesystem::path base =
-        std::filesystem::path(::testing::TempDir()) / ("zelmo_datadir_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(base / "exists");
-    { std::ofstream(base / "file") << "x"; }
-    const struct {
-        std::string value;
-        std::string folder;  // empty: refused
-    } cases[] = {
-        {(base / "exists").string(), (base / "exists").string()},
-        {(base / "exists/").string(), (base / "exists/").string()},
-        {(base / "not/yet").string(), (base / "not/yet").string()},
-        {(base / "exists/../exists").string(), (base / "exists").string()},
-        {(base / "file").string(), ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        const DataDirCheck checked = checkDataDir(c.value);
-        EXPECT_EQ(checked.folder, c.folder);
-        EXPECT_EQ(checked.error.empty(), !c.folder.empty());
-    }
-    const DataDirCheck relative = checkDataDir("saves");
-    EXPECT_EQ(relative.folder, (std::filesystem::current_path() / "saves").string());
-    std::filesystem::remove_all(base);
+  const std::filesystem::path base =
+      std::filesystem::path(::testing::TempDir()) / ("zelmo_datadir_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(base / "exists");
+  { std::ofstream(base / "file") << "x"; }
+  const struct {
+    std::string value;
+    std::string folder;  // empty: refused
+  } cases[] = {
+      {(base / "exists").string(), (base / "exists").string()},
+      {(base / "exists/").string(), (base / "exists/").string()},
+      {(base / "not/yet").string(), (base / "not/yet").string()},
+      {(base / "exists/../exists").string(), (base / "exists").string()},
+      {(base / "file").string(), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const DataDirCheck checked = checkDataDir(c.value);
+    EXPECT_EQ(checked.folder, c.folder);
+    EXPECT_EQ(checked.error.empty(), !c.folder.empty());
+  }
+  const DataDirCheck relative = checkDataDir("saves");
+  EXPECT_EQ(relative.folder, (std::filesystem::current_path() / "saves").string());
+  std::filesystem::remove_all(base);
 }
 
 }  // namespace

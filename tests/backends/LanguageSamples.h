@@ -5,8 +5,8 @@
 namespace engine::sdl::testing {
 
 struct LanguageSample {
-    const char* language;
-    const char* text;
+  const char* language;
+  const char* text;
 };
 
 // One line per language of the game, with the letters that set each language apart.

@@ -8,20 +8,22 @@ namespace engine::sdl {
 namespace {
 
 // Every character is 10 pixels wide, so the expected lines can be worked out by hand.
-int tenPerCharacter(std::string_view line) { return static_cast<int>(decodeUtf8(line).size()) * 10; }
+int tenPerCharacter(std::string_view line) {
+  return static_cast<int>(decodeUtf8(line).size()) * 10;
+}
 
 struct BreakCase {
-    const char* name;
-    const char* text;
-    int maxWidth;
-    std::vector<std::string> lines;
+  const char* name;
+  const char* text;
+  int maxWidth;
+  std::vector<std::string> lines;
 };
 
 class LineBreakerCases : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(LineBreakerCases, BreaksAsExpected) {
-    const BreakCase& c = GetParam();
-    EXPECT_EQ(breakLines(c.text, c.maxWidth, tenPerCharacter), c.lines);
+  const BreakCase& c = GetParam();
+  EXPECT_EQ(breakLines(c.text, c.maxWidth, tenPerCharacter), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,14 +37,16 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"ExactFitStaysOnOneLine", "abc def", 70, {"abc def"}},
         BreakCase{"WordTooLongIsCut", "abcdefghij", 40, {"abcd", "efgh", "ij"}},
         BreakCase{"LongWordAfterShortOne", "ab abcdefgh", 40, {"ab", "abcd", "efgh"}},
-        BreakCase{"ChineseBreaksBetweenCharacters", "一二三四五六七", 30, {"一二三", "四五六", "七"}},
+        BreakCase{
+            "ChineseBreaksBetweenCharacters", "一二三四五六七", 30, {"一二三", "四五六", "七"}},
         BreakCase{"JapaneseKanaBreaks", "あいうえお", 20, {"あい", "うえ", "お"}},
         BreakCase{"LatinThenChineseFillsTheLine", "ab 一二三四", 40, {"ab 一", "二三四"}},
         BreakCase{"NarrowerThanOneCharacterStillProgresses", "abc", 5, {"a", "b", "c"}},
         BreakCase{"EmptyText", "", 50, {""}},
         BreakCase{"BlankParagraphIsOneEmptyLine", "   ", 50, {""}},
         BreakCase{"LeadingSpacesKeptWhenTheLineFits", "  ab", 40, {"  ab"}},
-        BreakCase{"IdeographicSpacesAllDroppedAtTheBreak", "一\u3000\u3000\u3000二", 30, {"一", "二"}}),
+        BreakCase{
+            "IdeographicSpacesAllDroppedAtTheBreak", "一\u3000\u3000\u3000二", 30, {"一", "二"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Found by fuzzing: spaces that start a paragraph which then has to break came out as an empty
@@ -50,19 +54,20 @@ INSTANTIATE_TEST_SUITE_P(
 class LeadingSpacesBeforeABreak : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(LeadingSpacesBeforeABreak, DoNotBecomeAnEmptyFirstLine) {
-    const BreakCase& c = GetParam();
-    const MeasureLine bytes = [](std::string_view line) { return static_cast<int>(line.size()); };
-    EXPECT_EQ(breakLines(c.text, c.maxWidth, bytes), c.lines);
+  const BreakCase& c = GetParam();
+  const MeasureLine bytes = [](std::string_view line) { return static_cast<int>(line.size()); };
+  EXPECT_EQ(breakLines(c.text, c.maxWidth, bytes), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LeadingSpacesBeforeABreak,
-    ::testing::Values(BreakCase{"WordThatFitsAlone", "  Hello", 5, {"Hello"}},
-                      BreakCase{"SpacesAndTabsBetweenWords", "   ab cd\t\tef", 3, {"ab", "cd", "ef"}},
-                      BreakCase{"WordCutInside", "  abcdefg", 3, {"abc", "def", "g"}},
-                      BreakCase{"SecondParagraph", "ab\n  Hello", 5, {"ab", "Hello"}},
-                      BreakCase{"WideCharacterThenSpaceEndsTheParagraph", "x\xD1\x93 ", 1, {"x", "\xD1\x93"}},
-                      BreakCase{"WideCharacterThenSpaceBeforeAWord", "x\xD1\x93 y", 1, {"x", "\xD1\x93", "y"}}),
+    ::testing::Values(
+        BreakCase{"WordThatFitsAlone", "  Hello", 5, {"Hello"}},
+        BreakCase{"SpacesAndTabsBetweenWords", "   ab cd\t\tef", 3, {"ab", "cd", "ef"}},
+        BreakCase{"WordCutInside", "  abcdefg", 3, {"abc", "def", "g"}},
+        BreakCase{"SecondParagraph", "ab\n  Hello", 5, {"ab", "Hello"}},
+        BreakCase{"WideCharacterThenSpaceEndsTheParagraph", "x\xD1\x93 ", 1, {"x", "\xD1\x93"}},
+        BreakCase{"WideCharacterThenSpaceBeforeAWord", "x\xD1\x93 y", 1, {"x", "\xD1\x93", "y"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -6,29 +6,32 @@ namespace engine::sdl {
 namespace {
 
 DesignResolution gameResolution(float frameW, float frameH) {
-    // The game's rule: fixed height on frames relatively wider than 750:1334, fixed width otherwise.
-    const bool wider = frameW / frameH > 750.0f / 1334.0f;
-    return DesignResolution{{frameW, frameH}, {750, 1334}, wider ? ResolutionPolicy::FixedHeight : ResolutionPolicy::FixedWidth};
+  // The game's rule: fixed height on frames relatively wider than 750:1334, fixed width otherwise.
+  const bool wider = frameW / frameH > 750.0f / 1334.0f;
+  return DesignResolution{{frameW, frameH},
+                          {750, 1334},
+                          wider ? ResolutionPolicy::FixedHeight : ResolutionPolicy::FixedWidth};
 }
 
 struct MappingCase {
-    const char* name;
-    int windowW, windowH;
-    float frameW, frameH;
-    PixelPoint window;
-    std::optional<Vec2> design;
+  const char* name;
+  int windowW, windowH;
+  float frameW, frameH;
+  PixelPoint window;
+  std::optional<Vec2> design;
 };
 
 class PointerMappingCases : public ::testing::TestWithParam<MappingCase> {};
 
 TEST_P(PointerMappingCases, WindowPixelLandsOnTheDesignPoint) {
-    const MappingCase& c = GetParam();
-    const Letterbox box(c.windowW, c.windowH, static_cast<int>(c.frameW), static_cast<int>(c.frameH));
-    const std::optional<Vec2> got = windowToDesign(c.window, box, gameResolution(c.frameW, c.frameH));
-    ASSERT_EQ(got.has_value(), c.design.has_value());
-    if (!got) return;
-    EXPECT_NEAR(got->x, c.design->x, 0.01);
-    EXPECT_NEAR(got->y, c.design->y, 0.01);
+  const MappingCase& c = GetParam();
+  const Letterbox box(c.windowW, c.windowH, static_cast<int>(c.frameW), static_cast<int>(c.frameH));
+  const std::optional<Vec2> got = windowToDesign(c.window, box, gameResolution(c.frameW, c.frameH));
+  ASSERT_EQ(got.has_value(), c.design.has_value());
+  if (!got)
+    return;
+  EXPECT_NEAR(got->x, c.design->x, 0.01);
+  EXPECT_NEAR(got->y, c.design->y, 0.01);
 }
 
 // Tall phone 1080x2400 (fixed width: design 750 x 1666.67) shown at 540x1200, and in a square
@@ -41,8 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"TallTopLeft", 540, 1200, 1080, 2400, {0, 0}, Vec2{0, 1666.6667f}},
         MappingCase{"TallBottomRight", 540, 1200, 1080, 2400, {540, 1199.99f}, std::nullopt},
         MappingCase{"TallCentre", 540, 1200, 1080, 2400, {270, 600}, Vec2{375, 833.3333f}},
-        MappingCase{"TallLetterboxedCentre", 1000, 1000, 1080, 2400, {500, 500}, Vec2{375, 833.3333f}},
-        MappingCase{"TallLetterboxedNearLeftEdge", 1000, 1000, 1080, 2400, {276, 1000 - 0.5f},
+        MappingCase{
+            "TallLetterboxedCentre", 1000, 1000, 1080, 2400, {500, 500}, Vec2{375, 833.3333f}},
+        MappingCase{"TallLetterboxedNearLeftEdge",
+                    1000,
+                    1000,
+                    1080,
+                    2400,
+                    {276, 1000 - 0.5f},
                     Vec2{1.0f * 2.4f / 1.44f, 0.5f * 2.4f / 1.44f}},
         MappingCase{"TallOnLeftBar", 1000, 1000, 1080, 2400, {100, 500}, std::nullopt},
         MappingCase{"TallOnRightBar", 1000, 1000, 1080, 2400, {726, 500}, std::nullopt},
@@ -54,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PointerMapping, GameRuleKeepsFixedWidthAtExactlyTheDesignAspect) {
-    EXPECT_EQ(gameResolution(750, 1334).policy, ResolutionPolicy::FixedWidth);
-    EXPECT_EQ(gameResolution(2048, 1536).policy, ResolutionPolicy::FixedHeight);
-    EXPECT_FLOAT_EQ(gameResolution(2048, 1536).visibleSize().height, 1334);
-    EXPECT_FLOAT_EQ(gameResolution(1080, 2400).visibleSize().width, 750);
+  EXPECT_EQ(gameResolution(750, 1334).policy, ResolutionPolicy::FixedWidth);
+  EXPECT_EQ(gameResolution(2048, 1536).policy, ResolutionPolicy::FixedHeight);
+  EXPECT_FLOAT_EQ(gameResolution(2048, 1536).visibleSize().height, 1334);
+  EXPECT_FLOAT_EQ(gameResolution(1080, 2400).visibleSize().width, 750);
 }
 
 }  // namespace

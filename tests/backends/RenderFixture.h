@@ -17,22 +17,25 @@ using PixelFunction = std::function<Rgba(int x, int y)>;
 // A 100 x 200 frame showing a 100 x 200 design space (one pixel per point) on black, with an
 // empty running scene. Design point (x, y) is frame pixel (x, 200 - y).
 class RenderFixture : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 
-    // Writes a PNG fixture into the test's temporary folder and returns its path.
-    std::string writeImage(const std::string& name, int width, int height, const PixelFunction& pixel);
-    // Draws the running scene offscreen and returns the frame's pixel at (x, y), y down.
-    Rgba drawnPixel(int x, int y);
-    void draw();
-    std::optional<Rgba> pixel(int x, int y) const { return target_ ? target_->pixel(x, y) : std::nullopt; }
+  // Writes a PNG fixture into the test's temporary folder and returns its path.
+  std::string writeImage(const std::string& name, int width, int height,
+                         const PixelFunction& pixel);
+  // Draws the running scene offscreen and returns the frame's pixel at (x, y), y down.
+  Rgba drawnPixel(int x, int y);
+  void draw();
+  std::optional<Rgba> pixel(int x, int y) const {
+    return target_ ? target_->pixel(x, y) : std::nullopt;
+  }
 
-    Scene* scene = nullptr;  // owned by the stage
+  Scene* scene = nullptr;  // owned by the stage
 
-private:
-    std::string folder_;
-    std::unique_ptr<OffscreenTarget> target_;
+ private:
+  std::string folder_;
+  std::unique_ptr<OffscreenTarget> target_;
 };
 
 // Colours compared channel by channel within a small tolerance for filtering.

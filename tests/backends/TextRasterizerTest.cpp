@@ -15,166 +15,175 @@ using ::engine::sdl::testing::kLanguageSamples;
 using ::engine::sdl::testing::LanguageSample;
 
 TextRasterizer& rasterizer() {
-    static TextRasterizer shared;
-    return shared;
+  static TextRasterizer shared;
+  return shared;
 }
 
 TextStyle styleOf(std::string text, float size = 32) {
-    TextStyle style;
-    style.text = std::move(text);
-    style.fontSize = size;
-    return style;
+  TextStyle style;
+  style.text = std::move(text);
+  style.fontSize = size;
+  return style;
 }
 
 int widthOf(const std::string& line, const FontFace& face, int size) {
-    FontHandle font(TTF_OpenFontIndex(face.path.c_str(), size, face.index));
-    int w = 0;
-    int h = 0;
-    if (!font || TTF_SizeUTF8(font.get(), line.c_str(), &w, &h) != 0) return -1;
-    return w;
+  FontHandle font(TTF_OpenFontIndex(face.path.c_str(), size, face.index));
+  int w = 0;
+  int h = 0;
+  if (!font || TTF_SizeUTF8(font.get(), line.c_str(), &w, &h) != 0)
+    return -1;
+  return w;
 }
 
 std::string joined(const std::vector<std::string>& lines, const std::string& separator) {
-    std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) out += (i == 0 ? "" : separator) + lines[i];
-    return out;
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    out += (i == 0 ? "" : separator) + lines[i];
+  return out;
 }
 
 class GlyphCoverage : public ::testing::TestWithParam<LanguageSample> {};
 
 TEST_P(GlyphCoverage, SystemFontPickedForTheTextHasEveryGlyph) {
-    const LanguageSample& sample = GetParam();
-    const std::optional<FontFace> face = rasterizer().faceFor(sample.text, "");
-    ASSERT_TRUE(face.has_value()) << sample.language;
-    FontHandle font(TTF_OpenFontIndex(face->path.c_str(), 24, face->index));
-    ASSERT_TRUE(font) << face->path;
-    for (const Utf8Char& ch : decodeUtf8(sample.text)) {
-        if (ch.code == U' ') continue;
-        EXPECT_TRUE(TTF_GlyphIsProvided32(font.get(), ch.code))
-            << sample.language << ": U+" << std::hex << static_cast<std::uint32_t>(ch.code) << " missing in "
-            << face->path;
-    }
-    const TextLayout laid = rasterizer().layout(styleOf(sample.text));
-    EXPECT_GT(laid.width, 0);
-    EXPECT_EQ(laid.rightToLeft, std::string(sample.language) == "ar");
+  const LanguageSample& sample = GetParam();
+  const std::optional<FontFace> face = rasterizer().faceFor(sample.text, "");
+  ASSERT_TRUE(face.has_value()) << sample.language;
+  FontHandle font(TTF_OpenFontIndex(face->path.c_str(), 24, face->index));
+  ASSERT_TRUE(font) << face->path;
+  for (const Utf8Char& ch : decodeUtf8(sample.text)) {
+    if (ch.code == U' ')
+      continue;
+    EXPECT_TRUE(TTF_GlyphIsProvided32(font.get(), ch.code))
+        << sample.language << ": U+" << std::hex << static_cast<std::uint32_t>(ch.code)
+        << " missing in " << face->path;
+  }
+  const TextLayout laid = rasterizer().layout(styleOf(sample.text));
+  EXPECT_GT(laid.width, 0);
+  EXPECT_EQ(laid.rightToLeft, std::string(sample.language) == "ar");
 }
 
 INSTANTIATE_TEST_SUITE_P(FifteenLanguages, GlyphCoverage, ::testing::ValuesIn(kLanguageSamples),
                          [](const auto& testInfo) { return std::string(testInfo.param.language); });
 
 TEST(TextWrapping, LongChineseTextWithoutSpacesWrapsToTheLineWidth) {
-    const std::string text = "抵制不良游戏拒绝盗版游戏注意自我保护谨防受骗上当适度游戏益脑沉迷游戏伤身";
-    TextStyle style = styleOf(text, 30);
-    style.lineWidth = 200;
-    const TextLayout laid = rasterizer().layout(style);
-    ASSERT_GT(laid.lines.size(), 3u);
-    EXPECT_EQ(joined(laid.lines, ""), text);
-    for (const std::string& line : laid.lines) EXPECT_LE(widthOf(line, laid.face, 30), 200) << line;
-    EXPECT_EQ(laid.width, 200);
-    const TextLayout single = rasterizer().layout(styleOf(text, 30));
-    EXPECT_EQ(single.lines.size(), 1u);
-    EXPECT_GT(laid.height, 3 * single.height);
+  const std::string text =
+      "抵制不良游戏拒绝盗版游戏注意自我保护谨防受骗上当适度游戏益脑沉迷游戏伤身";
+  TextStyle style = styleOf(text, 30);
+  style.lineWidth = 200;
+  const TextLayout laid = rasterizer().layout(style);
+  ASSERT_GT(laid.lines.size(), 3u);
+  EXPECT_EQ(joined(laid.lines, ""), text);
+  for (const std::string& line : laid.lines)
+    EXPECT_LE(widthOf(line, laid.face, 30), 200) << line;
+  EXPECT_EQ(laid.width, 200);
+  const TextLayout single = rasterizer().layout(styleOf(text, 30));
+  EXPECT_EQ(single.lines.size(), 1u);
+  EXPECT_GT(laid.height, 3 * single.height);
 }
 
 TEST(TextWrapping, LongEnglishTextBreaksAtSpaces) {
-    const std::string text = "Move one of your pieces to a neighbouring hole or hop over another piece to the far side";
-    TextStyle style = styleOf(text, 28);
-    style.lineWidth = 300;
-    const TextLayout laid = rasterizer().layout(style);
-    ASSERT_GT(laid.lines.size(), 2u);
-    EXPECT_EQ(joined(laid.lines, " "), text);
-    for (const std::string& line : laid.lines) {
-        EXPECT_LE(widthOf(line, laid.face, 28), 300) << line;
-        EXPECT_NE(line.front(), ' ');
-        EXPECT_NE(line.back(), ' ');
-    }
+  const std::string text =
+      "Move one of your pieces to a neighbouring hole or hop over another piece to the far side";
+  TextStyle style = styleOf(text, 28);
+  style.lineWidth = 300;
+  const TextLayout laid = rasterizer().layout(style);
+  ASSERT_GT(laid.lines.size(), 2u);
+  EXPECT_EQ(joined(laid.lines, " "), text);
+  for (const std::string& line : laid.lines) {
+    EXPECT_LE(widthOf(line, laid.face, 28), 300) << line;
+    EXPECT_NE(line.front(), ' ');
+    EXPECT_NE(line.back(), ' ');
+  }
 }
 
 TEST(TextWrapping, HeightGrowsOneLineSkipPerLine) {
-    const TextLayout one = rasterizer().layout(styleOf("one", 30));
-    const TextLayout three = rasterizer().layout(styleOf("one\ntwo\nthree", 30));
-    FontHandle font(TTF_OpenFontIndex(one.face.path.c_str(), 30, one.face.index));
-    ASSERT_TRUE(font);
-    EXPECT_EQ(one.height, TTF_FontHeight(font.get()));
-    EXPECT_EQ(three.height, one.height + 2 * TTF_FontLineSkip(font.get()));
+  const TextLayout one = rasterizer().layout(styleOf("one", 30));
+  const TextLayout three = rasterizer().layout(styleOf("one\ntwo\nthree", 30));
+  FontHandle font(TTF_OpenFontIndex(one.face.path.c_str(), 30, one.face.index));
+  ASSERT_TRUE(font);
+  EXPECT_EQ(one.height, TTF_FontHeight(font.get()));
+  EXPECT_EQ(three.height, one.height + 2 * TTF_FontLineSkip(font.get()));
 }
 
 TEST(TextSize, OutlineWidensTheBoxOnEverySide) {
-    TextStyle plain = styleOf("Zelmo", 40);
-    TextStyle outlined = plain;
-    outlined.outlineSize = 3;
-    const TextLayout a = rasterizer().layout(plain);
-    const TextLayout b = rasterizer().layout(outlined);
-    EXPECT_EQ(b.width, a.width + 6);
-    EXPECT_EQ(b.height, a.height + 6);
+  TextStyle plain = styleOf("Zelmo", 40);
+  TextStyle outlined = plain;
+  outlined.outlineSize = 3;
+  const TextLayout a = rasterizer().layout(plain);
+  const TextLayout b = rasterizer().layout(outlined);
+  EXPECT_EQ(b.width, a.width + 6);
+  EXPECT_EQ(b.height, a.height + 6);
 }
 
 TEST(TextSize, EmptyTextHasNoSize) {
-    const TextLayout laid = rasterizer().layout(styleOf(""));
-    EXPECT_EQ(laid.width, 0);
-    EXPECT_EQ(laid.height, 0);
-    EXPECT_EQ(rasterizer().render(styleOf(""), 1), nullptr);
+  const TextLayout laid = rasterizer().layout(styleOf(""));
+  EXPECT_EQ(laid.width, 0);
+  EXPECT_EQ(laid.height, 0);
+  EXPECT_EQ(rasterizer().render(styleOf(""), 1), nullptr);
 }
 
 TEST(TextSize, MissingFontFileFallsBackToTheSystemFont) {
-    TextStyle style = styleOf("Zelmo");
-    style.fontFile = "/nonexistent/font.ttf";
-    const TextLayout laid = rasterizer().layout(style);
-    EXPECT_GT(laid.width, 0);
-    EXPECT_EQ(laid.face, rasterizer().layout(styleOf("Zelmo")).face);
+  TextStyle style = styleOf("Zelmo");
+  style.fontFile = "/nonexistent/font.ttf";
+  const TextLayout laid = rasterizer().layout(style);
+  EXPECT_GT(laid.width, 0);
+  EXPECT_EQ(laid.face, rasterizer().layout(styleOf("Zelmo")).face);
 }
 
 std::uint32_t pixelAt(const SDL_Surface& s, int x, int y) {
-    return static_cast<const std::uint32_t*>(s.pixels)[y * (s.pitch / 4) + x];
+  return static_cast<const std::uint32_t*>(s.pixels)[y * (s.pitch / 4) + x];
 }
 
 struct PixelCount {
-    int text = 0;
-    int outline = 0;
+  int text = 0;
+  int outline = 0;
 };
 
 // Opaque pixels close to the text colour (white) and to the outline colour (red).
 PixelCount countColours(const SDL_Surface& s) {
-    PixelCount count;
-    for (int y = 0; y < s.h; ++y) {
-        for (int x = 0; x < s.w; ++x) {
-            const std::uint32_t p = pixelAt(s, x, y);
-            const int a = static_cast<int>(p >> 24), r = static_cast<int>((p >> 16) & 0xFF),
-                      g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
-            if (a < 250) continue;
-            if (r > 240 && g > 240 && b > 240) ++count.text;
-            if (r > 240 && g < 20 && b < 20) ++count.outline;
-        }
+  PixelCount count;
+  for (int y = 0; y < s.h; ++y) {
+    for (int x = 0; x < s.w; ++x) {
+      const std::uint32_t p = pixelAt(s, x, y);
+      const int a = static_cast<int>(p >> 24), r = static_cast<int>((p >> 16) & 0xFF),
+                g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
+      if (a < 250)
+        continue;
+      if (r > 240 && g > 240 && b > 240)
+        ++count.text;
+      if (r > 240 && g < 20 && b < 20)
+        ++count.outline;
     }
-    return count;
+  }
+  return count;
 }
 
 struct RenderCase {
-    const char* name;
-    float scale;
-    int outline;
+  const char* name;
+  float scale;
+  int outline;
 };
 
 class TextRendering : public ::testing::TestWithParam<RenderCase> {};
 
 TEST_P(TextRendering, DrawsTheMeasuredBoxWithTextAndOutlineColours) {
-    const RenderCase& c = GetParam();
-    TextStyle style = styleOf("Hi 好", 40);
-    style.textColor = {255, 255, 255, 255};
-    style.outlineColor = {255, 0, 0, 255};
-    style.outlineSize = c.outline;
-    const TextLayout laid = rasterizer().layout(style);
-    SurfaceHandle drawn = rasterizer().render(style, c.scale);
-    ASSERT_TRUE(drawn);
-    EXPECT_NEAR(drawn->w, laid.width * c.scale, 2 + c.scale);
-    EXPECT_NEAR(drawn->h, laid.height * c.scale, 2 + c.scale);
-    const PixelCount count = countColours(*drawn);
-    EXPECT_GT(count.text, 30);
-    if (c.outline > 0) {
-        EXPECT_GT(count.outline, 30);
-    } else {
-        EXPECT_EQ(count.outline, 0);
-    }
+  const RenderCase& c = GetParam();
+  TextStyle style = styleOf("Hi 好", 40);
+  style.textColor = {255, 255, 255, 255};
+  style.outlineColor = {255, 0, 0, 255};
+  style.outlineSize = c.outline;
+  const TextLayout laid = rasterizer().layout(style);
+  SurfaceHandle drawn = rasterizer().render(style, c.scale);
+  ASSERT_TRUE(drawn);
+  EXPECT_NEAR(drawn->w, laid.width * c.scale, 2 + c.scale);
+  EXPECT_NEAR(drawn->h, laid.height * c.scale, 2 + c.scale);
+  const PixelCount count = countColours(*drawn);
+  EXPECT_GT(count.text, 30);
+  if (c.outline > 0) {
+    EXPECT_GT(count.outline, 30);
+  } else {
+    EXPECT_EQ(count.outline, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextRendering,
@@ -184,70 +193,72 @@ INSTANTIATE_TEST_SUITE_P(Table, TextRendering,
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(TextRendering, ArabicIsShapedRightToLeft) {
-    // Joined Arabic letters take their connected forms: shaped text is narrower than its
-    // letters drawn one by one in isolation.
-    const std::string word = "سلام";
-    const TextLayout laid = rasterizer().layout(styleOf(word, 40));
-    ASSERT_TRUE(laid.rightToLeft);
-    int isolated = 0;
-    for (const Utf8Char& ch : decodeUtf8(word)) {
-        isolated += rasterizer().layout(styleOf(word.substr(ch.offset, ch.length), 40)).width;
-    }
-    EXPECT_LT(laid.width, isolated);
+  // Joined Arabic letters take their connected forms: shaped text is narrower than its
+  // letters drawn one by one in isolation.
+  const std::string word = "سلام";
+  const TextLayout laid = rasterizer().layout(styleOf(word, 40));
+  ASSERT_TRUE(laid.rightToLeft);
+  int isolated = 0;
+  for (const Utf8Char& ch : decodeUtf8(word)) {
+    isolated += rasterizer().layout(styleOf(word.substr(ch.offset, ch.length), 40)).width;
+  }
+  EXPECT_LT(laid.width, isolated);
 }
 
 // Alpha of a column range of a drawn text, row by row.
 std::vector<std::uint8_t> alphaColumns(const SDL_Surface& surface, int from, int to) {
-    std::vector<std::uint8_t> alpha;
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
-                                                                 y * surface.pitch);
-        for (int x = from; x < to; ++x) alpha.push_back(static_cast<std::uint8_t>(row[x] >> 24));
-    }
-    return alpha;
+  std::vector<std::uint8_t> alpha;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch);
+    for (int x = from; x < to; ++x)
+      alpha.push_back(static_cast<std::uint8_t>(row[x] >> 24));
+  }
+  return alpha;
 }
 
 TEST(TextRendering, DigitsInsideArabicKeepTheirOrder) {
-    // The Arabic label's own font draws the digits alone too, so the pixels can be compared.
-    const std::string line = "النقلات: 35";
-    const std::optional<FontFace> face = rasterizer().faceFor(line, "");
-    ASSERT_TRUE(face.has_value());
-    if (face->index != 0) GTEST_SKIP() << "the Arabic font is inside a collection: " << face->path;
-    TextStyle arabic = styleOf(line, 40);
-    arabic.fontFile = face->path;
-    arabic.textColor = {255, 255, 255, 255};
-    TextStyle digits = arabic;
-    digits.text = "35";
-    TextStyle reversed = arabic;
-    reversed.text = "53";
+  // The Arabic label's own font draws the digits alone too, so the pixels can be compared.
+  const std::string line = "النقلات: 35";
+  const std::optional<FontFace> face = rasterizer().faceFor(line, "");
+  ASSERT_TRUE(face.has_value());
+  if (face->index != 0)
+    GTEST_SKIP() << "the Arabic font is inside a collection: " << face->path;
+  TextStyle arabic = styleOf(line, 40);
+  arabic.fontFile = face->path;
+  arabic.textColor = {255, 255, 255, 255};
+  TextStyle digits = arabic;
+  digits.text = "35";
+  TextStyle reversed = arabic;
+  reversed.text = "53";
 
-    SurfaceHandle whole = rasterizer().render(arabic, 1);
-    SurfaceHandle alone = rasterizer().render(digits, 1);
-    SurfaceHandle swapped = rasterizer().render(reversed, 1);
-    ASSERT_TRUE(whole && alone && swapped);
-    ASSERT_EQ(whole->h, alone->h);
-    ASSERT_GT(whole->w, alone->w);
-    // The paragraph reads right to left, so the number is the leftmost run, drawn left to right.
-    const std::vector<std::uint8_t> left = alphaColumns(*whole, 0, alone->w);
-    EXPECT_EQ(left, alphaColumns(*alone, 0, alone->w));
-    EXPECT_NE(left, alphaColumns(*swapped, 0, std::min(alone->w, swapped->w)));
+  SurfaceHandle whole = rasterizer().render(arabic, 1);
+  SurfaceHandle alone = rasterizer().render(digits, 1);
+  SurfaceHandle swapped = rasterizer().render(reversed, 1);
+  ASSERT_TRUE(whole && alone && swapped);
+  ASSERT_EQ(whole->h, alone->h);
+  ASSERT_GT(whole->w, alone->w);
+  // The paragraph reads right to left, so the number is the leftmost run, drawn left to right.
+  const std::vector<std::uint8_t> left = alphaColumns(*whole, 0, alone->w);
+  EXPECT_EQ(left, alphaColumns(*alone, 0, alone->w));
+  EXPECT_NE(left, alphaColumns(*swapped, 0, std::min(alone->w, swapped->w)));
 }
 
 TEST(TextRendering, LinesWithoutMixedDirectionsMeasureAsOneRun) {
-    // The box of a line in one direction is the width of the whole line shaped at once.
-    for (const std::string text : {"سلام عليكم", "Hello there"}) {
-        SCOPED_TRACE(text);
-        const TextLayout laid = rasterizer().layout(styleOf(text, 40));
-        ASSERT_EQ(laid.lines.size(), 1u);
-        FontHandle font(TTF_OpenFontIndex(laid.face.path.c_str(), 40, laid.face.index));
-        ASSERT_TRUE(font);
-        TTF_SetFontDirection(font.get(), laid.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        TTF_SetFontScriptName(font.get(), laid.rightToLeft ? "Arab" : "Zzzz");
-        int w = 0;
-        int h = 0;
-        ASSERT_EQ(TTF_SizeUTF8(font.get(), text.c_str(), &w, &h), 0);
-        EXPECT_EQ(laid.width, w);
-    }
+  // The box of a line in one direction is the width of the whole line shaped at once.
+  for (const std::string text : {"سلام عليكم", "Hello there"}) {
+    SCOPED_TRACE(text);
+    const TextLayout laid = rasterizer().layout(styleOf(text, 40));
+    ASSERT_EQ(laid.lines.size(), 1u);
+    FontHandle font(TTF_OpenFontIndex(laid.face.path.c_str(), 40, laid.face.index));
+    ASSERT_TRUE(font);
+    TTF_SetFontDirection(font.get(), laid.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font.get(), laid.rightToLeft ? "Arab" : "Zzzz");
+    int w = 0;
+    int h = 0;
+    ASSERT_EQ(TTF_SizeUTF8(font.get(), text.c_str(), &w, &h), 0);
+    EXPECT_EQ(laid.width, w);
+  }
 }
 
 }  // namespace
@@ -257,15 +268,15 @@ namespace engine::sdl {
 namespace {
 
 TEST(TextRendering, ManyFontSizesInTurnKeepEveryFontValid) {
-    // More sizes than the font cache keeps open, each with an outline (two fonts per draw).
-    TextRasterizer own;
-    for (int size = 8; size < 120; size += 2) {
-        TextStyle style;
-        style.text = "Aa 好";
-        style.fontSize = static_cast<float>(size);
-        style.outlineSize = 2;
-        EXPECT_NE(own.render(style, 1.5f), nullptr) << size;
-    }
+  // More sizes than the font cache keeps open, each with an outline (two fonts per draw).
+  TextRasterizer own;
+  for (int size = 8; size < 120; size += 2) {
+    TextStyle style;
+    style.text = "Aa 好";
+    style.fontSize = static_cast<float>(size);
+    style.outlineSize = 2;
+    EXPECT_NE(own.render(style, 1.5f), nullptr) << size;
+  }
 }
 
 }  // namespace

@@ -53,8 +53,9 @@ class BoardTest : public ::testing::Test {
     store_ = std::make_unique<engine::SettingsStore>((storeDir_ / "settings.xml").string());
     GameData::setSettingsStore(store_.get());
     addFrame("game_board.png", kBoardPicture);
-    for (const char* name : {"pointer_0.png", "pointer_1.png", "pointer_2.png", "pointer_3.png", "chess_hint.png",
-                             "pos_hint.png", "cur_player_tag.png", "player_none.png"}) {
+    for (const char* name :
+         {"pointer_0.png", "pointer_1.png", "pointer_2.png", "pointer_3.png", "chess_hint.png",
+          "pos_hint.png", "cur_player_tag.png", "player_none.png"}) {
       addFrame(name, {40, 40});
     }
     for (const char* colour : {"red", "yellow", "orange", "green", "purple", "blue"}) {
@@ -87,15 +88,19 @@ class BoardTest : public ::testing::Test {
     texture->release();
   }
 
-  static engine::SpriteFrame* frame(const std::string& name) { return engine::SpriteFrameCache::instance().find(name); }
+  static engine::SpriteFrame* frame(const std::string& name) {
+    return engine::SpriteFrameCache::instance().find(name);
+  }
 
   static void step(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += kFrame) engine::Stage::instance().step(kFrame);
+    for (float t = 0; t < seconds - 1e-4f; t += kFrame)
+      engine::Stage::instance().step(kFrame);
   }
 
   void setSeats(std::initializer_list<int> types) {
     int seat = 0;
-    for (int type : types) GameData::getInstance()->setPlayerType(seat++, type);
+    for (int type : types)
+      GameData::getInstance()->setPlayerType(seat++, type);
   }
 
   // A board kept alive by the test until the end of the test.

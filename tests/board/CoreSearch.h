@@ -14,7 +14,8 @@ inline Paths searchWithGame(const TestPosition& position) {
   for (const std::int16_t hole : search.touchedHoles()) {
     const int count = search.pathFromStart(hole, nodes);
     std::vector<Cell>& path = paths[hole];
-    for (int i = 0; i < count; ++i) path.push_back(cellOf(nodes[i]));
+    for (int i = 0; i < count; ++i)
+      path.push_back(cellOf(nodes[i]));
   }
   return paths;
 }

@@ -23,21 +23,24 @@ Paths pathsOf(const engine::RefIntMap<MovePath>& map) {
   for (const auto& [hole, path] : map) {
     EXPECT_EQ(path->getLastPathNodeKey(), hole);
     std::vector<Cell>& nodes = paths[hole];
-    for (BoardPosNode* node : path->pathNodeList()) nodes.push_back({node->getGridX(), node->getGridY()});
+    for (BoardPosNode* node : path->pathNodeList())
+      nodes.push_back({node->getGridX(), node->getGridY()});
   }
   return paths;
 }
 
 MovePath* pathThrough(std::initializer_list<Cell> cells) {
   MovePath* path = MovePath::create();
-  for (const Cell& c : cells) path->addAPathNode(BoardPosNode::create(c.first, c.second));
+  for (const Cell& c : cells)
+    path->addAPathNode(BoardPosNode::create(c.first, c.second));
   return path;
 }
 
 // Writes a test position into the board: the mover becomes the first piece of the list.
 Chess* load(TestBoard* board, const TestPosition& position) {
   board->clearPieces();
-  for (int i = 0; i < 289; ++i) board->setStatus(i / 17, i % 17, position.status[i]);
+  for (int i = 0; i < 289; ++i)
+    board->setStatus(i / 17, i % 17, position.status[i]);
   Chess* mover = board->getChessList()[0];
   mover->setBoardGrid(position.mover.first, position.mover.second);
   return mover;
@@ -50,7 +53,8 @@ TEST_F(GameBoardMovesTest, LonePieceHasSixSteps) {
   board->place(piece, 8, 8);
   const Paths found = pathsOf(board->getChessReachablePath(piece));
   Paths expected;
-  for (const Cell& c : {Cell{8, 9}, {9, 9}, {7, 8}, {9, 8}, {7, 7}, {8, 7}}) expected[indexOf(c)] = {c};
+  for (const Cell& c : {Cell{8, 9}, {9, 9}, {7, 8}, {9, 8}, {7, 7}, {8, 7}})
+    expected[indexOf(c)] = {c};
   EXPECT_EQ(found, expected) << describePaths(found);
 }
 
@@ -61,10 +65,12 @@ TEST_F(GameBoardMovesTest, BoardSearchAgreesWithTheCoreOnRandomPositions) {
   for (int round = 0; round < 300; ++round) {
     std::shuffle(holes.begin(), holes.end(), random);
     TestPosition position;
-    for (int k = 0; k < 40; ++k) position.put(holes[static_cast<std::size_t>(k)], k / 10);
+    for (int k = 0; k < 40; ++k)
+      position.put(holes[static_cast<std::size_t>(k)], k / 10);
     position.mover = holes[static_cast<std::size_t>(round % 40)];
     Chess* mover = load(board, position);
-    ASSERT_EQ(pathsOf(board->getChessReachablePath(mover)), searchWithGame(position)) << position.describe();
+    ASSERT_EQ(pathsOf(board->getChessReachablePath(mover)), searchWithGame(position))
+        << position.describe();
     engine::AutoreleasePool::instance().drain();
   }
 }
@@ -117,7 +123,8 @@ TEST_F(GameBoardMovesTest, PieceOffTheGridHasNoMove) {
   board->clearPieces();
   board->setStatus(0, 5, 1);
   Chess* piece = board->getChessList()[0];
-  for (const Cell& c : {Cell{-1, -1}, {-1, 4}, {-1, 5}, {17, 12}, {4, 17}, {2147483647, 0}, {0, -2147483647}}) {
+  for (const Cell& c :
+       {Cell{-1, -1}, {-1, 4}, {-1, 5}, {17, 12}, {4, 17}, {2147483647, 0}, {0, -2147483647}}) {
     piece->setBoardGrid(c.first, c.second);
     EXPECT_TRUE(board->getChessReachablePath(piece).empty()) << c.first << "," << c.second;
   }
@@ -146,10 +153,18 @@ TEST_F(GameBoardMovesTest, EmptyLineTest) {
     int x, y, dx, dy, count;
     bool empty;
   };
-  for (const Case c : {Case{8, 8, 0, 1, 0, true}, {8, 8, 0, 1, 1, true}, {8, 10, 0, 1, 1, true},
-                       {8, 8, 0, 1, 2, true}, {8, 8, 0, 1, 3, false}, {8, 6, 0, 1, 4, true},
-                       {8, 6, 0, 1, 5, false}, {8, 11, 0, 1, 2, true}, {8, 11, 0, 1, 3, false},
-                       {16, 16, 1, 0, 2, false}, {0, 4, -1, 0, 2, false}, {-1, 4, 1, 0, 4, true}}) {
+  for (const Case c : {Case{8, 8, 0, 1, 0, true},
+                       {8, 8, 0, 1, 1, true},
+                       {8, 10, 0, 1, 1, true},
+                       {8, 8, 0, 1, 2, true},
+                       {8, 8, 0, 1, 3, false},
+                       {8, 6, 0, 1, 4, true},
+                       {8, 6, 0, 1, 5, false},
+                       {8, 11, 0, 1, 2, true},
+                       {8, 11, 0, 1, 3, false},
+                       {16, 16, 1, 0, 2, false},
+                       {0, 4, -1, 0, 2, false},
+                       {-1, 4, 1, 0, 4, true}}) {
     EXPECT_EQ(board->isAllEmptyGrid(c.x, c.y, c.dx, c.dy, c.count), c.empty)
         << c.x << "," << c.y << " d " << c.dx << "," << c.dy << " count " << c.count;
   }
@@ -166,7 +181,8 @@ TEST_F(GameBoardMovesTest, PieceLookups) {
 
   const engine::RefList<Chess> seat3 = board->getChessByPlayerIndex(3);
   ASSERT_EQ(seat3.size(), 10u);
-  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(seat3[i], board->getChessList()[20 + i]);
+  for (std::size_t i = 0; i < 10; ++i)
+    EXPECT_EQ(seat3[i], board->getChessList()[20 + i]);
   EXPECT_TRUE(board->getChessByPlayerIndex(2).empty());
   EXPECT_TRUE(board->getChessReachablePath(nullptr).empty());
 }

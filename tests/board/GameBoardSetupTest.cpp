@@ -54,9 +54,14 @@ TEST_F(GameBoardSetupTest, PointerIsHiddenAndAnimatesItsFourFrames) {
     const char* frameName;
   };
   int stepped = 0;
-  for (const Sample sample : {Sample{4, "pointer_0.png"}, {11, "pointer_1.png"}, {19, "pointer_2.png"},
-                              {26, "pointer_3.png"}, {34, "pointer_0.png"}, {41, "pointer_1.png"}}) {
-    for (; stepped < sample.frames; ++stepped) engine::Stage::instance().step(kFrame);
+  for (const Sample sample : {Sample{4, "pointer_0.png"},
+                              {11, "pointer_1.png"},
+                              {19, "pointer_2.png"},
+                              {26, "pointer_3.png"},
+                              {34, "pointer_0.png"},
+                              {41, "pointer_1.png"}}) {
+    for (; stepped < sample.frames; ++stepped)
+      engine::Stage::instance().step(kFrame);
     EXPECT_EQ(pointer->spriteFrame(), frame(sample.frameName)) << "after " << stepped << " frames";
   }
 }
@@ -101,7 +106,8 @@ TEST_F(GameBoardSetupTest, NewMatchCreatesTheStoredSeatsInOrder) {
   }
   // The pieces are not in the grid until they land.
   for (int x = 0; x < 17; ++x)
-    for (int y = 0; y < 17; ++y) EXPECT_LT(board->getGridStatus(x, y), 0);
+    for (int y = 0; y < 17; ++y)
+      EXPECT_LT(board->getGridStatus(x, y), 0);
 }
 
 TEST_F(GameBoardSetupTest, RosterMatchesTheNewSeats) {
@@ -136,7 +142,8 @@ TEST_F(GameBoardSetupTest, StoredMatchIsKeptWhileItCannotBeResumed) {
   GameData::getInstance()->setInCompleteGame("2#0#1#0-2-68-69-86-70-87-104-71-88-105-122#");
   TestBoard* board = makeBoard();
   EXPECT_EQ(board->getPlayerList().size(), 2u);
-  EXPECT_EQ(GameData::getInstance()->getInCompleteGame(), "2#0#1#0-2-68-69-86-70-87-104-71-88-105-122#");
+  EXPECT_EQ(GameData::getInstance()->getInCompleteGame(),
+            "2#0#1#0-2-68-69-86-70-87-104-71-88-105-122#");
 }
 
 TEST_F(GameBoardSetupTest, MissingFramesStillGiveABoard) {

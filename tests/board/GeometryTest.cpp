@@ -33,8 +33,16 @@ TEST_F(GeometryTest, CellsOutsideTheGridAreOffTheBoard) {
     int x, y;
     bool onBoard;
   };
-  for (const Case c : {Case{-1, 5, false}, {5, 17, false}, {0, 0, false}, {17, 12, false}, {0, 4, true},
-                       {4, 0, true}, {12, 16, true}, {16, 12, true}, {8, 8, true}, {3, 3, false}}) {
+  for (const Case c : {Case{-1, 5, false},
+                       {5, 17, false},
+                       {0, 0, false},
+                       {17, 12, false},
+                       {0, 4, true},
+                       {4, 0, true},
+                       {12, 16, true},
+                       {16, 12, true},
+                       {8, 8, true},
+                       {3, 3, false}}) {
     EXPECT_EQ(board->isGridOnBoard(c.x, c.y), c.onBoard) << c.x << "," << c.y;
     if (!c.onBoard) {
       EXPECT_EQ(board->getGridStatus(c.x, c.y), GRID_OFF_BOARD) << c.x << "," << c.y;
@@ -60,7 +68,8 @@ TEST(GridConversion, IndexAndCoordinates) {
 
 TEST(GridConversion, TargetAreaIsTheOppositeCorner) {
   const int expected[6] = {3, 4, 5, 0, 1, 2};
-  for (int seat = 0; seat < 6; ++seat) EXPECT_EQ(GameBoard::convertPlayerIndexToTargetIndex(seat), expected[seat]);
+  for (int seat = 0; seat < 6; ++seat)
+    EXPECT_EQ(GameBoard::convertPlayerIndexToTargetIndex(seat), expected[seat]);
 }
 
 TEST(BoardTables, AreasAreTenCornerHolesEachTipFirst) {
@@ -75,9 +84,11 @@ TEST(BoardTables, AreasAreTenCornerHolesEachTipFirst) {
       EXPECT_TRUE(seen.insert(x * 17 + y).second) << "hole in two areas: " << x << "," << y;
     }
     // Turning area p by 60 degrees gives area p + 1, entry by entry up to the order in a row.
-    const Cell tip = rotate60({GameBoard::area_grids[area][0][0], GameBoard::area_grids[area][0][1]});
+    const Cell tip =
+        rotate60({GameBoard::area_grids[area][0][0], GameBoard::area_grids[area][0][1]});
     const int next = (area + 1) % 6;
-    EXPECT_EQ(tip, (Cell{GameBoard::area_grids[next][0][0], GameBoard::area_grids[next][0][1]})) << area;
+    EXPECT_EQ(tip, (Cell{GameBoard::area_grids[next][0][0], GameBoard::area_grids[next][0][1]}))
+        << area;
   }
   EXPECT_EQ(seen.size(), 60u);
 }
@@ -117,10 +128,18 @@ TEST_F(GeometryTest, TablePositions) {
     int x, y;
     float sx, sy;
   };
-  for (const Case c : {Case{8, 8, 382, 465}, {0, 5, 20, 313}, {4, 0, 380, 59}, {12, 16, 380, 871},
-                       {16, 16, 704, 736}, {10, 16, 291, 825}, {0, 0, 127, 54},
+  for (const Case c : {Case{8, 8, 382, 465},
+                       {0, 5, 20, 313},
+                       {4, 0, 380, 59},
+                       {12, 16, 380, 871},
+                       {16, 16, 704, 736},
+                       {10, 16, 291, 825},
+                       {0, 0, 127, 54},
                        // Outside the grid: no read beyond the table.
-                       {-1, 3, 0, 0}, {17, 0, 0, 0}, {3, 17, 0, 0}, {4, -1, 0, 0}}) {
+                       {-1, 3, 0, 0},
+                       {17, 0, 0, 0},
+                       {3, 17, 0, 0},
+                       {4, -1, 0, 0}}) {
     EXPECT_EQ(board->getGridPosition(c.x, c.y), (engine::Vec2{c.sx, c.sy})) << c.x << "," << c.y;
   }
 }

@@ -15,20 +15,25 @@ namespace {
 // cell strictly between a and b is an empty hole. The start hole of the piece stays occupied.
 constexpr int kDirections[6][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, -1}};
 
-bool isEmptyHole(const TestPosition& p, Cell c) { return p.at(c.first, c.second) == -1; }
+bool isEmptyHole(const TestPosition& p, Cell c) {
+  return p.at(c.first, c.second) == -1;
+}
 
 bool isLegalHop(const TestPosition& p, Cell from, Cell to) {
   const int dx = to.first - from.first;
   const int dy = to.second - from.second;
   for (const auto& d : kDirections) {
     for (int half = 1; half <= 8; ++half) {
-      if (dx != 2 * half * d[0] || dy != 2 * half * d[1]) continue;
-      if (!isEmptyHole(p, to)) return false;
+      if (dx != 2 * half * d[0] || dy != 2 * half * d[1])
+        continue;
+      if (!isEmptyHole(p, to))
+        return false;
       for (int k = 1; k < 2 * half; ++k) {
         const Cell between{from.first + k * d[0], from.second + k * d[1]};
         const int status = p.at(between.first, between.second);
         if (k == half) {
-          if (status < 0 || between == p.mover) return false;
+          if (status < 0 || between == p.mover)
+            return false;
         } else if (status != -1) {
           return false;
         }
@@ -41,7 +46,8 @@ bool isLegalHop(const TestPosition& p, Cell from, Cell to) {
 
 bool isLegalStep(const TestPosition& p, Cell from, Cell to) {
   for (const auto& d : kDirections) {
-    if (to == Cell{from.first + d[0], from.second + d[1]}) return isEmptyHole(p, to);
+    if (to == Cell{from.first + d[0], from.second + d[1]})
+      return isEmptyHole(p, to);
   }
   return false;
 }
@@ -54,24 +60,31 @@ std::set<int> referenceReachable(const TestPosition& p) {
     const Cell from = open.front();
     open.pop_front();
     for (const Cell& to : holes) {
-      if (isLegalHop(p, from, to) && reached.insert(indexOf(to)).second) open.push_back(to);
+      if (isLegalHop(p, from, to) && reached.insert(indexOf(to)).second)
+        open.push_back(to);
     }
   }
   for (const Cell& to : holes) {
-    if (isLegalStep(p, p.mover, to)) reached.insert(indexOf(to));
+    if (isLegalStep(p, p.mover, to))
+      reached.insert(indexOf(to));
   }
   return reached;
 }
 
 std::string checkPath(const TestPosition& p, int hole, const std::vector<Cell>& path) {
-  if (path.empty()) return "empty path";
-  if (indexOf(path.back()) != hole) return "path does not end on its key";
-  if (path.size() == 1 && isLegalStep(p, p.mover, path[0])) return {};
+  if (path.empty())
+    return "empty path";
+  if (indexOf(path.back()) != hole)
+    return "path does not end on its key";
+  if (path.size() == 1 && isLegalStep(p, p.mover, path[0]))
+    return {};
   std::set<int> landed;
   Cell from = p.mover;
   for (const Cell& to : path) {
-    if (!isLegalHop(p, from, to)) return "illegal hop to " + std::to_string(indexOf(to));
-    if (!landed.insert(indexOf(to)).second) return "lands twice on " + std::to_string(indexOf(to));
+    if (!isLegalHop(p, from, to))
+      return "illegal hop to " + std::to_string(indexOf(to));
+    if (!landed.insert(indexOf(to)).second)
+      return "lands twice on " + std::to_string(indexOf(to));
     from = to;
   }
   return {};
@@ -85,7 +98,8 @@ TestPosition randomPosition(std::mt19937& random) {
   const int seatCount = std::uniform_int_distribution<int>(2, 6)(random);
   TestPosition position;
   for (int seat = 0; seat < seatCount; ++seat)
-    for (int k = 0; k < 10; ++k) position.put(shuffled[seat * 10 + k], seat);
+    for (int k = 0; k < 10; ++k)
+      position.put(shuffled[seat * 10 + k], seat);
   const int moverSlot = std::uniform_int_distribution<int>(0, seatCount * 10 - 1)(random);
   position.mover = shuffled[moverSlot];
   return position;
@@ -96,7 +110,8 @@ TestPosition randomPosition(std::mt19937& random) {
 TestPosition chainRichPosition(std::mt19937& random) {
   std::vector<Cell> landings;
   std::vector<Cell> others;
-  for (const Cell& c : allHoles()) (c.first % 2 == 0 && c.second % 2 == 0 ? landings : others).push_back(c);
+  for (const Cell& c : allHoles())
+    (c.first % 2 == 0 && c.second % 2 == 0 ? landings : others).push_back(c);
   std::shuffle(landings.begin(), landings.end(), random);
   std::shuffle(others.begin(), others.end(), random);
   const int seatCount = std::uniform_int_distribution<int>(2, 6)(random);
@@ -121,14 +136,19 @@ void recursiveHops(const TestPosition& p, Cell at, const std::vector<Cell>& path
   for (const auto& d : kSearchOrder) {
     int j = 1;
     auto along = [&](int k) { return Cell{at.first + k * d[0], at.second + k * d[1]}; };
-    while (p.at(along(j).first, along(j).second) == -1) ++j;
+    while (p.at(along(j).first, along(j).second) == -1)
+      ++j;
     const Cell q = along(j);
-    if (p.at(q.first, q.second) < 0 || q == p.mover) continue;
+    if (p.at(q.first, q.second) < 0 || q == p.mover)
+      continue;
     const Cell landing = along(2 * j);
-    if (p.at(landing.first, landing.second) != -1) continue;
+    if (p.at(landing.first, landing.second) != -1)
+      continue;
     bool clear = true;
-    for (int k = j + 1; k < 2 * j; ++k) clear = clear && p.at(along(k).first, along(k).second) == -1;
-    if (!clear) continue;
+    for (int k = j + 1; k < 2 * j; ++k)
+      clear = clear && p.at(along(k).first, along(k).second) == -1;
+    if (!clear)
+      continue;
     std::vector<Cell> extended = path;
     extended.push_back(landing);
     const auto found = map.find(indexOf(landing));
@@ -146,14 +166,16 @@ Paths recursiveReference(const TestPosition& p) {
   recursiveHops(p, p.mover, {}, map);
   for (const auto& d : kSearchOrder) {
     const Cell next{p.mover.first + d[0], p.mover.second + d[1]};
-    if (p.at(next.first, next.second) == -1) map[indexOf(next)] = {next};
+    if (p.at(next.first, next.second) == -1)
+      map[indexOf(next)] = {next};
   }
   return map;
 }
 
 std::set<int> keysOf(const Paths& paths) {
   std::set<int> keys;
-  for (const auto& [hole, path] : paths) keys.insert(hole);
+  for (const auto& [hole, path] : paths)
+    keys.insert(hole);
   return keys;
 }
 
@@ -161,10 +183,12 @@ std::set<int> keysOf(const Paths& paths) {
 // that is legal hop by hop; else what is wrong, with the position on one line.
 std::string bruteForceFault(const TestPosition& position, const Paths& found) {
   const std::string where = position.describe() + "\n found:" + describePaths(found);
-  if (keysOf(found) != referenceReachable(position)) return "other holes than the brute force: " + where;
+  if (keysOf(found) != referenceReachable(position))
+    return "other holes than the brute force: " + where;
   for (const auto& [hole, path] : found) {
     const std::string fault = checkPath(position, hole, path);
-    if (!fault.empty()) return fault + ": " + where;
+    if (!fault.empty())
+      return fault + ": " + where;
   }
   return {};
 }
@@ -186,7 +210,8 @@ TEST(MoveSearchRandom, MatchesBruteForceOnChainRichPositions) {
     const Paths found = searchWithGame(position);
     const std::string fault = bruteForceFault(position, found);
     ASSERT_TRUE(fault.empty()) << "round " << round << ": " << fault;
-    for (const auto& [hole, path] : found) longestChain = std::max(longestChain, path.size());
+    for (const auto& [hole, path] : found)
+      longestChain = std::max(longestChain, path.size());
   }
   // The generator must really give long chains, or this test proves little.
   EXPECT_GE(longestChain, 20u);
@@ -197,11 +222,13 @@ TEST(MoveSearchRandom, MatchesBruteForceOnChainRichPositions) {
 TEST(MoveSearchRandom, PathsAreThoseOfTheRecursiveDefinition) {
   std::mt19937 random(43);
   for (int round = 0; round < 10000; ++round) {
-    const TestPosition position = round % 2 == 0 ? randomPosition(random) : chainRichPosition(random);
+    const TestPosition position =
+        round % 2 == 0 ? randomPosition(random) : chainRichPosition(random);
     const Paths found = searchWithGame(position);
     const Paths expected = recursiveReference(position);
     ASSERT_EQ(found, expected) << "round " << round << ": " << position.describe()
-                               << "\n found:" << describePaths(found) << "\n expected:" << describePaths(expected);
+                               << "\n found:" << describePaths(found)
+                               << "\n expected:" << describePaths(expected);
   }
 }
 
@@ -210,10 +237,12 @@ TEST(MoveSearchRandom, TurningThePositionTurnsTheReachableHoles) {
   for (int round = 0; round < 2000; ++round) {
     const TestPosition position = randomPosition(random);
     std::set<int> turned;
-    for (int hole : keysOf(searchWithGame(position))) turned.insert(indexOf(rotate60(cellOf(hole))));
+    for (int hole : keysOf(searchWithGame(position)))
+      turned.insert(indexOf(rotate60(cellOf(hole))));
     const TestPosition rotatedPosition = rotated(position);
     ASSERT_EQ(keysOf(searchWithGame(rotatedPosition)), turned)
-        << "round " << round << ": " << position.describe() << "\n turned: " << rotatedPosition.describe();
+        << "round " << round << ": " << position.describe()
+        << "\n turned: " << rotatedPosition.describe();
   }
 }
 
@@ -221,7 +250,8 @@ TEST(MoveSearchRandom, TurningSixTimesGivesTheSamePosition) {
   std::mt19937 random(11);
   const TestPosition position = randomPosition(random);
   TestPosition turned = position;
-  for (int i = 0; i < 6; ++i) turned = rotated(turned);
+  for (int i = 0; i < 6; ++i)
+    turned = rotated(turned);
   EXPECT_EQ(turned.status, position.status);
   EXPECT_EQ(turned.mover, position.mover);
 }

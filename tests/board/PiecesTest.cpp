@@ -11,10 +11,12 @@ using PiecesTest = BoardTest;
 
 TEST_F(PiecesTest, CopiedPathSharesNodesButNotTheList) {
   engine::Handle<MovePath> path = MovePath::create();
-  for (const Cell& c : {Cell{8, 10}, Cell{10, 10}, Cell{10, 8}}) path->addAPathNode(BoardPosNode::create(c.first, c.second));
+  for (const Cell& c : {Cell{8, 10}, Cell{10, 10}, Cell{10, 8}})
+    path->addAPathNode(BoardPosNode::create(c.first, c.second));
   engine::Handle<MovePath> copy = path->copy();
   ASSERT_EQ(copy->getPathNodeCount(), 3);
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(copy->pathNodeList()[i], path->pathNodeList()[i]);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(copy->pathNodeList()[i], path->pathNodeList()[i]);
   copy->addAPathNode(BoardPosNode::create(12, 10));
   EXPECT_EQ(path->getPathNodeCount(), 3);
   EXPECT_EQ(copy->getPathNodeCount(), 4);
@@ -50,9 +52,15 @@ TEST(MoveDirection, FromSignsInTheTestedOrder) {
     int x, y, nx, ny;
     MoveDir dir;
   };
-  for (const Case c : {Case{8, 8, 9, 8, MD_RIGHT}, {8, 8, 12, 12, MD_UP_RIGHT}, {8, 8, 8, 10, MD_UP_LEFT},
-                       {8, 8, 4, 8, MD_LEFT}, {8, 8, 6, 6, MD_DOWN_LEFT}, {8, 8, 8, 7, MD_DOWN_RIGHT},
-                       {8, 8, 8, 8, MD_NONE}, {8, 8, 9, 7, MD_NONE}, {8, 8, 7, 9, MD_NONE}}) {
+  for (const Case c : {Case{8, 8, 9, 8, MD_RIGHT},
+                       {8, 8, 12, 12, MD_UP_RIGHT},
+                       {8, 8, 8, 10, MD_UP_LEFT},
+                       {8, 8, 4, 8, MD_LEFT},
+                       {8, 8, 6, 6, MD_DOWN_LEFT},
+                       {8, 8, 8, 7, MD_DOWN_RIGHT},
+                       {8, 8, 8, 8, MD_NONE},
+                       {8, 8, 9, 7, MD_NONE},
+                       {8, 8, 7, 9, MD_NONE}}) {
     EXPECT_EQ(moveDirBetween(c.x, c.y, c.nx, c.ny), c.dir) << c.nx << "," << c.ny;
   }
 }
@@ -63,8 +71,12 @@ TEST_F(PiecesTest, TrackArrowTurnsWithTheDirectionAndPops) {
     MoveDir dir;
     float rotation;
   };
-  for (const Case c : {Case{MD_RIGHT, 0}, {MD_UP_RIGHT, -60}, {MD_UP_LEFT, -120}, {MD_LEFT, -180},
-                       {MD_DOWN_LEFT, -240}, {MD_DOWN_RIGHT, -300}}) {
+  for (const Case c : {Case{MD_RIGHT, 0},
+                       {MD_UP_RIGHT, -60},
+                       {MD_UP_LEFT, -120},
+                       {MD_LEFT, -180},
+                       {MD_DOWN_LEFT, -240},
+                       {MD_DOWN_RIGHT, -300}}) {
     grid->showTrack(2, c.dir, 0);
     EXPECT_EQ(grid->getTrackMark()->spriteFrame(), frame("arrow_orange.png"));
     EXPECT_FLOAT_EQ(grid->getTrackMark()->rotation(), c.rotation) << c.dir;
@@ -168,12 +180,16 @@ TEST_F(PiecesTest, AvatarFollowsSeatAndType) {
     int seat, type;
     const char* frameName;
   };
-  for (const Case c : {Case{0, PT_HUMAN, "player_red.png"}, {3, PT_COMPUTER, "computer_green.png"},
-                       {5, PT_HUMAN, "player_blue.png"}, {1, PT_NONE, "player_none.png"},
+  for (const Case c : {Case{0, PT_HUMAN, "player_red.png"},
+                       {3, PT_COMPUTER, "computer_green.png"},
+                       {5, PT_HUMAN, "player_blue.png"},
+                       {1, PT_NONE, "player_none.png"},
                        {2, 7, "player_none.png"}}) {
     engine::Handle<Player> player = Player::create(c.seat, c.type);
     ASSERT_EQ(player->childCount(), 1u);
-    EXPECT_EQ(static_cast<engine::Sprite*>(player->children()[0])->spriteFrame(), frame(c.frameName)) << c.frameName;
+    EXPECT_EQ(static_cast<engine::Sprite*>(player->children()[0])->spriteFrame(),
+              frame(c.frameName))
+        << c.frameName;
     EXPECT_EQ(player->getPlayerIndex(), c.seat);
     EXPECT_EQ(player->getPlayerType(), c.type);
     EXPECT_EQ(player->getPlayerState(), PS_WAIT_MOVE);
@@ -185,12 +201,15 @@ TEST_F(PiecesTest, EverySeatDrawsWithItsOwnColour) {
     int seat;
     const char* colour;
   };
-  for (const Case c : {Case{0, "red"}, {1, "yellow"}, {2, "orange"}, {3, "green"}, {4, "purple"}, {5, "blue"}}) {
+  for (const Case c :
+       {Case{0, "red"}, {1, "yellow"}, {2, "orange"}, {3, "green"}, {4, "purple"}, {5, "blue"}}) {
     const std::string colour = c.colour;
     engine::Handle<Chess> chess = Chess::create(c.seat);
-    EXPECT_EQ(static_cast<engine::Sprite*>(chess->children()[0])->spriteFrame(), frame("marble_" + colour + ".png"));
+    EXPECT_EQ(static_cast<engine::Sprite*>(chess->children()[0])->spriteFrame(),
+              frame("marble_" + colour + ".png"));
     engine::Handle<Player> human = Player::create(c.seat, PT_HUMAN);
-    EXPECT_EQ(static_cast<engine::Sprite*>(human->children()[0])->spriteFrame(), frame("player_" + colour + ".png"));
+    EXPECT_EQ(static_cast<engine::Sprite*>(human->children()[0])->spriteFrame(),
+              frame("player_" + colour + ".png"));
     engine::Handle<Player> computer = Player::create(c.seat, PT_COMPUTER);
     EXPECT_EQ(static_cast<engine::Sprite*>(computer->children()[0])->spriteFrame(),
               frame("computer_" + colour + ".png"));

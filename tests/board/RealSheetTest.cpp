@@ -17,9 +17,11 @@ class RealSheetTest : public BoardTest {
     BoardTest::SetUp();
     engine::SpriteFrameCache::instance().removeAll();
     engine::setImageDecoder(std::make_unique<engine::sdl::SdlImageDecoder>());
-    engine::Log::setSink([this](engine::LogPriority priority, std::string_view, std::string_view message) {
-      if (priority >= engine::LogPriority::Warn) warnings_.emplace_back(message);
-    });
+    engine::Log::setSink(
+        [this](engine::LogPriority priority, std::string_view, std::string_view message) {
+          if (priority >= engine::LogPriority::Warn)
+            warnings_.emplace_back(message);
+        });
     ASSERT_TRUE(engine::SpriteFrameCache::instance().addSheet("res/common.plist"));
     ASSERT_TRUE(engine::SpriteFrameCache::instance().addSheet("res/zelmo.plist"));
   }
@@ -35,7 +37,8 @@ TEST_F(RealSheetTest, EveryPictureTheBoardNamesIsInTheSheets) {
   setSeats({PT_HUMAN, PT_COMPUTER, PT_HUMAN, PT_COMPUTER, PT_HUMAN, PT_COMPUTER});
   TestBoard* board = makeBoard();
   ASSERT_NE(board, nullptr);
-  for (int seat = 0; seat < 6; ++seat) board->getGridNodes().at(4 * 17 + 4)->showTrack(seat, MD_NONE, 0);
+  for (int seat = 0; seat < 6; ++seat)
+    board->getGridNodes().at(4 * 17 + 4)->showTrack(seat, MD_NONE, 0);
   board->getGridNodes().at(4 * 17 + 4)->showTrack(0, MD_RIGHT, 0);
   step(0.2f);
   EXPECT_TRUE(warnings_.empty()) << warnings_.front();

@@ -14,13 +14,19 @@ namespace board_test {
 using Cell = std::pair<int, int>;
 using Paths = std::map<int, std::vector<Cell>>;  // grid index -> landings, start excluded
 
-inline int indexOf(Cell c) { return c.first * 17 + c.second; }
-inline Cell cellOf(int index) { return {index / 17, index % 17}; }
+inline int indexOf(Cell c) {
+  return c.first * 17 + c.second;
+}
+inline Cell cellOf(int index) {
+  return {index / 17, index % 17};
+}
 
 inline bool isHoleByRows(int x, int y) {
   static constexpr int kFirstX[17] = {4, 4, 4, 4, 0, 1, 2, 3, 4, 4, 4, 4, 4, 9, 10, 11, 12};
-  static constexpr int kLastX[17] = {4, 5, 6, 7, 12, 12, 12, 12, 12, 13, 14, 15, 16, 12, 12, 12, 12};
-  if (x < 0 || x > 16 || y < 0 || y > 16) return false;
+  static constexpr int kLastX[17] = {4,  5,  6,  7,  12, 12, 12, 12, 12,
+                                     13, 14, 15, 16, 12, 12, 12, 12};
+  if (x < 0 || x > 16 || y < 0 || y > 16)
+    return false;
   return x >= kFirstX[y] && x <= kLastX[y];
 }
 
@@ -28,7 +34,8 @@ inline std::vector<Cell> allHoles() {
   std::vector<Cell> holes;
   for (int x = 0; x < 17; ++x)
     for (int y = 0; y < 17; ++y)
-      if (isHoleByRows(x, y)) holes.push_back({x, y});
+      if (isHoleByRows(x, y))
+        holes.push_back({x, y});
   return holes;
 }
 
@@ -38,11 +45,13 @@ struct TestPosition {
 
   TestPosition() {
     for (int x = 0; x < 17; ++x)
-      for (int y = 0; y < 17; ++y) status[x * 17 + y] = isHoleByRows(x, y) ? -1 : -2;
+      for (int y = 0; y < 17; ++y)
+        status[x * 17 + y] = isHoleByRows(x, y) ? -1 : -2;
   }
 
   int at(int x, int y) const {
-    if (x < 0 || x > 16 || y < 0 || y > 16) return -2;
+    if (x < 0 || x > 16 || y < 0 || y > 16)
+      return -2;
     return status[x * 17 + y];
   }
   void put(Cell c, int seat) { status[indexOf(c)] = seat; }
@@ -57,8 +66,10 @@ struct TestPosition {
     for (int seat = 0; seat < 6; ++seat) {
       std::string pieces;
       for (int i = 0; i < 289; ++i)
-        if (status[i] == seat) pieces += (pieces.empty() ? "" : "-") + std::to_string(i);
-      if (!pieces.empty()) text += " #" + std::to_string(seat) + ":" + pieces;
+        if (status[i] == seat)
+          pieces += (pieces.empty() ? "" : "-") + std::to_string(i);
+      if (!pieces.empty())
+        text += " #" + std::to_string(seat) + ":" + pieces;
     }
     return text;
   }
@@ -74,7 +85,8 @@ inline Cell rotate60(Cell c) {
 inline TestPosition rotated(const TestPosition& p) {
   TestPosition r;
   for (int i = 0; i < 289; ++i) {
-    if (p.status[i] >= 0) r.put(rotate60(cellOf(i)), (p.status[i] + 1) % 6);
+    if (p.status[i] >= 0)
+      r.put(rotate60(cellOf(i)), (p.status[i] + 1) % 6);
   }
   r.mover = rotate60(p.mover);
   return r;
@@ -84,7 +96,8 @@ inline std::string describePaths(const Paths& paths) {
   std::string text;
   for (const auto& [hole, nodes] : paths) {
     text += " (" + std::to_string(hole / 17) + "," + std::to_string(hole % 17) + "):";
-    for (const auto& [x, y] : nodes) text += "[" + std::to_string(x) + "," + std::to_string(y) + "]";
+    for (const auto& [x, y] : nodes)
+      text += "[" + std::to_string(x) + "," + std::to_string(y) + "]";
   }
   return text;
 }

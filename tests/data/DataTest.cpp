@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <unistd.h>
+#include <array>
 
 #include <filesystem>
 #include <fstream>
@@ -28,7 +28,8 @@ class RecordingListener : public engine::Ref, public QXDataChangeListener {
   }
   void dataChangedHandle(int code) override {
     codes.push_back(code);
-    if (onCall) onCall();
+    if (onCall)
+      onCall();
   }
   std::vector<int> codes;
   std::function<void()> onCall;
@@ -76,7 +77,8 @@ class DataTest : public ::testing::Test {
 TEST_F(DataTest, FirstRunDefaults) {
   GameData* data = GameData::getInstance();
   const int expected[6] = {2, 0, 0, 1, 0, 0};
-  for (int seat = 0; seat < 6; ++seat) EXPECT_EQ(data->getPlayerType(seat), expected[seat]) << seat;
+  for (int seat = 0; seat < 6; ++seat)
+    EXPECT_EQ(data->getPlayerType(seat), expected[seat]) << seat;
   EXPECT_TRUE(data->getAllowTips());
   EXPECT_TRUE(data->getAllowTrack());
   EXPECT_FALSE(data->getIsGuided());
@@ -113,21 +115,24 @@ TEST_F(DataTest, SavedValuesComeBackAfterARestart) {
   GameData* data = GameData::getInstance();
   data->setIsGuided(true);
   data->setAllowTrack(false);
-  for (int seat = 0; seat < 6; ++seat) data->setPlayerType(seat, seat % 3);
+  for (int seat = 0; seat < 6; ++seat)
+    data->setPlayerType(seat, seat % 3);
   data->setInCompleteGame("3#0#1#0-2-68-69-86-70-87-104-71-88-105-122#");
   restart();
   data = GameData::getInstance();
   EXPECT_TRUE(data->getIsGuided());
   EXPECT_TRUE(data->getAllowTips());
   EXPECT_FALSE(data->getAllowTrack());
-  for (int seat = 0; seat < 6; ++seat) EXPECT_EQ(data->getPlayerType(seat), seat % 3);
+  for (int seat = 0; seat < 6; ++seat)
+    EXPECT_EQ(data->getPlayerType(seat), seat % 3);
   EXPECT_EQ(data->getInCompleteGame(), "3#0#1#0-2-68-69-86-70-87-104-71-88-105-122#");
 }
 
 TEST_F(DataTest, SaveMarkerWithoutSeatKeysGivesEmptySeats) {
   store().setBool("isHaveSaveData", true);
   GameData* data = GameData::getInstance();
-  for (int seat = 0; seat < 6; ++seat) EXPECT_EQ(data->getPlayerType(seat), 0) << seat;
+  for (int seat = 0; seat < 6; ++seat)
+    EXPECT_EQ(data->getPlayerType(seat), 0) << seat;
   EXPECT_TRUE(data->getAllowTips());
   EXPECT_FALSE(data->getIsGuided());
 }
@@ -155,9 +160,7 @@ TEST_F(DataTest, UnknownStoredPlayerTypeLeavesTheSeatEmptyAndKeepsTheRest) {
 }
 
 TEST_F(DataTest, CorruptSettingsFileGivesFirstRunDefaults) {
-  {
-    std::ofstream(storePath()) << "<settings><bool key=\"isHaveSaveData\"";
-  }
+  { std::ofstream(storePath()) << "<settings><bool key=\"isHaveSaveData\""; }
   openStore();
   GameData* data = GameData::getInstance();
   EXPECT_EQ(data->getPlayerType(0), 2);
@@ -172,7 +175,8 @@ TEST_F(DataTest, SeatIndexOutsideTheSixIsIgnored) {
   EXPECT_EQ(data->getPlayerType(7), 0);
   EXPECT_EQ(data->getPlayerType(-1), 0);
   const int expected[6] = {2, 0, 0, 1, 0, 0};
-  for (int seat = 0; seat < 6; ++seat) EXPECT_EQ(data->getPlayerType(seat), expected[seat]);
+  for (int seat = 0; seat < 6; ++seat)
+    EXPECT_EQ(data->getPlayerType(seat), expected[seat]);
 }
 
 TEST_F(DataTest, IncompleteGameSetAndCleanSave) {
@@ -283,7 +287,8 @@ TEST_F(DataTest, RankingNamesTheLowestSeatOfAPlace) {
   };
   for (const Case& c : cases) {
     roster->resetLevelData();
-    for (const auto& r : c.results) roster->setPlayerData(r[0], r[1], r[2]);
+    for (const auto& r : c.results)
+      roster->setPlayerData(r[0], r[1], r[2]);
     EXPECT_EQ(roster->getOrderPlayerIndex(c.order), c.seat) << "place " << c.order;
   }
   roster->resetLevelData();
@@ -304,7 +309,8 @@ TEST_F(DataTest, ResetClearsResultsAndNotifiesEveryListener) {
   roster->resetLevelData();
   EXPECT_EQ(a->codes, (std::vector<int>{4, 4}));
   EXPECT_EQ(b->codes, (std::vector<int>{4, 4}));
-  for (int seat = 0; seat < 6; ++seat) EXPECT_EQ(roster->getPlayerStep(seat), 0);
+  for (int seat = 0; seat < 6; ++seat)
+    EXPECT_EQ(roster->getPlayerStep(seat), 0);
   EXPECT_EQ(roster->getOrderPlayerIndex(1), 0);
   EXPECT_EQ(roster->getOrderPlayerIndex(2), 0);
 }

@@ -21,7 +21,8 @@ class ActionTest : public StageTest {
   static int framesUntilIdle(Node* node, int limit = 1000) {
     for (int frame = 1; frame <= limit; ++frame) {
       Stage::instance().step(kFrame);
-      if (node->runningActionCount() == 0) return frame;
+      if (node->runningActionCount() == 0)
+        return frame;
     }
     return -1;
   }
@@ -29,10 +30,11 @@ class ActionTest : public StageTest {
 
 // One hop of a move: a pause, a glide while swelling and shrinking, a click.
 Action* hop(Vec2 to, int* clicks) {
-  return Sequence::create({Delay::create(0.15f),
-                           Spawn::create({MoveTo::create(0.3f, to),
-                                          Sequence::create({ScaleTo::create(0.15f, 1.4f), ScaleTo::create(0.15f, 1.0f)})}),
-                           CallBack::create([clicks] { ++*clicks; })});
+  return Sequence::create(
+      {Delay::create(0.15f),
+       Spawn::create({MoveTo::create(0.3f, to), Sequence::create({ScaleTo::create(0.15f, 1.4f),
+                                                                  ScaleTo::create(0.15f, 1.0f)})}),
+       CallBack::create([clicks] { ++*clicks; })});
 }
 
 struct EndCase {
@@ -47,20 +49,50 @@ struct EndCase {
 TEST_F(ActionTest, ActionsEndOnTheirFrameWithTheirEndValues) {
   static int clicks = 0;
   const EndCase cases[] = {
-      {"move-to 0.3 s", [] { return MoveTo::create(0.3f, {30, -60}); }, 15, {30, -60}, 1, 0},
+      {"move-to 0.3 s",
+       [] {
+         return MoveTo::create(0.3f, {30, -60});
+       },
+       15,
+       {30, -60},
+       1,
+       0},
       {"scale-to 0.15 s", [] { return ScaleTo::create(0.15f, 1.4f); }, 8, {0, 0}, 1.4f, 0},
       {"rotate-by 1 s", [] { return RotateBy::create(1.0f, 60); }, 50, {0, 0}, 1, 60},
       {"delay 0.1 s", [] { return Delay::create(0.1f); }, 5, {0, 0}, 1, 0},
       {"zero delay", [] { return Delay::create(0); }, 1, {0, 0}, 1, 0},
-      {"hop of 0.45 s", [] { return hop({55, 51}, &clicks); }, 23, {55, 51}, 1, 0},
-      {"two hops, 0.9 s", [] { return Sequence::create({hop({10, 0}, &clicks), hop({20, 0}, &clicks)}); }, 45,
-       {20, 0}, 1, 0},
-      {"deal of the third piece: 0.6 s", [] {
+      {"hop of 0.45 s",
+       [] {
+         return hop({55, 51}, &clicks);
+       },
+       23,
+       {55, 51},
+       1,
+       0},
+      {"two hops, 0.9 s",
+       [] {
+         return Sequence::create({hop({10, 0}, &clicks), hop({20, 0}, &clicks)});
+       },
+       45,
+       {20, 0},
+       1,
+       0},
+      {"deal of the third piece: 0.6 s",
+       [] {
          return Sequence::create({Delay::create(0.3f + 0.1f * 2), MoveTo::create(0.1f, {5, 5})});
-       }, 30, {5, 5}, 1, 0},
-      {"spawn ends with the longest", [] {
+       },
+       30,
+       {5, 5},
+       1,
+       0},
+      {"spawn ends with the longest",
+       [] {
          return Spawn::create({MoveTo::create(0.1f, {1, 1}), RotateBy::create(0.2f, 90)});
-       }, 10, {1, 1}, 1, 90},
+       },
+       10,
+       {1, 1},
+       1,
+       90},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,7 +163,8 @@ TEST_F(ActionTest, PausingOneNodeLeavesOthersRunning) {
 TEST_F(ActionTest, RepeatForeverPulsesWithoutDrift) {
   Node* node = Node::create();
   node->setScale(1.1f);
-  node->runAction(RepeatForever::create(Sequence::create({ScaleTo::create(0.3f, 1.0f), ScaleTo::create(0.3f, 1.1f)})));
+  node->runAction(RepeatForever::create(
+      Sequence::create({ScaleTo::create(0.3f, 1.0f), ScaleTo::create(0.3f, 1.1f)})));
   for (int cycle = 0; cycle < 20; ++cycle) {
     frames(15);
     EXPECT_NEAR(node->scale(), 1.0f, 1e-5) << "cycle " << cycle;
@@ -165,7 +198,9 @@ TEST_F(ActionTest, CallBackThatStopsItsSequenceEndsIt) {
 
 TEST_F(ActionTest, ActionRunFromACallBackStartsOnTheNextFrame) {
   Handle<Node> node(Node::create());
-  node->runAction(CallBack::create([n = node.get()] { n->runAction(MoveTo::create(0.04f, {10, 0})); }));
+  node->runAction(CallBack::create([n = node.get()] {
+    n->runAction(MoveTo::create(0.04f, {10, 0}));
+  }));
   frames(1);
   EXPECT_FLOAT_EQ(node->position().x, 0);
   frames(2);
@@ -179,7 +214,9 @@ TEST_F(ActionTest, ActionRunFromACallBackOnALaterNodeStartsOnTheNextFrame) {
   Handle<Node> later(Node::create());
   first->runAction(Delay::create(1.0f));
   later->runAction(Delay::create(1.0f));
-  first->runAction(CallBack::create([n = later.get()] { n->runAction(MoveTo::create(0.04f, {10, 0})); }));
+  first->runAction(CallBack::create([n = later.get()] {
+    n->runAction(MoveTo::create(0.04f, {10, 0}));
+  }));
   frames(1);
   EXPECT_FLOAT_EQ(later->position().x, 0);
   frames(1);

@@ -29,8 +29,8 @@ TEST_F(ClipTest, ClipWrapsTheWholeSubtreeIncludingChildrenBehind) {
   scene->addChild(window);
   scene->addChild(Probe::create("outside", &journal));
 
-  EXPECT_EQ(draws(), (std::vector<std::string>{"clip 10 20 40 30", "draw behind", "draw window", "draw front",
-                                                "unclip", "draw outside"}));
+  EXPECT_EQ(draws(), (std::vector<std::string>{"clip 10 20 40 30", "draw behind", "draw window",
+                                               "draw front", "unclip", "draw outside"}));
 }
 
 TEST_F(ClipTest, ClipRectangleFollowsTheWorldTransform) {
@@ -76,8 +76,8 @@ TEST_F(ClipTest, NestedClipsArePushedInsideOut) {
   outer->addChild(inner);
   scene->addChild(outer);
 
-  EXPECT_EQ(draws(), (std::vector<std::string>{"clip 0 0 100 100", "draw outer", "clip 20 30 10 10", "draw inner",
-                                                "unclip", "unclip"}));
+  EXPECT_EQ(draws(), (std::vector<std::string>{"clip 0 0 100 100", "draw outer", "clip 20 30 10 10",
+                                               "draw inner", "unclip", "unclip"}));
 }
 
 TEST_F(ClipTest, HiddenOrPlainNodesPushNoClip) {

@@ -19,8 +19,8 @@ TEST_F(DrawOrderTest, NegativeZBeforeParentAndTiesInArrivalOrder) {
   root->addChild(Probe::create("e-1", &journal), -1);
   root->addChild(Probe::create("f0", &journal), 0);
 
-  EXPECT_EQ(draws(), (std::vector<std::string>{"draw b-1", "draw e-1", "draw root", "draw a0", "draw c0",
-                                                "draw f0", "draw d2"}));
+  EXPECT_EQ(draws(), (std::vector<std::string>{"draw b-1", "draw e-1", "draw root", "draw a0",
+                                               "draw c0", "draw f0", "draw d2"}));
 }
 
 TEST_F(DrawOrderTest, ZChangeKeepsArrivalAmongEquals) {

@@ -22,7 +22,15 @@ struct ConversionCase {
 
 const ConversionCase kCases[] = {
     {"plain offset", {10, 20}, {0, 0}, {100, 50}, 1, 1, 0, {0, 0}, {10, 20}},
-    {"anchor centre is the position", {10, 20}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, {50, 25}, {10, 20}},
+    {"anchor centre is the position",
+     {10, 20},
+     {0.5f, 0.5f},
+     {100, 50},
+     1,
+     1,
+     0,
+     {50, 25},
+     {10, 20}},
     {"anchor centre, corner", {10, 20}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, {0, 0}, {-40, -5}},
     {"scale about the anchor", {10, 20}, {0.5f, 0.5f}, {100, 50}, 2, 2, 0, {100, 50}, {110, 70}},
     {"clockwise quarter turns x down", {0, 0}, {0, 0}, {10, 10}, 1, 1, 90, {1, 0}, {0, -1}},

@@ -28,7 +28,8 @@ TEST_F(OwnershipTest, CallBackRemovesItsOwnNode) {
   Scene* scene = runNewScene();
   Probe* toast = Probe::create("toast", &journal);
   scene->addChild(toast, 999);
-  toast->runAction(Sequence::create({Delay::create(0.1f), CallBack::create([toast] { toast->removeFromParent(); }),
+  toast->runAction(Sequence::create({Delay::create(0.1f),
+                                     CallBack::create([toast] { toast->removeFromParent(); }),
                                      MoveTo::create(1, {5, 5})}));
   frames(5);
   EXPECT_EQ(gone("toast"), 1);
@@ -49,7 +50,8 @@ TEST_F(OwnershipTest, CallBackRemovesSiblingsThatHaveActions) {
   board->addChild(remover);
   remover->runAction(CallBack::create([board] { board->removeAllChildren(); }));
   frames(2);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(gone("piece" + std::to_string(i)), 1);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(gone("piece" + std::to_string(i)), 1);
   EXPECT_EQ(gone("remover"), 1);
 }
 
@@ -63,7 +65,9 @@ TEST_F(OwnershipTest, TouchHandlerRemovesItsNode) {
     button->removeFromParent();
     return true;
   };
-  listener->onEnded = [this](const Touch&, const TouchEvent&) { journal.push_back("ended after removal"); };
+  listener->onEnded = [this](const Touch&, const TouchEvent&) {
+    journal.push_back("ended after removal");
+  };
   Stage::instance().eventDispatcher().addTouchListener(listener, button);
   Stage::instance().queueTouch(TouchPhase::Began, 1, {0, 0});
   Stage::instance().queueTouch(TouchPhase::Ended, 1, {0, 0});
@@ -77,7 +81,8 @@ TEST_F(OwnershipTest, TimerRemovesItsNode) {
   Scene* scene = runNewScene();
   Probe* layer = Probe::create("layer", &journal);
   scene->addChild(layer);
-  layer->schedule("loop", [layer](float) { layer->removeFromParent(); }, 0.1f);
+  layer->schedule(
+      "loop", [layer](float) { layer->removeFromParent(); }, 0.1f);
   frames(10);
   EXPECT_EQ(gone("layer"), 1);
 }

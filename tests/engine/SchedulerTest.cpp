@@ -29,13 +29,18 @@ TEST_F(SchedulerTest, IntervalTimersFireWithTheTimeSinceTheLastCall) {
     std::vector<int> calls;
     std::vector<float> elapsed;
     int frame = 0;
-    node->schedule("tick", [&](float dt) {
-      calls.push_back(frame);
-      elapsed.push_back(dt);
-    }, c.interval);
-    for (frame = 1; frame <= c.steps; ++frame) Stage::instance().step(c.dt);
+    node->schedule(
+        "tick",
+        [&](float dt) {
+          calls.push_back(frame);
+          elapsed.push_back(dt);
+        },
+        c.interval);
+    for (frame = 1; frame <= c.steps; ++frame)
+      Stage::instance().step(c.dt);
     EXPECT_EQ(calls, c.callFrames);
-    for (float e : elapsed) EXPECT_NEAR(e, c.elapsedPerCall, 1e-5);
+    for (float e : elapsed)
+      EXPECT_NEAR(e, c.elapsedPerCall, 1e-5);
     node->unscheduleAll();
   }
 }
@@ -43,10 +48,13 @@ TEST_F(SchedulerTest, IntervalTimersFireWithTheTimeSinceTheLastCall) {
 TEST_F(SchedulerTest, UnscheduleStopsCallsAlsoFromInsideTheCallback) {
   Handle<Node> node(Node::create());
   int calls = 0;
-  node->schedule("once", [&](float) {
-    ++calls;
-    node->unschedule("once");
-  }, 0.1f);
+  node->schedule(
+      "once",
+      [&](float) {
+        ++calls;
+        node->unschedule("once");
+      },
+      0.1f);
   frames(30);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(node->isScheduled("once"));
@@ -55,9 +63,11 @@ TEST_F(SchedulerTest, UnscheduleStopsCallsAlsoFromInsideTheCallback) {
 TEST_F(SchedulerTest, ReschedulingAKeyReplacesIt) {
   Node* node = Node::create();
   int first = 0, second = 0;
-  node->schedule("loop", [&](float) { ++first; }, 0.1f);
+  node->schedule(
+      "loop", [&](float) { ++first; }, 0.1f);
   frames(3);
-  node->schedule("loop", [&](float) { ++second; }, 0.1f);
+  node->schedule(
+      "loop", [&](float) { ++second; }, 0.1f);
   frames(5);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
@@ -78,7 +88,8 @@ TEST_F(SchedulerTest, TimerScheduledInsideATimerStartsNextFrame) {
   Node* node = Node::create();
   int inner = 0;
   node->schedule("outer", [&](float) {
-    if (!node->isScheduled("inner")) node->schedule("inner", [&](float) { ++inner; });
+    if (!node->isScheduled("inner"))
+      node->schedule("inner", [&](float) { ++inner; });
   });
   frames(1);
   EXPECT_EQ(inner, 0);
@@ -91,7 +102,8 @@ TEST_F(SchedulerTest, TimerScheduledOnALaterNodeInsideATimerStartsNextFrame) {
   Node* later = Node::create();
   int calls = 0;
   first->schedule("outer", [&](float) {
-    if (!later->isScheduled("inner")) later->schedule("inner", [&](float) { ++calls; });
+    if (!later->isScheduled("inner"))
+      later->schedule("inner", [&](float) { ++calls; });
   });
   later->schedule("busy", [](float) {});
   frames(1);

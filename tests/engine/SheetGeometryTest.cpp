@@ -12,22 +12,14 @@ TEST(SheetGeometryTest, ReadsBraceNotationAndRefusesEverythingElse) {
     const char* text;
     std::optional<Rect> rect;
   } cases[] = {
-      {"{{1,2},{3,4}}", Rect{{1, 2}, {3, 4}}},
-      {"{ {1.5, -2} , {3,4} }", Rect{{1.5f, -2}, {3, 4}}},
-      {"{{0,0},{0,0}}", Rect{{0, 0}, {0, 0}}},
-      {"", std::nullopt},
-      {"{{1,2},{3,4}}}", std::nullopt},
-      {"{{1,2},{3,4}", std::nullopt},
-      {"{{1,2},{3,4}}x", std::nullopt},
-      {"1,2,3,4", std::nullopt},
-      {"{{1,2},{3}}", std::nullopt},
-      {"{{1,2},{3,4,5}}", std::nullopt},
-      {"{{1,2},{-3,4}}", std::nullopt},
-      {"{{nan,2},{3,4}}", std::nullopt},
-      {"{{inf,2},{3,4}}", std::nullopt},
-      {"{{1e99,2},{3,4}}", std::nullopt},
-      {"{{0x10,2},{3,4}}", std::nullopt},
-      {"{{+1,2},{3,4}}", std::nullopt},
+      {"{{1,2},{3,4}}", Rect{{1, 2}, {3, 4}}}, {"{ {1.5, -2} , {3,4} }", Rect{{1.5f, -2}, {3, 4}}},
+      {"{{0,0},{0,0}}", Rect{{0, 0}, {0, 0}}}, {"", std::nullopt},
+      {"{{1,2},{3,4}}}", std::nullopt},        {"{{1,2},{3,4}", std::nullopt},
+      {"{{1,2},{3,4}}x", std::nullopt},        {"1,2,3,4", std::nullopt},
+      {"{{1,2},{3}}", std::nullopt},           {"{{1,2},{3,4,5}}", std::nullopt},
+      {"{{1,2},{-3,4}}", std::nullopt},        {"{{nan,2},{3,4}}", std::nullopt},
+      {"{{inf,2},{3,4}}", std::nullopt},       {"{{1e99,2},{3,4}}", std::nullopt},
+      {"{{0x10,2},{3,4}}", std::nullopt},      {"{{+1,2},{3,4}}", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

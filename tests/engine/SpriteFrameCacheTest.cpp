@@ -19,7 +19,8 @@ class SpriteFrameCacheTest : public StageTest {
     std::filesystem::create_directories(scratch_);
     std::ofstream(scratch_ / "sheet.png") << "x";
     Files::standard().setSearchPaths({ZELMO_ENGINE_FIXTURES, scratch_.string()});
-    setImageDecoder(std::make_unique<FakeImageDecoder>(std::map<std::string, Size>{{"sheet.png", {128, 64}}}));
+    setImageDecoder(
+        std::make_unique<FakeImageDecoder>(std::map<std::string, Size>{{"sheet.png", {128, 64}}}));
   }
   void TearDown() override {
     StageTest::TearDown();
@@ -86,9 +87,10 @@ TEST_F(SpriteFrameCacheTest, RemovingASheetRemovesItsFramesOnly) {
 }
 
 std::string sheetWith(const std::string& frameBody, const std::string& metadata = "sheet.png") {
-  return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict><key>a.png</key><dict>" +
-         frameBody + "</dict></dict><key>metadata</key><dict><key>textureFileName</key><string>" + metadata +
-         "</string></dict></dict></plist>";
+  return "<?xml version=\"1.0\"?><plist "
+         "version=\"1.0\"><dict><key>frames</key><dict><key>a.png</key><dict>" +
+         frameBody + "</dict></dict><key>metadata</key><dict><key>textureFileName</key><string>" +
+         metadata + "</string></dict></dict></plist>";
 }
 
 TEST_F(SpriteFrameCacheTest, MalformedSheetsLoadNothing) {
@@ -99,7 +101,8 @@ TEST_F(SpriteFrameCacheTest, MalformedSheetsLoadNothing) {
   } cases[] = {
       {"not xml", "{{{ garbage"},
       {"no frames dictionary", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict/></plist>"},
-      {"frames is an array", "<plist version=\"1.0\"><dict><key>frames</key><array/></dict></plist>"},
+      {"frames is an array",
+       "<plist version=\"1.0\"><dict><key>frames</key><array/></dict></plist>"},
       {"rectangle with three numbers", sheetWith("<key>frame</key><string>{{0,0},{8}}</string>")},
       {"rectangle with words", sheetWith("<key>frame</key><string>{{a,b},{c,d}}</string>")},
       {"unbalanced braces", sheetWith("<key>frame</key><string>{{0,0},{8,8}</string>")},

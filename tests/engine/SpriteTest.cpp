@@ -31,11 +31,14 @@ class SpriteTest : public StageTest {
 
   Animation* pointerAnimation(int count, float delay, int loops) {
     std::vector<SpriteFrame*> frames;
-    for (int i = 0; i < count; ++i) frames.push_back(SpriteFrameCache::instance().find("pointer_" + std::to_string(i) + ".png"));
+    for (int i = 0; i < count; ++i)
+      frames.push_back(SpriteFrameCache::instance().find("pointer_" + std::to_string(i) + ".png"));
     return Animation::create(frames, delay, loops);
   }
 
-  static int shownIndex(const Handle<Sprite>& sprite) { return static_cast<int>(sprite->spriteFrame()->rect().origin.x / 32); }
+  static int shownIndex(const Handle<Sprite>& sprite) {
+    return static_cast<int>(sprite->spriteFrame()->rect().origin.x / 32);
+  }
 
   Texture* texture_ = nullptr;
 };
@@ -48,8 +51,8 @@ TEST_F(SpriteTest, FrameAnimationShowsEachFrameForItsDelayAndLoops) {
     frames(1);
     shown.push_back(shownIndex(sprite));
   }
-  const std::vector<int> expected = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1,
-                                     2, 2, 2, 2, 2, 2, 2, 2};
+  const std::vector<int> expected = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 0, 0,
+                                     0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(sprite->runningActionCount(), 0u) << "two loops of 0.3 s end on frame 30";
 }
@@ -98,8 +101,10 @@ TEST_F(SpriteTest, SpriteDrawsItsFrameTintedAtItsSize) {
 TEST_F(SpriteTest, NinePatchKeepsCornersAndStretchesTheRest) {
   RecordingRenderer renderer;
   SpriteFrameCache::instance().addFrame(
-      "panel.png", SpriteFrame::create(texture_, Rect{{0, 100}, {30, 60}}, false, {0, 0}, {30, 60}));
-  NinePatchSprite* patch = NinePatchSprite::createWithFrameName("panel.png", CapInsets{10, 20, 10, 20});
+      "panel.png",
+      SpriteFrame::create(texture_, Rect{{0, 100}, {30, 60}}, false, {0, 0}, {30, 60}));
+  NinePatchSprite* patch =
+      NinePatchSprite::createWithFrameName("panel.png", CapInsets{10, 20, 10, 20});
   ASSERT_NE(patch, nullptr);
   patch->setPreferredSize({100, 200});
   runNewScene()->addChild(patch);

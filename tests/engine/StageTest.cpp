@@ -29,8 +29,8 @@ TEST_F(StageFlowTest, ReplaceEntersTheNewSceneThenRetiresTheOldAtFrameEnd) {
   Scene* match = probedScene("match");
   Stage::instance().replaceScene(match);
   EXPECT_EQ(Stage::instance().runningScene(), match);
-  EXPECT_EQ(journal, (std::vector<std::string>{"enter match.layer", "enter match.button", "exit menu.layer",
-                                               "exit menu.button"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"enter match.layer", "enter match.button",
+                                               "exit menu.layer", "exit menu.button"}));
   journal.clear();
   frames(1);
   EXPECT_EQ(journal, (std::vector<std::string>{"gone menu.layer", "gone menu.button"}));
@@ -39,7 +39,8 @@ TEST_F(StageFlowTest, ReplaceEntersTheNewSceneThenRetiresTheOldAtFrameEnd) {
 TEST_F(StageFlowTest, ReplaceFromInsideAnOldSceneCallBackIsSafe) {
   Scene* splash = probedScene("splash");
   Stage::instance().runFirstScene(splash);
-  splash->runAction(CallBack::create([this] { Stage::instance().replaceScene(probedScene("menu")); }));
+  splash->runAction(
+      CallBack::create([this] { Stage::instance().replaceScene(probedScene("menu")); }));
   frames(1);
   EXPECT_EQ(journal.back(), "gone splash.button");
   EXPECT_EQ(Stage::instance().runningScene()->children().front()->isRunning(), true);
@@ -53,9 +54,9 @@ TEST_F(StageFlowTest, SubtreeAddedToARunningSceneEntersParentFirst) {
   scene->addChild(panel);
   panel->removeFromParent();
   frames(1);
-  EXPECT_EQ(journal, (std::vector<std::string>{"enter panel", "enter backdrop", "enter body", "exit panel",
-                                               "exit backdrop", "exit body", "gone panel", "gone body",
-                                               "gone backdrop"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"enter panel", "enter backdrop", "enter body",
+                                               "exit panel", "exit backdrop", "exit body",
+                                               "gone panel", "gone body", "gone backdrop"}));
 }
 
 TEST_F(StageFlowTest, StepRunsEventsThenTimersThenActionsThenDrawsThenDrains) {
@@ -108,12 +109,29 @@ struct ResolutionCase {
 
 TEST_F(StageFlowTest, DesignResolutionPolicies) {
   const ResolutionCase cases[] = {
-      {"exact portrait, fixed width", {750, 1334}, ResolutionPolicy::FixedWidth, {750, 1334}, {0, 0}, {0, 1334}},
-      {"tall phone, fixed width", {1080, 2340}, ResolutionPolicy::FixedWidth, {750, 1625}, {540, 1170},
+      {"exact portrait, fixed width",
+       {750, 1334},
+       ResolutionPolicy::FixedWidth,
+       {750, 1334},
+       {0, 0},
+       {0, 1334}},
+      {"tall phone, fixed width",
+       {1080, 2340},
+       ResolutionPolicy::FixedWidth,
+       {750, 1625},
+       {540, 1170},
        {375, 812.5f}},
-      {"tablet, fixed height", {1536, 2048}, ResolutionPolicy::FixedHeight, {1000.5f, 1334}, {1536, 2048},
+      {"tablet, fixed height",
+       {1536, 2048},
+       ResolutionPolicy::FixedHeight,
+       {1000.5f, 1334},
+       {1536, 2048},
        {1000.5f, 0}},
-      {"double density, fixed width", {1500, 2668}, ResolutionPolicy::FixedWidth, {750, 1334}, {1500, 0},
+      {"double density, fixed width",
+       {1500, 2668},
+       ResolutionPolicy::FixedWidth,
+       {750, 1334},
+       {1500, 0},
        {750, 1334}},
   };
   for (const ResolutionCase& c : cases) {

@@ -36,7 +36,8 @@ class StageTest : public ::testing::Test {
   }
 
   static void frames(int count) {
-    for (int i = 0; i < count; ++i) engine::Stage::instance().step(kFrame);
+    for (int i = 0; i < count; ++i)
+      engine::Stage::instance().step(kFrame);
   }
 
   // One frame drawn into renderer; the stage keeps no pointer to it afterwards.
@@ -61,7 +62,8 @@ class FakeImageDecoder : public engine::ImageDecoder {
     const auto slash = fullPath.rfind('/');
     const std::string name = slash == std::string::npos ? fullPath : fullPath.substr(slash + 1);
     const auto found = sizes_.find(name);
-    if (found == sizes_.end()) return std::nullopt;
+    if (found == sizes_.end())
+      return std::nullopt;
     return found->second;
   }
 
@@ -102,7 +104,8 @@ class RecordingRenderer : public engine::Renderer {
  private:
   void note(const std::string& what) {
     clips.push_back(what);
-    if (journal) journal->push_back(what);
+    if (journal)
+      journal->push_back(what);
   }
 };
 
@@ -129,7 +132,8 @@ class Probe : public engine::Node {
 
  private:
   void note(const char* what) {
-    if (journal_) journal_->push_back(what + label_);
+    if (journal_)
+      journal_->push_back(what + label_);
   }
   std::string label_;
   std::vector<std::string>* journal_ = nullptr;

@@ -20,9 +20,15 @@ class TouchRoutingTest : public StageTest {
       heard.push_back("began " + name);
       return claims;
     };
-    listener->onMoved = [this, name](const Touch&, const TouchEvent&) { heard.push_back("moved " + name); };
-    listener->onEnded = [this, name](const Touch&, const TouchEvent&) { heard.push_back("ended " + name); };
-    listener->onCancelled = [this, name](const Touch&, const TouchEvent&) { heard.push_back("cancelled " + name); };
+    listener->onMoved = [this, name](const Touch&, const TouchEvent&) {
+      heard.push_back("moved " + name);
+    };
+    listener->onEnded = [this, name](const Touch&, const TouchEvent&) {
+      heard.push_back("ended " + name);
+    };
+    listener->onCancelled = [this, name](const Touch&, const TouchEvent&) {
+      heard.push_back("cancelled " + name);
+    };
     Stage::instance().eventDispatcher().addTouchListener(listener, node);
     return node;
   }
@@ -68,8 +74,9 @@ TEST_F(TouchRoutingTest, RefusedOrUnswallowedTouchesGoOn) {
   listeningNode(scene, "front", 2, false, true);
 
   tap();
-  EXPECT_EQ(heard, (std::vector<std::string>{"began front", "began middle", "began back", "moved middle",
-                                             "moved back", "ended middle", "ended back"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"began front", "began middle", "began back", "moved middle",
+                                      "moved back", "ended middle", "ended back"}));
 }
 
 TEST_F(TouchRoutingTest, HiddenNodesAndNodesOutsideTheSceneAreSkipped) {
@@ -148,7 +155,9 @@ TEST_F(TouchRoutingTest, KeyReleasesReachEveryListenerInTheScene) {
   std::vector<std::string> released;
   auto listenOn = [&](Node* node, const std::string& name) {
     KeyListener* listener = KeyListener::create();
-    listener->onReleased = [&released, name](int code, const KeyEvent&) { released.push_back(name + std::to_string(code)); };
+    listener->onReleased = [&released, name](int code, const KeyEvent&) {
+      released.push_back(name + std::to_string(code));
+    };
     Stage::instance().eventDispatcher().addKeyListener(listener, node);
   };
   Node* layer = Node::create();

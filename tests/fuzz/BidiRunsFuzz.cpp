@@ -22,12 +22,15 @@ using namespace engine::sdl;
 bool readsAsLine(const std::string& line, const std::vector<BidiRun>& runs) {
   const std::size_t n = runs.size();
   std::vector<std::size_t> before(n + 1, 0);
-  for (std::size_t i = 0; i < n; ++i) before[i + 1] = before[i] + runs[i].text.size();
-  if (before[n] != line.size()) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    before[i + 1] = before[i] + runs[i].text.size();
+  if (before[n] != line.size())
+    return false;
   std::vector<bool> reachable(n + 1, false);
   reachable[0] = true;
   for (std::size_t from = 0; from < n; ++from) {
-    if (!reachable[from]) continue;
+    if (!reachable[from])
+      continue;
     for (std::size_t last = from; last < n; ++last) {
       std::size_t at = before[from];
       bool matches = true;
@@ -35,7 +38,8 @@ bool readsAsLine(const std::string& line, const std::vector<BidiRun>& runs) {
         matches = line.compare(at, runs[k].text.size(), runs[k].text) == 0;
         at += runs[k].text.size();
       }
-      if (matches) reachable[last + 1] = true;
+      if (matches)
+        reachable[last + 1] = true;
     }
   }
   return reachable[n];
@@ -45,29 +49,35 @@ bool isLatinLetterOrDigit(char32_t c) {
   return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
 }
 
-bool isArabicLetter(char32_t c) { return c >= 0x0621 && c <= 0x064A; }
+bool isArabicLetter(char32_t c) {
+  return c >= 0x0621 && c <= 0x064A;
+}
 
 void checkDirections(const std::vector<BidiRun>& runs, bool rightToLeftLine) {
   for (std::size_t i = 0; i < runs.size(); ++i) {
     fuzz::check(!runs[i].text.empty(), "a run is not empty");
     for (const Utf8Char& ch : decodeUtf8(runs[i].text)) {
-      if (isArabicLetter(ch.code)) fuzz::check(runs[i].rightToLeft, "an Arabic letter is in a right-to-left run");
+      if (isArabicLetter(ch.code))
+        fuzz::check(runs[i].rightToLeft, "an Arabic letter is in a right-to-left run");
       if (isLatinLetterOrDigit(ch.code)) {
         fuzz::check(!runs[i].rightToLeft, "a Latin letter or digit is in a left-to-right run");
       }
     }
-    if (i == 0) continue;
+    if (i == 0)
+      continue;
     const bool bothRight = runs[i - 1].rightToLeft && runs[i].rightToLeft;
     const bool bothLeft = !runs[i - 1].rightToLeft && !runs[i].rightToLeft;
     fuzz::check(!bothRight, "two right-to-left runs never touch");
     // In a left-to-right line a number after Arabic may stand next to the line's own text.
-    fuzz::check(!(bothLeft && rightToLeftLine), "two left-to-right runs never touch in a right-to-left line");
+    fuzz::check(!(bothLeft && rightToLeftLine),
+                "two left-to-right runs never touch in a right-to-left line");
   }
 }
 
 bool hasRightToLeftLetter(std::string_view line) {
   for (const Utf8Char& ch : decodeUtf8(line)) {
-    if (isArabicChar(ch.code)) return true;
+    if (isArabicChar(ch.code))
+      return true;
   }
   return false;
 }
@@ -80,14 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::check(readsAsLine(line, runs), "the runs cover the line once, each in reading order");
   const bool rightToLeftLine = startsRightToLeft(line);
   checkDirections(runs, rightToLeftLine);
-  if (line.empty()) fuzz::check(runs.empty(), "an empty line has no run");
+  if (line.empty())
+    fuzz::check(runs.empty(), "an empty line has no run");
   if (!line.empty() && !hasRightToLeftLetter(line)) {
     fuzz::check(runs.size() == 1 && !runs[0].rightToLeft && runs[0].text == line,
                 "a line without right-to-left letters is one left-to-right run");
   }
   if (rightToLeftLine) {
     std::string reversed;
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) reversed += run->text;
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+      reversed += run->text;
     fuzz::check(reversed == line, "a right-to-left line places its runs in reverse reading order");
   }
   fuzz::check(visualRuns(line) == runs, "the same line gives the same runs");

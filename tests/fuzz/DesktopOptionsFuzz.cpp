@@ -21,16 +21,20 @@ std::vector<std::string_view> argumentsOf(std::string_view text) {
   while (true) {
     const std::size_t nul = text.find('\0');
     arguments.push_back(text.substr(0, nul));
-    if (nul == std::string_view::npos) return arguments;
+    if (nul == std::string_view::npos)
+      return arguments;
     text.remove_prefix(nul + 1);
   }
 }
 
-bool isWholeSide(float side) { return side >= 16 && side <= 8192 && std::floor(side) == side; }
+bool isWholeSide(float side) {
+  return side >= 16 && side <= 8192 && std::floor(side) == side;
+}
 
 bool isArgument(const std::vector<std::string_view>& arguments, const std::string& value) {
   for (std::string_view argument : arguments) {
-    if (argument == value) return true;
+    if (argument == value)
+      return true;
   }
   return false;
 }
@@ -38,7 +42,8 @@ bool isArgument(const std::vector<std::string_view>& arguments, const std::strin
 bool hasControlByte(std::string_view text) {
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) return true;
+    if (byte < 0x20 || byte == 0x7f)
+      return true;
   }
   return false;
 }
@@ -46,13 +51,16 @@ bool hasControlByte(std::string_view text) {
 void checkAccepted(const DesktopOptions& options, const std::vector<std::string_view>& arguments) {
   fuzz::check(isWholeSide(options.frameSize.width) && isWholeSide(options.frameSize.height),
               "a frame side is a whole number of pixels from 16 to 8192");
-  fuzz::check(std::isfinite(options.afterSeconds) && options.afterSeconds >= 0 && options.afterSeconds <= 3600,
+  fuzz::check(std::isfinite(options.afterSeconds) && options.afterSeconds >= 0 &&
+                  options.afterSeconds <= 3600,
               "--after is from 0 to 3600 seconds");
-  fuzz::check(options.afterSeconds == 0 || !options.screenshotPath.empty(), "--after comes with --screenshot");
+  fuzz::check(options.afterSeconds == 0 || !options.screenshotPath.empty(),
+              "--after comes with --screenshot");
   if (!options.screenshotPath.empty()) {
     const std::string& path = options.screenshotPath;
     fuzz::check(isArgument(arguments, path), "the screenshot file is one of the arguments");
-    fuzz::check(path.front() != '-' && path.back() != '/', "the screenshot file is no flag and no folder");
+    fuzz::check(path.front() != '-' && path.back() != '/',
+                "the screenshot file is no flag and no folder");
   }
   if (!options.dataDir.empty()) {
     const std::string& folder = options.dataDir;
@@ -60,9 +68,11 @@ void checkAccepted(const DesktopOptions& options, const std::vector<std::string_
     fuzz::check(folder.size() <= 4096 && folder.front() != '-' && !hasControlByte(folder),
                 "the data folder is no flag, at most 4096 bytes, without control characters");
     const DataDirCheck checked = checkDataDir(folder);
-    fuzz::check(checked.folder.empty() != checked.error.empty(), "a data folder is taken or refused with a reason");
+    fuzz::check(checked.folder.empty() != checked.error.empty(),
+                "a data folder is taken or refused with a reason");
     if (!checked.folder.empty()) {
-      fuzz::check(std::filesystem::path(checked.folder).is_absolute(), "a data folder is made absolute");
+      fuzz::check(std::filesystem::path(checked.folder).is_absolute(),
+                  "a data folder is made absolute");
     }
   }
   if (!options.language.empty()) {
@@ -74,10 +84,12 @@ void checkAccepted(const DesktopOptions& options, const std::vector<std::string_
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::string_view> arguments = size == 0 ? std::vector<std::string_view>{}
-                                                             : argumentsOf(fuzz::textOf(data, size));
+  const std::vector<std::string_view> arguments =
+      size == 0 ? std::vector<std::string_view>{} : argumentsOf(fuzz::textOf(data, size));
   const ParsedOptions parsed = parseDesktopOptions(arguments);
-  fuzz::check(parsed.options.has_value() == parsed.error.empty(), "a command line is accepted, or refused with a reason");
-  if (parsed.options) checkAccepted(*parsed.options, arguments);
+  fuzz::check(parsed.options.has_value() == parsed.error.empty(),
+              "a command line is accepted, or refused with a reason");
+  if (parsed.options)
+    checkAccepted(*parsed.options, arguments);
   return 0;
 }

@@ -22,7 +22,8 @@ inline std::string_view textOf(const std::uint8_t* data, std::size_t size) {
 
 // A broken invariant is a crash as far as the fuzzer is concerned, so it keeps the input.
 inline void check(bool holds, const char* what) {
-  if (holds) return;
+  if (holds)
+    return;
   std::fprintf(stderr, "fuzz invariant broken: %s\n", what);
   std::abort();
 }
@@ -45,7 +46,8 @@ class ScratchDir : public engine::test::TempDir {
  private:
   static std::filesystem::path base() {
     std::error_code error;
-    if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+    if (std::filesystem::is_directory("/dev/shm", error))
+      return "/dev/shm";
     return std::filesystem::temp_directory_path();
   }
 };

@@ -20,16 +20,20 @@ std::uint64_t Mutator::next() {
   return z ^ (z >> 31);
 }
 
-std::size_t Mutator::below(std::size_t bound) { return bound == 0 ? 0 : static_cast<std::size_t>(next() % bound); }
+std::size_t Mutator::below(std::size_t bound) {
+  return bound == 0 ? 0 : static_cast<std::size_t>(next() % bound);
+}
 
 void Mutator::editOnce(std::string& data, const std::vector<std::string>& others) {
   const std::size_t at = below(data.size() + 1);
   switch (below(8)) {
     case 0:
-      if (!data.empty()) data[below(data.size())] ^= static_cast<char>(1u << below(8));
+      if (!data.empty())
+        data[below(data.size())] ^= static_cast<char>(1u << below(8));
       break;
     case 1:
-      if (!data.empty()) data[below(data.size())] = kSpecialBytes[below(kSpecialBytes.size())];
+      if (!data.empty())
+        data[below(data.size())] = kSpecialBytes[below(kSpecialBytes.size())];
       break;
     case 2:
       data.insert(at, 1, kSpecialBytes[below(kSpecialBytes.size())]);
@@ -50,11 +54,13 @@ void Mutator::editOnce(std::string& data, const std::vector<std::string>& others
     case 6: {
       // Numbers change while the markup around them stays whole.
       const std::size_t digit = data.find_first_of("0123456789", at);
-      if (digit != std::string::npos) data[digit] = "0123456789-.e9"[below(14)];
+      if (digit != std::string::npos)
+        data[digit] = "0123456789-.e9"[below(14)];
       break;
     }
     default: {
-      if (others.empty()) break;
+      if (others.empty())
+        break;
       const std::string& other = others[below(others.size())];
       const std::size_t from = below(other.size() + 1);
       data = data.substr(0, at) + other.substr(from);
@@ -63,12 +69,14 @@ void Mutator::editOnce(std::string& data, const std::vector<std::string>& others
   }
 }
 
-std::string Mutator::mutate(const std::string& input, const std::vector<std::string>& others, std::size_t maxSize) {
+std::string Mutator::mutate(const std::string& input, const std::vector<std::string>& others,
+                            std::size_t maxSize) {
   std::string data = input;
   const std::size_t edits = below(2) == 0 ? 1 : 2 + below(3);
   for (std::size_t i = 0; i < edits; ++i) {
     editOnce(data, others);
-    if (data.size() > maxSize) data.resize(maxSize);
+    if (data.size() > maxSize)
+      data.resize(maxSize);
   }
   return data;
 }

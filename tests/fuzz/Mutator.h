@@ -14,7 +14,8 @@ class Mutator {
 
   // One to four stacked edits of input: bit flips, special bytes, digits, truncation, duplication,
   // deletion, splicing with one of others. Never longer than maxSize.
-  std::string mutate(const std::string& input, const std::vector<std::string>& others, std::size_t maxSize = 1 << 16);
+  std::string mutate(const std::string& input, const std::vector<std::string>& others,
+                     std::size_t maxSize = 1 << 16);
 
  private:
   std::uint64_t next();

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using engine::PlistValue;
   fuzz::silenceLog();
   const PlistValue value = Plist::parse(fuzz::textOf(data, size), "fuzz");
-  if (value.isNone()) return 0;
+  if (value.isNone())
+    return 0;
 
   const std::string text = Plist::format(value);
   const PlistValue again = Plist::parse(text, "fuzz-formatted");

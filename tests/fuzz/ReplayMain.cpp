@@ -45,18 +45,22 @@ char currentLabel[512] = "";
 char crashFile[512] = "fuzz-crash.bin";
 
 void say(const char* text) {
-  [[maybe_unused]] const auto ignored = ::write(STDERR_FILENO, text, std::char_traits<char>::length(text));
+  [[maybe_unused]] const auto ignored =
+      ::write(STDERR_FILENO, text, std::char_traits<char>::length(text));
 }
 
 void saveCurrentInput() {
-  if (!currentInput) return;
+  if (!currentInput)
+    return;
   const int fd = ::open(crashFile, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return;
+  if (fd < 0)
+    return;
   const char* bytes = currentInput->data();
   std::size_t left = currentInput->size();
   while (left > 0) {
     const ssize_t written = ::write(fd, bytes, left);
-    if (written <= 0) break;
+    if (written <= 0)
+      break;
     bytes += written;
     left -= static_cast<std::size_t>(written);
   }
@@ -77,7 +81,8 @@ extern "C" void onFatalSignal(int signal) {
 
 void installCrashHandlers(const char* program) {
   std::snprintf(crashFile, sizeof crashFile, "crash-%s.bin", fs::path(program).filename().c_str());
-  for (int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, onFatalSignal);
+  for (int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+    std::signal(signal, onFatalSignal);
 #ifdef ZELMO_REPLAY_ASAN
   __sanitizer_set_death_callback(saveCurrentInput);
 #endif
@@ -98,7 +103,8 @@ void run(const std::string& input, const std::string& label) {
 int replayFolder(const fs::path& folder, int mutations) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.push_back(entry.path());
+    if (entry.is_regular_file())
+      files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   if (files.empty()) {
@@ -106,7 +112,8 @@ int replayFolder(const fs::path& folder, int mutations) {
     return 1;
   }
   std::vector<std::string> seeds;
-  for (const auto& file : files) seeds.push_back(readFile(file));
+  for (const auto& file : files)
+    seeds.push_back(readFile(file));
 
   fuzz::Mutator mutator(kMutationSeed);
   std::size_t runs = 0;

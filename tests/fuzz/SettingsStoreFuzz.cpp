@@ -24,15 +24,19 @@ std::string readFile(const std::string& path) {
 }
 
 int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
   return 0;
 }
 
 std::string fromHexLoosely(std::string_view hex) {
   std::string text;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) text += static_cast<char>(hexDigit(hex[i]) * 16 + hexDigit(hex[i + 1]));
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    text += static_cast<char>(hexDigit(hex[i]) * 16 + hexDigit(hex[i + 1]));
   return text;
 }
 
@@ -40,7 +44,8 @@ std::string fromHexLoosely(std::string_view hex) {
 // raw and read as hex, plus the keys the game uses.
 class KeyCollector : public pugi::xml_tree_walker {
  public:
-  std::set<std::string> keys = {"isHaveSaveData", "vdpqdgzntzvkvtgrnlchezyz_0", "y46tmyoiha202kx21ifhzt", ""};
+  std::set<std::string> keys = {"isHaveSaveData", "vdpqdgzntzvkvtgrnlchezyz_0",
+                                "y46tmyoiha202kx21ifhzt", ""};
 
   bool for_each(pugi::xml_node& node) override {
     if (const pugi::xml_attribute key = node.attribute("key")) {
@@ -53,14 +58,16 @@ class KeyCollector : public pugi::xml_tree_walker {
 
 std::set<std::string> probeKeys(std::string_view text) {
   pugi::xml_document document;
-  document.load_buffer(text.data(), text.size(), pugi::parse_default & ~(pugi::parse_wconv_attribute | pugi::parse_eol));
+  document.load_buffer(text.data(), text.size(),
+                       pugi::parse_default & ~(pugi::parse_wconv_attribute | pugi::parse_eol));
   KeyCollector collector;
   document.traverse(collector);
   return std::move(collector.keys);
 }
 
 bool sameEntry(const SettingsStore& a, const SettingsStore& b, const std::string& key) {
-  return a.contains(key) == b.contains(key) && a.getString(key, "\x01") == b.getString(key, "\x01") &&
+  return a.contains(key) == b.contains(key) &&
+         a.getString(key, "\x01") == b.getString(key, "\x01") &&
          a.getInt(key, -7) == b.getInt(key, -7) && a.getBool(key, true) == b.getBool(key, true) &&
          a.getBool(key, false) == b.getBool(key, false);
 }
@@ -76,11 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   SettingsStore store(path);
   const auto result = store.loadResult();
-  fuzz::check(result == SettingsStore::LoadResult::Loaded || result == SettingsStore::LoadResult::Corrupt,
-              "a regular file loads or is corrupt");
+  fuzz::check(
+      result == SettingsStore::LoadResult::Loaded || result == SettingsStore::LoadResult::Corrupt,
+      "a regular file loads or is corrupt");
   const std::set<std::string> keys = probeKeys(text);
   if (result == SettingsStore::LoadResult::Corrupt) {
-    for (const std::string& key : keys) fuzz::check(!store.contains(key), "a corrupt file reads as empty");
+    for (const std::string& key : keys)
+      fuzz::check(!store.contains(key), "a corrupt file reads as empty");
   }
 
   store.setString(kMarker, "1");
@@ -93,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::check(reloaded.loadResult() == SettingsStore::LoadResult::Loaded, "a flushed store loads");
   fuzz::check(reloaded.getString(kMarker) == "1", "a flushed value reads back");
   for (const std::string& key : keys) {
-    if (key != kMarker) fuzz::check(sameEntry(store, reloaded, key), "every entry survives a flush and a reload");
+    if (key != kMarker)
+      fuzz::check(sameEntry(store, reloaded, key), "every entry survives a flush and a reload");
   }
   return 0;
 }

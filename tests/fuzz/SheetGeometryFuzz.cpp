@@ -16,9 +16,13 @@ std::string number(float value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string pair(float a, float b) { return "{" + number(a) + "," + number(b) + "}"; }
+std::string pair(float a, float b) {
+  return "{" + number(a) + "," + number(b) + "}";
+}
 
-bool finite(float a, float b) { return std::isfinite(a) && std::isfinite(b); }
+bool finite(float a, float b) {
+  return std::isfinite(a) && std::isfinite(b);
+}
 
 }  // namespace
 
@@ -37,17 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(sheetSize->width >= 0 && sheetSize->height >= 0, "a size is not negative");
     fuzz::check(point && point->x == sheetSize->width && point->y == sheetSize->height,
                 "a size reads the same numbers as a point");
-    fuzz::check(parseSheetSize(pair(sheetSize->width, sheetSize->height)) == sheetSize, "a size reads back");
+    fuzz::check(parseSheetSize(pair(sheetSize->width, sheetSize->height)) == sheetSize,
+                "a size reads back");
   }
 
   const auto rect = parseSheetRect(text);
   if (rect) {
-    fuzz::check(finite(rect->origin.x, rect->origin.y) && finite(rect->size.width, rect->size.height),
-                "a rectangle is finite");
-    fuzz::check(rect->size.width >= 0 && rect->size.height >= 0, "a rectangle's size is not negative");
+    fuzz::check(
+        finite(rect->origin.x, rect->origin.y) && finite(rect->size.width, rect->size.height),
+        "a rectangle is finite");
+    fuzz::check(rect->size.width >= 0 && rect->size.height >= 0,
+                "a rectangle's size is not negative");
     fuzz::check(!point, "two numbers are not four");
-    const std::string written =
-        "{" + pair(rect->origin.x, rect->origin.y) + "," + pair(rect->size.width, rect->size.height) + "}";
+    const std::string written = "{" + pair(rect->origin.x, rect->origin.y) + "," +
+                                pair(rect->size.width, rect->size.height) + "}";
     fuzz::check(parseSheetRect(written) == rect, "a rectangle reads back");
   }
   return 0;

@@ -21,20 +21,23 @@ namespace {
 using namespace engine;
 
 // Sizes by file name; the image files themselves are empty.
-const std::map<std::string, Size> kImageSizes = {{"sheet.png", {256, 128}}, {"atlas.png", {64, 32}}};
+const std::map<std::string, Size> kImageSizes = {{"sheet.png", {256, 128}},
+                                                 {"atlas.png", {64, 32}}};
 
 class FakeImageDecoder : public ImageDecoder {
  public:
   std::optional<Size> pixelSize(const std::string& fullPath) override {
     const auto found = kImageSizes.find(std::filesystem::path(fullPath).filename().string());
-    if (found == kImageSizes.end()) return std::nullopt;
+    if (found == kImageSizes.end())
+      return std::nullopt;
     return found->second;
   }
 };
 
 void setUp() {
   static const bool done = [] {
-    for (const auto& [name, size] : kImageSizes) std::ofstream(fuzz::scratch().file(name)) << "";
+    for (const auto& [name, size] : kImageSizes)
+      std::ofstream(fuzz::scratch().file(name)) << "";
     Files::standard().setSearchPaths({fuzz::scratch().path().string()});
     setImageDecoder(std::make_unique<FakeImageDecoder>());
     return true;
@@ -48,7 +51,8 @@ void writeFile(const std::string& name, std::string_view contents) {
 
 bool inside(Rect region, Size texture, float slack = 0) {
   return region.origin.x >= -slack && region.origin.y >= -slack && region.size.width >= 0 &&
-         region.size.height >= 0 && region.maxX() <= texture.width + slack && region.maxY() <= texture.height + slack;
+         region.size.height >= 0 && region.maxX() <= texture.width + slack &&
+         region.maxY() <= texture.height + slack;
 }
 
 std::string fileNameOf(const Texture* texture) {
@@ -62,13 +66,16 @@ void checkFrames(const std::set<std::string>& names, const std::string& textureN
     const SpriteFrame* frame = SpriteFrameCache::instance().find(name);
     fuzz::check(frame != nullptr, "every frame of a read sheet is there");
     fuzz::check(frame->texture() != nullptr, "a frame has a texture");
-    fuzz::check(fileNameOf(frame->texture()) == textureName, "a frame belongs to its sheet's texture");
+    fuzz::check(fileNameOf(frame->texture()) == textureName,
+                "a frame belongs to its sheet's texture");
     fuzz::check(frame->texture()->pixelSize() == textureSize, "a texture has its image's size");
     const Rect rect = frame->rect();
-    const Rect occupied = frame->isRotated() ? Rect{rect.origin, {rect.size.height, rect.size.width}} : rect;
+    const Rect occupied =
+        frame->isRotated() ? Rect{rect.origin, {rect.size.height, rect.size.width}} : rect;
     fuzz::check(inside(occupied, textureSize), "a frame lies inside its texture");
     // The region is computed in floats; allow their rounding, not a pixel more.
-    fuzz::check(inside(frame->textureRegion(), textureSize, 0.01f), "a frame's texture region lies inside its texture");
+    fuzz::check(inside(frame->textureRegion(), textureSize, 0.01f),
+                "a frame's texture region lies inside its texture");
     fuzz::check(frame->originalSize().width >= 0 && frame->originalSize().height >= 0,
                 "an original size is not negative");
   }
@@ -78,7 +85,8 @@ std::set<std::string> frameNamesOf(std::string_view text) {
   std::set<std::string> names;
   const PlistValue root = Plist::parse(text, "fuzz");
   if (const PlistValue* frames = root.find("frames")) {
-    for (const auto& [name, entry] : frames->asDictionary()) names.insert(name);
+    for (const auto& [name, entry] : frames->asDictionary())
+      names.insert(name);
   }
   return names;
 }
@@ -99,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::check(cache.size() == (read ? names.size() : 0), "a sheet adds all its frames or none");
   const SpriteFrame* first = read && !names.empty() ? cache.find(*names.begin()) : nullptr;
   const std::string firstTexture = first ? fileNameOf(first->texture()) : "sheet.png";
-  if (read) checkFrames(names, firstTexture);
+  if (read)
+    checkFrames(names, firstTexture);
 
   // The same frames over another texture take the names over; dropping the first sheet keeps them.
   const bool readAgain = cache.addSheet("again.plist", "atlas.png");
@@ -111,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     fuzz::check(!cache.hasSheet("again.plist"), "a refused sheet is not known");
     fuzz::check(cache.size() == (read ? names.size() : 0), "a refused sheet changes nothing");
-    if (read) checkFrames(names, firstTexture);
+    if (read)
+      checkFrames(names, firstTexture);
   }
   cache.removeSheet("again.plist");
   cache.removeSheet("sheet.plist");

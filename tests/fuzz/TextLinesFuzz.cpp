@@ -41,23 +41,29 @@ std::string encode(char32_t c) {
 void checkDecoding(std::string_view text) {
   std::size_t next = 0;
   for (const Utf8Char& ch : decodeUtf8(text)) {
-    fuzz::check(ch.offset == next && ch.length >= 1 && ch.length <= 4, "characters cover the text in order");
+    fuzz::check(ch.offset == next && ch.length >= 1 && ch.length <= 4,
+                "characters cover the text in order");
     next = ch.offset + ch.length;
     fuzz::check(next <= text.size(), "a character ends inside the text");
-    fuzz::check(ch.code <= 0x10FFFF && !(ch.code >= 0xD800 && ch.code <= 0xDFFF), "a character is a scalar value");
+    fuzz::check(ch.code <= 0x10FFFF && !(ch.code >= 0xD800 && ch.code <= 0xDFFF),
+                "a character is a scalar value");
     if (ch.length > 1 || ch.code != 0xFFFD) {
-      fuzz::check(encode(ch.code) == text.substr(ch.offset, ch.length), "a decoded character is its bytes");
+      fuzz::check(encode(ch.code) == text.substr(ch.offset, ch.length),
+                  "a decoded character is its bytes");
     }
   }
   fuzz::check(next == text.size(), "every byte is decoded");
 }
 
-bool isDroppable(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == '\n'; }
+bool isDroppable(char32_t c) {
+  return c == ' ' || c == '\t' || c == 0x3000 || c == '\n';
+}
 
 std::string withoutSpaces(std::string_view text) {
   std::string kept;
   for (const Utf8Char& ch : decodeUtf8(text)) {
-    if (!isDroppable(ch.code)) kept += text.substr(ch.offset, ch.length);
+    if (!isDroppable(ch.code))
+      kept += text.substr(ch.offset, ch.length);
   }
   return kept;
 }
@@ -70,19 +76,24 @@ void checkParagraphs(std::string_view text, int maxWidth, const std::vector<std:
   std::size_t start = 0;
   while (true) {
     const std::size_t feed = text.find('\n', start);
-    const std::string_view paragraph = text.substr(start, feed == std::string_view::npos ? feed : feed - start);
+    const std::string_view paragraph =
+        text.substr(start, feed == std::string_view::npos ? feed : feed - start);
     const std::vector<std::string> own = breakLines(paragraph, maxWidth, measure);
-    fuzz::check(next + own.size() <= lines.size() &&
-                    std::equal(own.begin(), own.end(), lines.begin() + static_cast<std::ptrdiff_t>(next)),
-                "a paragraph breaks the same on its own");
+    fuzz::check(
+        next + own.size() <= lines.size() &&
+            std::equal(own.begin(), own.end(), lines.begin() + static_cast<std::ptrdiff_t>(next)),
+        "a paragraph breaks the same on its own");
     next += own.size();
     const bool blank = withoutSpaces(paragraph).empty();
     for (const std::string& line : own) {
       fuzz::check(!line.empty() || blank, "an empty line comes only from an empty paragraph");
-      if (maxWidth > 0) fuzz::check(!withoutSpaces(line).empty() || blank, "no line of spaces only");
+      if (maxWidth > 0)
+        fuzz::check(!withoutSpaces(line).empty() || blank, "no line of spaces only");
     }
-    if (blank) fuzz::check(own.size() == 1, "an empty paragraph is one line");
-    if (feed == std::string_view::npos) break;
+    if (blank)
+      fuzz::check(own.size() == 1, "an empty paragraph is one line");
+    if (feed == std::string_view::npos)
+      break;
     start = feed + 1;
   }
   fuzz::check(next == lines.size(), "the paragraphs give every line");
@@ -108,7 +119,8 @@ void checkLines(std::string_view text, int maxWidth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
+  if (size == 0)
+    return 0;
   const int maxWidth = data[0];
   const std::string_view text = fuzz::textOf(data + 1, size - 1);
   checkDecoding(text);

@@ -12,99 +12,99 @@ namespace engine {
 namespace {
 
 class FilesTest : public ::testing::Test {
-protected:
-    FilesTest() : files({first.path().string(), second.path().string()}, data.path().string()) {
-        first.write("res/only_first.txt", "first");
-        first.write("res/both.txt", "from first");
-        second.write("res/both.txt", "from second");
-        second.write("sounds/only_second.wav", "second");
-        second.write("res/folder/inside.txt", "x");
-    }
+ protected:
+  FilesTest() : files({first.path().string(), second.path().string()}, data.path().string()) {
+    first.write("res/only_first.txt", "first");
+    first.write("res/both.txt", "from first");
+    second.write("res/both.txt", "from second");
+    second.write("sounds/only_second.wav", "second");
+    second.write("res/folder/inside.txt", "x");
+  }
 
-    test::TempDir first;
-    test::TempDir second;
-    test::TempDir data;
-    Files files;
+  test::TempDir first;
+  test::TempDir second;
+  test::TempDir data;
+  Files files;
 };
 
 TEST_F(FilesTest, FullPathSearchesFoldersInOrder) {
-    struct Case {
-        const char* name;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"res/only_first.txt", first.file("res/only_first.txt")},
-        {"res/both.txt", first.file("res/both.txt")},
-        {"sounds/only_second.wav", second.file("sounds/only_second.wav")},
-        {"res/missing.txt", ""},
-        {"res/folder", ""},
-        {"", ""},
-        {"res/../res/both.txt", ""},
-        {"../etc/passwd", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(files.fullPath(c.name), c.expected) << c.name;
-        EXPECT_EQ(files.exists(c.name), !c.expected.empty()) << c.name;
-    }
+  struct Case {
+    const char* name;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"res/only_first.txt", first.file("res/only_first.txt")},
+      {"res/both.txt", first.file("res/both.txt")},
+      {"sounds/only_second.wav", second.file("sounds/only_second.wav")},
+      {"res/missing.txt", ""},
+      {"res/folder", ""},
+      {"", ""},
+      {"res/../res/both.txt", ""},
+      {"../etc/passwd", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(files.fullPath(c.name), c.expected) << c.name;
+    EXPECT_EQ(files.exists(c.name), !c.expected.empty()) << c.name;
+  }
 }
 
 TEST_F(FilesTest, AbsoluteNameStandsForItself) {
-    const std::string path = second.file("res/both.txt");
-    EXPECT_EQ(files.fullPath(path), path);
-    EXPECT_EQ(files.fullPath(second.file("nothing")), "");
+  const std::string path = second.file("res/both.txt");
+  EXPECT_EQ(files.fullPath(path), path);
+  EXPECT_EQ(files.fullPath(second.file("nothing")), "");
 }
 
 TEST_F(FilesTest, ReadsWholeFilesByteForByte) {
-    const std::string bytes("a\0b\r\n\xff", 6);
-    first.write("bin.dat", bytes);
-    EXPECT_EQ(files.readText("bin.dat"), bytes);
-    EXPECT_EQ(files.readText("res/both.txt"), "from first");
-    EXPECT_EQ(files.readText("nothing.txt"), std::nullopt);
-    first.write("empty.txt", "");
-    EXPECT_EQ(files.readText("empty.txt"), "");
+  const std::string bytes("a\0b\r\n\xff", 6);
+  first.write("bin.dat", bytes);
+  EXPECT_EQ(files.readText("bin.dat"), bytes);
+  EXPECT_EQ(files.readText("res/both.txt"), "from first");
+  EXPECT_EQ(files.readText("nothing.txt"), std::nullopt);
+  first.write("empty.txt", "");
+  EXPECT_EQ(files.readText("empty.txt"), "");
 }
 
 TEST_F(FilesTest, WritesAndReadsPropertyLists) {
-    const PlistValue table(PlistValue::Dictionary{{"key_ok", "OK"}, {"count", 3}});
-    const std::string path = files.writableDir() + "gameinfo_zh.plist";
-    ASSERT_TRUE(Files::writePlist(table, path));
-    EXPECT_EQ(files.readPlist(path), table);
-    EXPECT_EQ(files.readPlistDictionary(path), table.asDictionary());
-    ASSERT_TRUE(Files::writePlist(PlistValue(PlistValue::Dictionary{}), path));
-    EXPECT_TRUE(files.readPlistDictionary(path).empty());
+  const PlistValue table(PlistValue::Dictionary{{"key_ok", "OK"}, {"count", 3}});
+  const std::string path = files.writableDir() + "gameinfo_zh.plist";
+  ASSERT_TRUE(Files::writePlist(table, path));
+  EXPECT_EQ(files.readPlist(path), table);
+  EXPECT_EQ(files.readPlistDictionary(path), table.asDictionary());
+  ASSERT_TRUE(Files::writePlist(PlistValue(PlistValue::Dictionary{}), path));
+  EXPECT_TRUE(files.readPlistDictionary(path).empty());
 }
 
 TEST_F(FilesTest, MissingOrMalformedPlistReadsEmptyWithALogLine) {
-    first.write("bad.plist", "<plist><dict><key>x</key></dict></plist>");
-    first.write("list.plist", Plist::format(PlistValue(PlistValue::Array{1})));
-    const char* names[] = {"bad.plist", "missing.plist", "list.plist"};
-    for (const char* name : names) {
-        test::LogCapture capture;
-        EXPECT_TRUE(files.readPlistDictionary(name).empty()) << name;
-        EXPECT_EQ(capture.lines.size(), 1u) << name;
-    }
+  first.write("bad.plist", "<plist><dict><key>x</key></dict></plist>");
+  first.write("list.plist", Plist::format(PlistValue(PlistValue::Array{1})));
+  const char* names[] = {"bad.plist", "missing.plist", "list.plist"};
+  for (const char* name : names) {
+    test::LogCapture capture;
+    EXPECT_TRUE(files.readPlistDictionary(name).empty()) << name;
+    EXPECT_EQ(capture.lines.size(), 1u) << name;
+  }
 }
 
 TEST_F(FilesTest, WritePlistIntoMissingFolderFailsAndLeavesNothing) {
-    test::LogCapture capture;
-    EXPECT_FALSE(Files::writePlist(PlistValue(1), data.file("no/such/folder/x.plist")));
-    EXPECT_EQ(capture.lines.size(), 1u);
+  test::LogCapture capture;
+  EXPECT_FALSE(Files::writePlist(PlistValue(1), data.file("no/such/folder/x.plist")));
+  EXPECT_EQ(capture.lines.size(), 1u);
 }
 
 TEST_F(FilesTest, WritableDirEndsWithSlashAndIsCreated) {
-    Files nested({}, data.file("a/b"));
-    EXPECT_EQ(nested.writableDir(), data.file("a/b") + "/");
-    EXPECT_TRUE(std::filesystem::is_directory(data.file("a/b")));
+  Files nested({}, data.file("a/b"));
+  EXPECT_EQ(nested.writableDir(), data.file("a/b") + "/");
+  EXPECT_TRUE(std::filesystem::is_directory(data.file("a/b")));
 }
 
 TEST(FilesStandard, SearchesResourcesBesideTheProgramFirst) {
-    const std::string programDir = Files::programDir();
-    ASSERT_FALSE(programDir.empty());
-    EXPECT_TRUE(std::filesystem::exists(programDir + "/platform_tests"));
-    const auto& paths = Files::standard().searchPaths();
-    ASSERT_EQ(paths.size(), 2u);
-    EXPECT_EQ(paths[0], programDir + "/resources");
-    EXPECT_NE(paths[1].find("zelmo/resources"), std::string::npos);
+  const std::string programDir = Files::programDir();
+  ASSERT_FALSE(programDir.empty());
+  EXPECT_TRUE(std::filesystem::exists(programDir + "/platform_tests"));
+  const auto& paths = Files::standard().searchPaths();
+  ASSERT_EQ(paths.size(), 2u);
+  EXPECT_EQ(paths[0], programDir + "/resources");
+  EXPECT_NE(paths[1].find("zelmo/resources"), std::string::npos);
 }
 
 }  // namespace

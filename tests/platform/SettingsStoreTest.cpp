@@ -8,9 +8,9 @@
 #include <sstream>
 #include <thread>
 
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -21,213 +21,219 @@ namespace engine {
 namespace {
 
 std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
 }
 
 class SettingsStoreTest : public ::testing::Test {
-protected:
-    std::string path() const { return dir.file("settings.xml"); }
+ protected:
+  std::string path() const { return dir.file("settings.xml"); }
 
-    test::TempDir dir;
+  test::TempDir dir;
 };
 
 TEST_F(SettingsStoreTest, AbsentKeysGiveTheDefault) {
-    SettingsStore store(path());
-    EXPECT_TRUE(store.getBool("isHaveSaveData", true));
-    EXPECT_FALSE(store.getBool("isHaveSaveData", false));
-    EXPECT_EQ(store.getInt("vdpqdgzntzvkvtgrnlchezyz_0", 2), 2);
-    EXPECT_EQ(store.getString("y46tmyoiha202kx21ifhzt", "none"), "none");
-    EXPECT_EQ(store.getString("y46tmyoiha202kx21ifhzt"), "");
-    EXPECT_FALSE(store.contains("isHaveSaveData"));
+  SettingsStore store(path());
+  EXPECT_TRUE(store.getBool("isHaveSaveData", true));
+  EXPECT_FALSE(store.getBool("isHaveSaveData", false));
+  EXPECT_EQ(store.getInt("vdpqdgzntzvkvtgrnlchezyz_0", 2), 2);
+  EXPECT_EQ(store.getString("y46tmyoiha202kx21ifhzt", "none"), "none");
+  EXPECT_EQ(store.getString("y46tmyoiha202kx21ifhzt"), "");
+  EXPECT_FALSE(store.contains("isHaveSaveData"));
 }
 
 TEST_F(SettingsStoreTest, ValuesSurviveAFlushAndAReload) {
-    const std::string strings[] = {
-        "",
-        "12,3,4;5,6,7",
-        "  padded  ",
-        "<tag attr=\"x\">&amp;'",
-        "line\nfeed\r\nand\ttab\r",
-        "\xE4\xB8\xAD\xE6\x96\x87",
-        std::string("nul\0inside", 10),
-        "bell\x07 escape\x1b",
-        "bad utf8 \xff\xfe\xc3",
-    };
-    const int integers[] = {0, 1, -1, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-    const std::string keys[] = {"plain", "with space", "q\"uote<&>", "vdpqdgzntzvkvtgrnlchezyz_5", "\xC3\xA4", "ctl\x01"};
-    {
-        SettingsStore store(path());
-        for (std::size_t i = 0; i < std::size(strings); ++i) {
-            store.setString("s" + std::to_string(i), strings[i]);
-        }
-        for (std::size_t i = 0; i < std::size(integers); ++i) {
-            store.setInt("i" + std::to_string(i), integers[i]);
-        }
-        for (std::size_t i = 0; i < std::size(keys); ++i) {
-            store.setBool(keys[i], i % 2 == 0);
-        }
-        ASSERT_TRUE(store.flush());
-    }
-    SettingsStore reloaded(path());
-    EXPECT_EQ(reloaded.loadResult(), SettingsStore::LoadResult::Loaded);
+  const std::string strings[] = {
+      "",
+      "12,3,4;5,6,7",
+      "  padded  ",
+      "<tag attr=\"x\">&amp;'",
+      "line\nfeed\r\nand\ttab\r",
+      "\xE4\xB8\xAD\xE6\x96\x87",
+      std::string("nul\0inside", 10),
+      "bell\x07 escape\x1b",
+      "bad utf8 \xff\xfe\xc3",
+  };
+  const int integers[] = {
+      0, 1, -1, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+  const std::string keys[] = {"plain",    "with space", "q\"uote<&>", "vdpqdgzntzvkvtgrnlchezyz_5",
+                              "\xC3\xA4", "ctl\x01"};
+  {
+    SettingsStore store(path());
     for (std::size_t i = 0; i < std::size(strings); ++i) {
-        EXPECT_EQ(reloaded.getString("s" + std::to_string(i), "?"), strings[i]) << i;
+      store.setString("s" + std::to_string(i), strings[i]);
     }
     for (std::size_t i = 0; i < std::size(integers); ++i) {
-        EXPECT_EQ(reloaded.getInt("i" + std::to_string(i), 42), integers[i]) << i;
+      store.setInt("i" + std::to_string(i), integers[i]);
     }
     for (std::size_t i = 0; i < std::size(keys); ++i) {
-        EXPECT_EQ(reloaded.getBool(keys[i], i % 2 != 0), i % 2 == 0) << keys[i];
+      store.setBool(keys[i], i % 2 == 0);
     }
+    ASSERT_TRUE(store.flush());
+  }
+  SettingsStore reloaded(path());
+  EXPECT_EQ(reloaded.loadResult(), SettingsStore::LoadResult::Loaded);
+  for (std::size_t i = 0; i < std::size(strings); ++i) {
+    EXPECT_EQ(reloaded.getString("s" + std::to_string(i), "?"), strings[i]) << i;
+  }
+  for (std::size_t i = 0; i < std::size(integers); ++i) {
+    EXPECT_EQ(reloaded.getInt("i" + std::to_string(i), 42), integers[i]) << i;
+  }
+  for (std::size_t i = 0; i < std::size(keys); ++i) {
+    EXPECT_EQ(reloaded.getBool(keys[i], i % 2 != 0), i % 2 == 0) << keys[i];
+  }
 }
 
 TEST_F(SettingsStoreTest, SetWithoutFlushStaysInMemory) {
-    SettingsStore store(path());
-    store.setBool("a", true);
-    EXPECT_TRUE(store.getBool("a", false));
-    EXPECT_FALSE(std::filesystem::exists(path()));
-    EXPECT_FALSE(SettingsStore(path()).getBool("a", false));
+  SettingsStore store(path());
+  store.setBool("a", true);
+  EXPECT_TRUE(store.getBool("a", false));
+  EXPECT_FALSE(std::filesystem::exists(path()));
+  EXPECT_FALSE(SettingsStore(path()).getBool("a", false));
 }
 
 TEST_F(SettingsStoreTest, AValueOfAnotherKindReadsAsTheDefault) {
-    SettingsStore store(path());
-    store.setInt("n", 1);
-    store.setString("s", "true");
-    store.setBool("b", true);
-    EXPECT_FALSE(store.getBool("n", false));
-    EXPECT_FALSE(store.getBool("s", false));
-    EXPECT_EQ(store.getInt("b", 7), 7);
-    EXPECT_EQ(store.getString("n", "d"), "d");
-    store.setBool("n", false);
-    EXPECT_EQ(store.getInt("n", 9), 9);
-    EXPECT_FALSE(store.getBool("n", true));
+  SettingsStore store(path());
+  store.setInt("n", 1);
+  store.setString("s", "true");
+  store.setBool("b", true);
+  EXPECT_FALSE(store.getBool("n", false));
+  EXPECT_FALSE(store.getBool("s", false));
+  EXPECT_EQ(store.getInt("b", 7), 7);
+  EXPECT_EQ(store.getString("n", "d"), "d");
+  store.setBool("n", false);
+  EXPECT_EQ(store.getInt("n", 9), 9);
+  EXPECT_FALSE(store.getBool("n", true));
 }
 
 TEST_F(SettingsStoreTest, FlushCreatesTheMissingFolder) {
-    SettingsStore store(dir.file("first/run/settings.xml"));
-    store.setInt("k", 3);
-    ASSERT_TRUE(store.flush());
-    EXPECT_EQ(SettingsStore(dir.file("first/run/settings.xml")).getInt("k", 0), 3);
+  SettingsStore store(dir.file("first/run/settings.xml"));
+  store.setInt("k", 3);
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(SettingsStore(dir.file("first/run/settings.xml")).getInt("k", 0), 3);
 }
 
 TEST_F(SettingsStoreTest, MissingFileIsEmptyWithOneLogLine) {
-    test::LogCapture capture;
-    SettingsStore store(path());
-    EXPECT_EQ(store.loadResult(), SettingsStore::LoadResult::Missing);
-    EXPECT_EQ(capture.lines.size(), 1u);
+  test::LogCapture capture;
+  SettingsStore store(path());
+  EXPECT_EQ(store.loadResult(), SettingsStore::LoadResult::Missing);
+  EXPECT_EQ(capture.lines.size(), 1u);
 }
 
 TEST_F(SettingsStoreTest, CorruptFileIsEmptyAndKeptAside) {
-    const std::string cases[] = {
-        "",
-        "garbage \x01\x02",
-        "<?xml version=\"1.0\"?><settings><bool key=\"a\" value=\"true\"/>",
-        "<other><bool key=\"a\" value=\"true\"/></other>",
-        "<settings><bool value=\"true\"/></settings>",
-        "<settings><string key=\"a\" value=\"6\" hex=\"1\"/></settings>",
-        "<settings><string key=\"zz\" value=\"61\" hex=\"true\"/></settings>",
-    };
-    for (const std::string& text : cases) {
-        dir.write("settings.xml", text);
-        std::filesystem::remove(path() + ".corrupt");
-        test::LogCapture capture;
-        SettingsStore store(path());
-        EXPECT_EQ(store.loadResult(), SettingsStore::LoadResult::Corrupt) << text;
-        EXPECT_FALSE(store.contains("a")) << text;
-        EXPECT_EQ(capture.lines.size(), 1u) << text;
-        store.setBool("b", true);
-        ASSERT_TRUE(store.flush()) << text;
-        EXPECT_EQ(readFile(path() + ".corrupt"), text);
-        EXPECT_TRUE(SettingsStore(path()).getBool("b", false)) << text;
-    }
+  const std::string cases[] = {
+      "",
+      "garbage \x01\x02",
+      "<?xml version=\"1.0\"?><settings><bool key=\"a\" value=\"true\"/>",
+      "<other><bool key=\"a\" value=\"true\"/></other>",
+      "<settings><bool value=\"true\"/></settings>",
+      "<settings><string key=\"a\" value=\"6\" hex=\"1\"/></settings>",
+      "<settings><string key=\"zz\" value=\"61\" hex=\"true\"/></settings>",
+  };
+  for (const std::string& text : cases) {
+    dir.write("settings.xml", text);
+    std::filesystem::remove(path() + ".corrupt");
+    test::LogCapture capture;
+    SettingsStore store(path());
+    EXPECT_EQ(store.loadResult(), SettingsStore::LoadResult::Corrupt) << text;
+    EXPECT_FALSE(store.contains("a")) << text;
+    EXPECT_EQ(capture.lines.size(), 1u) << text;
+    store.setBool("b", true);
+    ASSERT_TRUE(store.flush()) << text;
+    EXPECT_EQ(readFile(path() + ".corrupt"), text);
+    EXPECT_TRUE(SettingsStore(path()).getBool("b", false)) << text;
+  }
 }
 
 TEST_F(SettingsStoreTest, ALaterCorruptFileDoesNotReplaceTheCopyKeptBefore) {
-    const std::string damaged[] = {"first <damage", "second <damage", "third <damage"};
-    for (const std::string& text : damaged) {
-        dir.write("settings.xml", text);
-        test::LogCapture quiet;
-        SettingsStore store(path());
-        store.setBool("b", true);
-        ASSERT_TRUE(store.flush()) << text;
-    }
-    EXPECT_EQ(readFile(path() + ".corrupt"), damaged[0]);
-    EXPECT_EQ(readFile(path() + ".corrupt1"), damaged[1]);
-    EXPECT_EQ(readFile(path() + ".corrupt2"), damaged[2]);
-    EXPECT_TRUE(SettingsStore(path()).getBool("b", false));
+  const std::string damaged[] = {"first <damage", "second <damage", "third <damage"};
+  for (const std::string& text : damaged) {
+    dir.write("settings.xml", text);
+    test::LogCapture quiet;
+    SettingsStore store(path());
+    store.setBool("b", true);
+    ASSERT_TRUE(store.flush()) << text;
+  }
+  EXPECT_EQ(readFile(path() + ".corrupt"), damaged[0]);
+  EXPECT_EQ(readFile(path() + ".corrupt1"), damaged[1]);
+  EXPECT_EQ(readFile(path() + ".corrupt2"), damaged[2]);
+  EXPECT_TRUE(SettingsStore(path()).getBool("b", false));
 }
 
 TEST_F(SettingsStoreTest, AnUnreadablePathIsNeverOverwritten) {
-    std::filesystem::create_directories(path());
-    test::LogCapture capture;
-    SettingsStore store(path());
-    EXPECT_EQ(store.loadResult(), SettingsStore::LoadResult::Unreadable);
-    store.setBool("b", true);
-    EXPECT_FALSE(store.flush());
-    EXPECT_TRUE(std::filesystem::is_directory(path()));
-    EXPECT_EQ(capture.lines.size(), 2u);
+  std::filesystem::create_directories(path());
+  test::LogCapture capture;
+  SettingsStore store(path());
+  EXPECT_EQ(store.loadResult(), SettingsStore::LoadResult::Unreadable);
+  store.setBool("b", true);
+  EXPECT_FALSE(store.flush());
+  EXPECT_TRUE(std::filesystem::is_directory(path()));
+  EXPECT_EQ(capture.lines.size(), 2u);
 }
 
 TEST_F(SettingsStoreTest, EntriesOfUnknownKindsAreKept) {
-    dir.write("settings.xml",
-              "<settings><float key=\"volume\" value=\"0.5\"/><int key=\"n\" value=\"1\"/></settings>");
-    {
-        SettingsStore store(path());
-        EXPECT_EQ(store.getInt("volume", -1), -1);
-        store.setInt("n", 2);
-        ASSERT_TRUE(store.flush());
-    }
-    EXPECT_NE(readFile(path()).find("<float key=\"volume\" value=\"0.5\""), std::string::npos);
-    EXPECT_EQ(SettingsStore(path()).getInt("n", 0), 2);
+  dir.write(
+      "settings.xml",
+      "<settings><float key=\"volume\" value=\"0.5\"/><int key=\"n\" value=\"1\"/></settings>");
+  {
+    SettingsStore store(path());
+    EXPECT_EQ(store.getInt("volume", -1), -1);
+    store.setInt("n", 2);
+    ASSERT_TRUE(store.flush());
+  }
+  EXPECT_NE(readFile(path()).find("<float key=\"volume\" value=\"0.5\""), std::string::npos);
+  EXPECT_EQ(SettingsStore(path()).getInt("n", 0), 2);
 }
 
-// Damaged copies of a good file load as some store or as a corrupt one, never crash (run under ASan).
+// Damaged copies of a good file load as some store or as a corrupt one, never crash (run under
+// ASan).
 TEST_F(SettingsStoreTest, DamagedFilesNeverCrash) {
-    {
-        SettingsStore store(path());
-        store.setBool("isHaveSaveData", true);
-        store.setInt("vdpqdgzntzvkvtgrnlchezyz_0", 2);
-        store.setString("y46tmyoiha202kx21ifhzt", std::string("a\x01<b>", 6));
-        ASSERT_TRUE(store.flush());
+  {
+    SettingsStore store(path());
+    store.setBool("isHaveSaveData", true);
+    store.setInt("vdpqdgzntzvkvtgrnlchezyz_0", 2);
+    store.setString("y46tmyoiha202kx21ifhzt", std::string("a\x01<b>", 6));
+    ASSERT_TRUE(store.flush());
+  }
+  const std::string good = readFile(path());
+  std::mt19937 random(11);
+  const char bytes[] = "<>/&;\"'=x0-.\n\x00\xff";
+  for (int round = 0; round < 500; ++round) {
+    std::string damaged = good;
+    const std::size_t at = random() % damaged.size();
+    if (random() % 2 == 0) {
+      damaged[at] = bytes[random() % (sizeof bytes - 1)];
+    } else {
+      damaged.erase(at, 1 + random() % 6);
     }
-    const std::string good = readFile(path());
-    std::mt19937 random(11);
-    const char bytes[] = "<>/&;\"'=x0-.\n\x00\xff";
-    for (int round = 0; round < 500; ++round) {
-        std::string damaged = good;
-        const std::size_t at = random() % damaged.size();
-        if (random() % 2 == 0) {
-            damaged[at] = bytes[random() % (sizeof bytes - 1)];
-        } else {
-            damaged.erase(at, 1 + random() % 6);
-        }
-        dir.write("settings.xml", damaged);
-        test::LogCapture quiet;
-        SettingsStore store(path());
-        EXPECT_TRUE(store.loadResult() == SettingsStore::LoadResult::Loaded ||
-                    store.loadResult() == SettingsStore::LoadResult::Corrupt);
-        store.getString("y46tmyoiha202kx21ifhzt");
-    }
+    dir.write("settings.xml", damaged);
+    test::LogCapture quiet;
+    SettingsStore store(path());
+    EXPECT_TRUE(store.loadResult() == SettingsStore::LoadResult::Loaded ||
+                store.loadResult() == SettingsStore::LoadResult::Corrupt);
+    store.getString("y46tmyoiha202kx21ifhzt");
+  }
 }
 
 // Every write stores a generation number and a payload derived from it; a reader must see a
 // matching pair, whenever the writer died.
-std::string payloadFor(int generation) { return std::string(20000 + generation % 97, static_cast<char>('a' + generation % 26)); }
+std::string payloadFor(int generation) {
+  return std::string(20000 + generation % 97, static_cast<char>('a' + generation % 26));
+}
 
 // Reports each generation through the pipe once its flush has returned.
 [[noreturn]] void writeForever(const std::string& path, int reportFd) {
-    SettingsStore store(path);
-    for (int generation = store.getInt("generation", 0) + 1;; ++generation) {
-        store.setInt("generation", generation);
-        store.setString("payload", payloadFor(generation));
-        store.flush();
-        if (::write(reportFd, &generation, sizeof generation) != sizeof generation) {
-            ::_exit(1);
-        }
+  SettingsStore store(path);
+  for (int generation = store.getInt("generation", 0) + 1;; ++generation) {
+    store.setInt("generation", generation);
+    store.setString("payload", payloadFor(generation));
+    store.flush();
+    if (::write(reportFd, &generation, sizeof generation) != sizeof generation) {
+      ::_exit(1);
     }
+  }
 }
 
 // The writer is let finish 0 to 2 flushes, then killed at a random moment of the next one. The
@@ -235,55 +241,57 @@ std::string payloadFor(int generation) { return std::string(20000 + generation %
 // whole write (temporary file, fsync, rename) on a fast or a slow disk alike. The file must then
 // hold the last reported generation or the one that was being written, never anything else.
 TEST_F(SettingsStoreTest, AKillDuringAWriteLeavesTheOldOrTheNewFile) {
-    using Clock = std::chrono::steady_clock;
-    std::mt19937 random(20240611);
-    test::LogCapture quiet;
-    Clock::duration flushLength = std::chrono::milliseconds(1);
-    int stored = 0;
-    for (int round = 0; round < 40; ++round) {
-        int report[2];
-        ASSERT_EQ(::pipe(report), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(report[0]);
-            writeForever(path(), report[1]);
-        }
-        ::close(report[1]);
-        int reported = stored;
-        Clock::time_point previous{};
-        const int flushesBefore = static_cast<int>(random() % 3);
-        for (int i = 0; i < flushesBefore; ++i) {
-            ASSERT_EQ(::read(report[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
-            const Clock::time_point now = Clock::now();
-            if (i > 0) {
-                flushLength = now - previous;
-            }
-            previous = now;
-        }
-        std::uniform_int_distribution<Clock::rep> delay(0, flushLength.count());
-        std::this_thread::sleep_for(Clock::duration(delay(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself in round " << round;
-        for (int value = 0; ::read(report[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value);) {
-            reported = value;
-        }
-        ::close(report[0]);
-
-        SettingsStore store(path());
-        if (store.loadResult() == SettingsStore::LoadResult::Missing) {
-            EXPECT_EQ(reported, 0) << "file vanished in round " << round;
-            continue;
-        }
-        ASSERT_EQ(store.loadResult(), SettingsStore::LoadResult::Loaded) << "round " << round;
-        const int generation = store.getInt("generation", -1);
-        EXPECT_TRUE(generation == reported || generation == reported + 1)
-            << "round " << round << ": generation " << generation << ", last reported " << reported;
-        EXPECT_EQ(store.getString("payload"), payloadFor(generation)) << "round " << round;
-        stored = generation;
+  using Clock = std::chrono::steady_clock;
+  std::mt19937 random(20240611);
+  test::LogCapture quiet;
+  Clock::duration flushLength = std::chrono::milliseconds(1);
+  int stored = 0;
+  for (int round = 0; round < 40; ++round) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(report[0]);
+      writeForever(path(), report[1]);
     }
+    ::close(report[1]);
+    int reported = stored;
+    Clock::time_point previous{};
+    const int flushesBefore = static_cast<int>(random() % 3);
+    for (int i = 0; i < flushesBefore; ++i) {
+      ASSERT_EQ(::read(report[0], &reported, sizeof reported),
+                static_cast<ssize_t>(sizeof reported));
+      const Clock::time_point now = Clock::now();
+      if (i > 0) {
+        flushLength = now - previous;
+      }
+      previous = now;
+    }
+    std::uniform_int_distribution<Clock::rep> delay(0, flushLength.count());
+    std::this_thread::sleep_for(Clock::duration(delay(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself in round " << round;
+    for (int value = 0;
+         ::read(report[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value);) {
+      reported = value;
+    }
+    ::close(report[0]);
+
+    SettingsStore store(path());
+    if (store.loadResult() == SettingsStore::LoadResult::Missing) {
+      EXPECT_EQ(reported, 0) << "file vanished in round " << round;
+      continue;
+    }
+    ASSERT_EQ(store.loadResult(), SettingsStore::LoadResult::Loaded) << "round " << round;
+    const int generation = store.getInt("generation", -1);
+    EXPECT_TRUE(generation == reported || generation == reported + 1)
+        << "round " << round << ": generation " << generation << ", last reported " << reported;
+    EXPECT_EQ(store.getString("payload"), payloadFor(generation)) << "round " << round;
+    stored = generation;
+  }
 }
 
 }  // namespace

@@ -10,20 +10,20 @@
 namespace resource_checks {
 
 struct Rgba {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 0;
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
 };
 
 // A decoded picture, rows from the top.
 struct RgbaImage {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgba> pixels;
+  int width = 0;
+  int height = 0;
+  std::vector<Rgba> pixels;
 
-    const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-    RgbaImage crop(const PixelRect& r) const;
+  const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  RgbaImage crop(const PixelRect& r) const;
 };
 
 // Decodes a PNG with SDL2_image; nothing (and the reason in error) when it cannot.

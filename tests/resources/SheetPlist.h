@@ -7,27 +7,27 @@
 namespace resource_checks {
 
 struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
 };
 
 struct SheetFrame {
-    PixelRect frame;
-    PixelRect sourceColorRect;
-    int sourceWidth = 0;
-    int sourceHeight = 0;
-    bool rotated = false;
+  PixelRect frame;
+  PixelRect sourceColorRect;
+  int sourceWidth = 0;
+  int sourceHeight = 0;
+  bool rotated = false;
 };
 
 // A sprite sheet's property list as the sprite-frame cache reads it (format 2).
 struct SheetPlist {
-    std::map<std::string, SheetFrame> frames;
-    std::string textureFileName;
-    int format = 0;
-    int width = 0;
-    int height = 0;
+  std::map<std::string, SheetFrame> frames;
+  std::string textureFileName;
+  int format = 0;
+  int width = 0;
+  int height = 0;
 };
 
 // "{{x,y},{w,h}}" -> rect; nothing for any other text.

@@ -15,20 +15,20 @@ namespace zelmo::stringscheck {
 namespace {
 
 struct Range {
-    char32_t first;
-    char32_t last;
+  char32_t first;
+  char32_t last;
 };
 
-// Letters that every text of a language needs at least one of, and code points that give away a text
-// written for a neighbouring language or with look-alike letters.
+// Letters that every text of a language needs at least one of, and code points that give away a
+// text written for a neighbouring language or with look-alike letters.
 struct LanguageCase {
-    const char* suffix;
-    std::vector<Range> script;
-    std::vector<Range> foreign;
+  const char* suffix;
+  std::vector<Range> script;
+  std::vector<Range> foreign;
 };
 
 void PrintTo(const LanguageCase& language, std::ostream* out) {
-    *out << language.suffix;
+  *out << language.suffix;
 }
 
 const std::vector<Range> latin = {{U'A', U'Z'}, {U'a', U'z'}, {0x00C0, 0x024F}};
@@ -40,34 +40,49 @@ const std::vector<Range> kana = {{0x3040, 0x30FF}};
 const std::vector<Range> hangul = {{0xAC00, 0xD7A3}};
 
 std::vector<Range> join(std::vector<Range> a, const std::vector<Range>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
 const std::vector<LanguageCase>& languages() {
-    static const std::vector<LanguageCase> table = {
-        {"en", latin, notLatinScript},
-        {"zh", han, join(kana, hangul)},
-        {"fr", latin, notLatinScript},
-        {"it", latin, notLatinScript},
-        {"de", latin, notLatinScript},
-        {"sp", latin, notLatinScript},
-        // Ukrainian-only letters in Russian, and Russian-only letters in Ukrainian.
-        {"ru", cyrillic, {{0x0404, 0x0404}, {0x0406, 0x0407}, {0x0454, 0x0454}, {0x0456, 0x0457}, {0x0490, 0x0491}}},
-        {"ko", hangul, join(kana, han)},
-        {"ja", join(kana, han), hangul},
-        {"hu", latin, notLatinScript},
-        {"pt", latin, notLatinScript},
-        // Persian letters (keheh, farsi yeh and the four extra consonants) that look like Arabic ones.
-        {"ar", arabic,
-         {{0x067E, 0x067E}, {0x0686, 0x0686}, {0x0698, 0x0698}, {0x06A9, 0x06A9}, {0x06AF, 0x06AF}, {0x06CC, 0x06CC}}},
-        // Turkish writes s and t with a cedilla, Romanian with a comma below.
-        {"tr", latin, join(notLatinScript, {{0x0218, 0x021B}})},
-        {"uk", cyrillic, {{0x0401, 0x0401}, {0x042A, 0x042B}, {0x042D, 0x042D}, {0x044A, 0x044B}, {0x044D, 0x044D},
-                          {0x0451, 0x0451}}},
-        {"ro", latin, join(notLatinScript, {{0x015E, 0x015F}, {0x0162, 0x0163}})},
-    };
-    return table;
+  static const std::vector<LanguageCase> table = {
+      {"en", latin, notLatinScript},
+      {"zh", han, join(kana, hangul)},
+      {"fr", latin, notLatinScript},
+      {"it", latin, notLatinScript},
+      {"de", latin, notLatinScript},
+      {"sp", latin, notLatinScript},
+      // Ukrainian-only letters in Russian, and Russian-only letters in Ukrainian.
+      {"ru",
+       cyrillic,
+       {{0x0404, 0x0404}, {0x0406, 0x0407}, {0x0454, 0x0454}, {0x0456, 0x0457}, {0x0490, 0x0491}}},
+      {"ko", hangul, join(kana, han)},
+      {"ja", join(kana, han), hangul},
+      {"hu", latin, notLatinScript},
+      {"pt", latin, notLatinScript},
+      // Persian letters (keheh, farsi yeh and the four extra consonants) that look like Arabic
+      // ones.
+      {"ar",
+       arabic,
+       {{0x067E, 0x067E},
+        {0x0686, 0x0686},
+        {0x0698, 0x0698},
+        {0x06A9, 0x06A9},
+        {0x06AF, 0x06AF},
+        {0x06CC, 0x06CC}}},
+      // Turkish writes s and t with a cedilla, Romanian with a comma below.
+      {"tr", latin, join(notLatinScript, {{0x0218, 0x021B}})},
+      {"uk",
+       cyrillic,
+       {{0x0401, 0x0401},
+        {0x042A, 0x042B},
+        {0x042D, 0x042D},
+        {0x044A, 0x044B},
+        {0x044D, 0x044D},
+        {0x0451, 0x0451}}},
+      {"ro", latin, join(notLatinScript, {{0x015E, 0x015F}, {0x0162, 0x0163}})},
+  };
+  return table;
 }
 
 // Texts written without the language's own letters on purpose: a loan word.
@@ -77,32 +92,37 @@ const std::set<std::pair<std::string, std::string>> withoutOwnScript = {{"ja", "
 const std::set<std::string> sharedWithEnglish = {"str_ok", "str_home"};
 
 const std::set<std::string>& expectedKeys() {
-    static const std::set<std::string> keys = {
-        "str_done",      "format_player_step", "str_step",          "title_pause",    "title_game_over",
-        "str_continue",  "str_restart",        "str_home",          "str_rate",       "str_help",
-        "str_about",     "str_more",           "str_sound_on",      "str_sound_off",  "str_continue_game",
-        "str_renew",     "title_setting",      "str_ok",            "setting_tips",   "str_player",
-        "str_ai",        "str_none",           "str_jump_tips",     "str_track_tips", "least_two_player",
-        "title_help",    "help_tips_0",        "help_tips_1",       "help_tips_2",    "help_tips_3",
-    };
-    return keys;
+  static const std::set<std::string> keys = {
+      "str_done",     "format_player_step", "str_step",      "title_pause",    "title_game_over",
+      "str_continue", "str_restart",        "str_home",      "str_rate",       "str_help",
+      "str_about",    "str_more",           "str_sound_on",  "str_sound_off",  "str_continue_game",
+      "str_renew",    "title_setting",      "str_ok",        "setting_tips",   "str_player",
+      "str_ai",       "str_none",           "str_jump_tips", "str_track_tips", "least_two_player",
+      "title_help",   "help_tips_0",        "help_tips_1",   "help_tips_2",    "help_tips_3",
+  };
+  return keys;
 }
 
 // Widest line, in half-width cells, that each place shows without crowding its neighbours.
 const std::map<std::string, int>& widthBudgets() {
-    static const std::map<std::string, int> budgets = {
-        {"str_done", 10},          {"format_player_step", 14}, {"str_step", 10},
-        {"title_pause", 14},       {"title_game_over", 14},    {"title_setting", 14},
-        {"title_help", 14},        {"str_continue", 15},       {"str_restart", 15},
-        {"str_home", 15},          {"str_renew", 15},          {"str_ok", 15},
-        {"str_rate", 13},          {"str_help", 13},           {"str_about", 13},
-        {"str_more", 13},          {"str_sound_on", 13},       {"str_sound_off", 13},
-        {"str_jump_tips", 13},     {"str_track_tips", 13},     {"str_player", 8},
-        {"str_ai", 8},             {"str_none", 8},            {"setting_tips", 32},
-        {"least_two_player", 48},  {"str_continue_game", 40},  {"help_tips_0", 80},
-        {"help_tips_1", 80},       {"help_tips_2", 80},        {"help_tips_3", 80},
-    };
-    return budgets;
+  static const std::map<std::string, int> budgets = {
+      {"str_done", 10},         {"format_player_step", 14},
+      {"str_step", 10},         {"title_pause", 14},
+      {"title_game_over", 14},  {"title_setting", 14},
+      {"title_help", 14},       {"str_continue", 15},
+      {"str_restart", 15},      {"str_home", 15},
+      {"str_renew", 15},        {"str_ok", 15},
+      {"str_rate", 13},         {"str_help", 13},
+      {"str_about", 13},        {"str_more", 13},
+      {"str_sound_on", 13},     {"str_sound_off", 13},
+      {"str_jump_tips", 13},    {"str_track_tips", 13},
+      {"str_player", 8},        {"str_ai", 8},
+      {"str_none", 8},          {"setting_tips", 32},
+      {"least_two_player", 48}, {"str_continue_game", 40},
+      {"help_tips_0", 80},      {"help_tips_1", 80},
+      {"help_tips_2", 80},      {"help_tips_3", 80},
+  };
+  return budgets;
 }
 
 // The finishing mark keeps at most 23 bytes of the formatted text; rounds reach three digits.
@@ -110,138 +130,141 @@ constexpr int largeStep = 999;
 constexpr std::size_t markTextLimit = 23;
 
 std::string pathOf(const std::string& suffix) {
-    return std::string(ZELMO_SOURCE_RESOURCES) + "/strings/gameinfo_" + suffix + ".plist";
+  return std::string(ZELMO_SOURCE_RESOURCES) + "/strings/gameinfo_" + suffix + ".plist";
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (const char c : text) {
-        if (c == '\\') {
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
-        }
+  std::vector<std::string> lines(1);
+  for (const char c : text) {
+    if (c == '\\') {
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
     }
-    return lines;
+  }
+  return lines;
 }
 
 bool inRanges(char32_t point, const std::vector<Range>& ranges) {
-    return std::any_of(ranges.begin(), ranges.end(),
-                       [point](const Range& r) { return point >= r.first && point <= r.last; });
+  return std::any_of(ranges.begin(), ranges.end(),
+                     [point](const Range& r) { return point >= r.first && point <= r.last; });
 }
 
 std::string formatStep(const std::string& format, int step) {
-    char buffer[64];
-    const int length = std::snprintf(buffer, sizeof buffer, format.c_str(), step);
-    return length < 0 ? std::string() : std::string(buffer);
+  char buffer[64];
+  const int length = std::snprintf(buffer, sizeof buffer, format.c_str(), step);
+  return length < 0 ? std::string() : std::string(buffer);
 }
 
 class GameInfoFileTest : public testing::TestWithParam<LanguageCase> {
-protected:
-    void SetUp() override {
-        file = readStringsFile(pathOf(GetParam().suffix));
-        ASSERT_EQ(file.error, "") << pathOf(GetParam().suffix);
-    }
+ protected:
+  void SetUp() override {
+    file = readStringsFile(pathOf(GetParam().suffix));
+    ASSERT_EQ(file.error, "") << pathOf(GetParam().suffix);
+  }
 
-    StringsFile file;
+  StringsFile file;
 };
 
 TEST_P(GameInfoFileTest, HasExactlyTheKeySet) {
-    std::set<std::string> keys;
-    for (const auto& [key, text] : file.texts) {
-        keys.insert(key);
-        EXPECT_TRUE(expectedKeys().count(key)) << "unknown key " << key;
-    }
-    for (const std::string& key : expectedKeys()) {
-        EXPECT_TRUE(keys.count(key)) << "missing key " << key;
-    }
+  std::set<std::string> keys;
+  for (const auto& [key, text] : file.texts) {
+    keys.insert(key);
+    EXPECT_TRUE(expectedKeys().count(key)) << "unknown key " << key;
+  }
+  for (const std::string& key : expectedKeys()) {
+    EXPECT_TRUE(keys.count(key)) << "missing key " << key;
+  }
 }
 
 TEST_P(GameInfoFileTest, TextsAreWellFormedAndNotEmpty) {
-    for (const auto& [key, text] : file.texts) {
-        const std::optional<std::u32string> decoded = decodeUtf8(text);
-        ASSERT_TRUE(decoded) << key << " is not UTF-8";
-        EXPECT_TRUE(std::any_of(decoded->begin(), decoded->end(), [](char32_t c) { return c > U' ' && c != 0xA0; }))
-            << key << " is empty";
-        for (const char32_t point : *decoded) {
-            EXPECT_FALSE(point < 0x20 || point == 0x7F || point == 0xFFFD) << key << " holds U+" << std::hex
-                                                                          << static_cast<unsigned>(point);
-        }
+  for (const auto& [key, text] : file.texts) {
+    const std::optional<std::u32string> decoded = decodeUtf8(text);
+    ASSERT_TRUE(decoded) << key << " is not UTF-8";
+    EXPECT_TRUE(std::any_of(decoded->begin(), decoded->end(),
+                            [](char32_t c) { return c > U' ' && c != 0xA0; }))
+        << key << " is empty";
+    for (const char32_t point : *decoded) {
+      EXPECT_FALSE(point < 0x20 || point == 0x7F || point == 0xFFFD)
+          << key << " holds U+" << std::hex << static_cast<unsigned>(point);
     }
+  }
 }
 
-// A backslash becomes a line feed and "#" a tab when the game loads the file, with no escape for either.
+// A backslash becomes a line feed and "#" a tab when the game loads the file, with no escape for
+// either.
 TEST_P(GameInfoFileTest, MarkersAppearOnlyAsLineBreaks) {
-    for (const auto& [key, text] : file.texts) {
-        EXPECT_EQ(text.find('#'), std::string::npos) << key << ": " << text;
-        for (const std::string& line : linesOf(text)) {
-            EXPECT_FALSE(line.empty()) << key << " has a line break at its edge or two in a row: " << text;
-            EXPECT_TRUE(line.empty() || (line.front() != ' ' && line.back() != ' '))
-                << key << " has a space beside a line break or at an end: '" << text << "'";
-        }
+  for (const auto& [key, text] : file.texts) {
+    EXPECT_EQ(text.find('#'), std::string::npos) << key << ": " << text;
+    for (const std::string& line : linesOf(text)) {
+      EXPECT_FALSE(line.empty()) << key
+                                 << " has a line break at its edge or two in a row: " << text;
+      EXPECT_TRUE(line.empty() || (line.front() != ' ' && line.back() != ' '))
+          << key << " has a space beside a line break or at an end: '" << text << "'";
     }
+  }
 }
 
 TEST_P(GameInfoFileTest, StepFormatTakesExactlyOneInteger) {
-    const std::string& format = file.texts["format_player_step"];
-    const FormatConversions found = countConversions(format);
-    EXPECT_EQ(found.integers, 1) << format;
-    EXPECT_EQ(found.others, 0) << format;
-    if (found.integers == 1 && found.others == 0) {
-        const std::string shown = formatStep(format, largeStep);
-        EXPECT_NE(shown.find(std::to_string(largeStep)), std::string::npos) << shown;
-        EXPECT_LE(shown.size(), markTextLimit) << "the finishing mark would cut '" << shown << "'";
-    }
+  const std::string& format = file.texts["format_player_step"];
+  const FormatConversions found = countConversions(format);
+  EXPECT_EQ(found.integers, 1) << format;
+  EXPECT_EQ(found.others, 0) << format;
+  if (found.integers == 1 && found.others == 0) {
+    const std::string shown = formatStep(format, largeStep);
+    EXPECT_NE(shown.find(std::to_string(largeStep)), std::string::npos) << shown;
+    EXPECT_LE(shown.size(), markTextLimit) << "the finishing mark would cut '" << shown << "'";
+  }
 }
 
 TEST_P(GameInfoFileTest, TextsFitTheirPlaces) {
-    for (const auto& [key, budget] : widthBudgets()) {
-        std::string text = file.texts[key];
-        if (key == "format_player_step" && countConversions(text).others == 0) {
-            text = formatStep(text, largeStep);
-        }
-        for (const std::string& line : linesOf(text)) {
-            const std::optional<std::u32string> decoded = decodeUtf8(line);
-            ASSERT_TRUE(decoded) << key;
-            EXPECT_LE(displayWidth(*decoded), budget) << key << ": " << line;
-        }
+  for (const auto& [key, budget] : widthBudgets()) {
+    std::string text = file.texts[key];
+    if (key == "format_player_step" && countConversions(text).others == 0) {
+      text = formatStep(text, largeStep);
     }
+    for (const std::string& line : linesOf(text)) {
+      const std::optional<std::u32string> decoded = decodeUtf8(line);
+      ASSERT_TRUE(decoded) << key;
+      EXPECT_LE(displayWidth(*decoded), budget) << key << ": " << line;
+    }
+  }
 }
 
 TEST_P(GameInfoFileTest, TextsAreWrittenInTheLanguagesScript) {
-    const LanguageCase& language = GetParam();
-    for (const auto& [key, text] : file.texts) {
-        const std::optional<std::u32string> decoded = decodeUtf8(text);
-        ASSERT_TRUE(decoded) << key;
-        if (!withoutOwnScript.count({language.suffix, key})) {
-            EXPECT_TRUE(std::any_of(decoded->begin(), decoded->end(),
-                                    [&](char32_t c) { return inRanges(c, language.script); }))
-                << key << " has no letter of this language's script: " << text;
-        }
-        for (const char32_t point : *decoded) {
-            EXPECT_FALSE(inRanges(point, language.foreign))
-                << key << " holds U+" << std::hex << static_cast<unsigned>(point) << ": " << text;
-        }
+  const LanguageCase& language = GetParam();
+  for (const auto& [key, text] : file.texts) {
+    const std::optional<std::u32string> decoded = decodeUtf8(text);
+    ASSERT_TRUE(decoded) << key;
+    if (!withoutOwnScript.count({language.suffix, key})) {
+      EXPECT_TRUE(std::any_of(decoded->begin(), decoded->end(),
+                              [&](char32_t c) { return inRanges(c, language.script); }))
+          << key << " has no letter of this language's script: " << text;
     }
+    for (const char32_t point : *decoded) {
+      EXPECT_FALSE(inRanges(point, language.foreign))
+          << key << " holds U+" << std::hex << static_cast<unsigned>(point) << ": " << text;
+    }
+  }
 }
 
 TEST_P(GameInfoFileTest, EveryTextIsTranslated) {
-    if (std::string(GetParam().suffix) == "en") {
-        GTEST_SKIP() << "English is the reference";
+  if (std::string(GetParam().suffix) == "en") {
+    GTEST_SKIP() << "English is the reference";
+  }
+  const StringsFile english = readStringsFile(pathOf("en"));
+  ASSERT_EQ(english.error, "");
+  for (const auto& [key, text] : file.texts) {
+    const auto found = english.texts.find(key);
+    if (found != english.texts.end() && !sharedWithEnglish.count(key)) {
+      EXPECT_NE(text, found->second) << key << " is still the English text";
     }
-    const StringsFile english = readStringsFile(pathOf("en"));
-    ASSERT_EQ(english.error, "");
-    for (const auto& [key, text] : file.texts) {
-        const auto found = english.texts.find(key);
-        if (found != english.texts.end() && !sharedWithEnglish.count(key)) {
-            EXPECT_NE(text, found->second) << key << " is still the English text";
-        }
-    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameInfoFileTest, testing::ValuesIn(languages()),
                          [](const testing::TestParamInfo<LanguageCase>& param) {
-                             return std::string(param.param.suffix);
+                           return std::string(param.param.suffix);
                          });
 
 }  // namespace

@@ -33,7 +33,10 @@ TEST_F(ArrangeInRowTest, LinesButtonsUpCentredOnTheMenu) {
       {"scaled", {{100, 0.5f}, {100}}, 10, {-55, 30}},
       {"left anchors", {{100, 1, {0, 0.5f}}, {100, 1, {0, 0.5f}}}, 0, {-100, 0}},
       {"mirrored", {{100, -1}, {100}}, 0, {-50, 50}},
-      {"spread over a window", {{100}, {100}}, twoButtonGap, {-50 - twoButtonGap / 2, 50 + twoButtonGap / 2}},
+      {"spread over a window",
+       {{100}, {100}},
+       twoButtonGap,
+       {-50 - twoButtonGap / 2, 50 + twoButtonGap / 2}},
       {"negative gap overlaps", {{100}, {100}}, -20, {-40, 40}},
   };
   for (const RowCase& c : cases) {
@@ -73,7 +76,8 @@ TEST_F(ArrangeInRowTest, ArrangedButtonsAnswerTouchesWhereTheyAre) {
     menu->addChild(button);
   }
   menu->arrangeInRow(10);
-  for (float x : {375.0f + 90, 375.0f - 90, 375.0f, 375.0f + 45}) tap({x, 100});
+  for (float x : {375.0f + 90, 375.0f - 90, 375.0f, 375.0f + 45})
+    tap({x, 100});
   EXPECT_EQ(clicks, (std::vector<int>{2, 0, 1}));
 }
 

@@ -40,7 +40,8 @@ class ButtonMenuTest : public UiTest {
   }
 
   SpriteButton* addButton(const std::string& name, Vec2 at, int z = 0) {
-    SpriteButton* button = SpriteButton::create(picture(name + ".normal", 80, 40), picture(name + ".pressed", 80, 40));
+    SpriteButton* button =
+        SpriteButton::create(picture(name + ".normal", 80, 40), picture(name + ".pressed", 80, 40));
     button->setName(name);
     button->setPosition(at);
     button->setCallback([this](MenuButton* sender) { clicks.push_back(sender->name()); });
@@ -50,7 +51,8 @@ class ButtonMenuTest : public UiTest {
 
   SpriteButton* button(const std::string& name) const {
     for (Node* child : menu->children()) {
-      if (child->name() == name) return static_cast<SpriteButton*>(child);
+      if (child->name() == name)
+        return static_cast<SpriteButton*>(child);
     }
     return nullptr;
   }
@@ -58,10 +60,18 @@ class ButtonMenuTest : public UiTest {
   void play(const TouchScript& script) {
     for (const auto& [step, at] : script.steps) {
       switch (step) {
-        case Step::Down: down(at); break;
-        case Step::Move: move(at); break;
-        case Step::Up: up(at); break;
-        case Step::Cancel: cancel(at); break;
+        case Step::Down:
+          down(at);
+          break;
+        case Step::Move:
+          move(at);
+          break;
+        case Step::Up:
+          up(at);
+          break;
+        case Step::Cancel:
+          cancel(at);
+          break;
       }
     }
   }
@@ -72,12 +82,18 @@ TEST_F(ButtonMenuTest, ReleaseOverThePressedButtonIsTheOnlyClick) {
       {"press and release inside", {{Step::Down, kOnA}, {Step::Up, kOnA}}, {"A"}},
       {"release on the edge", {{Step::Down, kOnA}, {Step::Up, kEdgeOfA}}, {"A"}},
       {"release outside", {{Step::Down, kOnA}, {Step::Up, kNowhere}}, {}},
-      {"out and back in", {{Step::Down, kOnA}, {Step::Move, kNowhere}, {Step::Move, kOnA}, {Step::Up, kOnA}}, {"A"}},
+      {"out and back in",
+       {{Step::Down, kOnA}, {Step::Move, kNowhere}, {Step::Move, kOnA}, {Step::Up, kOnA}},
+       {"A"}},
       {"slide onto another button", {{Step::Down, kOnA}, {Step::Move, kOnB}, {Step::Up, kOnB}}, {}},
-      {"come down outside, lift on a button", {{Step::Down, kNowhere}, {Step::Move, kOnA}, {Step::Up, kOnA}}, {}},
+      {"come down outside, lift on a button",
+       {{Step::Down, kNowhere}, {Step::Move, kOnA}, {Step::Up, kOnA}},
+       {}},
       {"cancelled", {{Step::Down, kOnA}, {Step::Cancel, kOnA}}, {}},
       {"disabled button", {{Step::Down, kOnC}, {Step::Up, kOnC}}, {}},
-      {"two clicks", {{Step::Down, kOnB}, {Step::Up, kOnB}, {Step::Down, kOnA}, {Step::Up, kOnA}}, {"B", "A"}},
+      {"two clicks",
+       {{Step::Down, kOnB}, {Step::Up, kOnB}, {Step::Down, kOnA}, {Step::Up, kOnA}},
+       {"B", "A"}},
   };
   for (const TouchScript& script : scripts) {
     SCOPED_TRACE(script.name);
@@ -116,7 +132,8 @@ TEST_F(ButtonMenuTest, SwallowsOnlyTouchesThatHitAnEnabledButton) {
   };
   Stage::instance().eventDispatcher().addTouchListener(listener, behind);
 
-  for (Vec2 at : {kOnA, kNowhere, kOnC}) tap(at);
+  for (Vec2 at : {kOnA, kNowhere, kOnC})
+    tap(at);
   EXPECT_EQ(heardBehind, (std::vector<Vec2>{kNowhere, kOnC}));
 }
 

@@ -13,13 +13,15 @@ class GoneButton : public SpriteButton {
  public:
   static GoneButton* create(Node* normal, bool* gone) {
     auto* button = createAutoreleased<GoneButton>(normal, nullptr, nullptr);
-    if (button) button->gone_ = gone;
+    if (button)
+      button->gone_ = gone;
     return button;
   }
 
  protected:
   ~GoneButton() override {
-    if (gone_) *gone_ = true;
+    if (gone_)
+      *gone_ = true;
   }
 
  private:
@@ -35,7 +37,8 @@ TEST_F(ButtonOwnershipTest, ButtonsHeldByHandlesAndTogglesAreFreed) {
   bool stateGone = false;
   {
     Handle<MenuButton> held(GoneButton::create(picture("held", 10, 10), &heldGone));
-    ToggleButton* toggle = ToggleButton::create({GoneButton::create(picture("state", 10, 10), &stateGone)});
+    ToggleButton* toggle =
+        ToggleButton::create({GoneButton::create(picture("state", 10, 10), &stateGone)});
     ButtonMenu* menu = ButtonMenu::create();
     menu->addChild(toggle);
     scene->addChild(menu);

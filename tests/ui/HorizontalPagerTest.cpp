@@ -37,7 +37,8 @@ class HorizontalPagerTest : public UiTest {
 
   void swipe(float dx) {
     down(kMiddle);
-    for (int i = 1; i <= 4; ++i) move({kMiddle.x + dx * static_cast<float>(i) / 4, kMiddle.y});
+    for (int i = 1; i <= 4; ++i)
+      move({kMiddle.x + dx * static_cast<float>(i) / 4, kMiddle.y});
     up({kMiddle.x + dx, kMiddle.y});
   }
 
@@ -62,8 +63,8 @@ TEST_F(HorizontalPagerTest, SwipeSettlesOnThePageItWasDraggedTowards) {
     float dx;
     int settlesOn;
   } cases[] = {
-      {0, -200, 1}, {0, -70, 1}, {0, -50, 0}, {0, 50, 0}, {0, 300, 0},  {0, -2000, 3},
-      {2, 100, 1},  {2, -100, 3}, {2, 20, 2}, {3, -300, 3}, {1, -390, 2}, {3, 700, 1},
+      {0, -200, 1}, {0, -70, 1},  {0, -50, 0}, {0, 50, 0},   {0, 300, 0},  {0, -2000, 3},
+      {2, 100, 1},  {2, -100, 3}, {2, 20, 2},  {3, -300, 3}, {1, -390, 2}, {3, 700, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "from " << c.from << " by " << c.dx);
@@ -72,7 +73,8 @@ TEST_F(HorizontalPagerTest, SwipeSettlesOnThePageItWasDraggedTowards) {
     swipe(c.dx);
     frames(kSettleFrames);
     expectRestingOn(c.settlesOn);
-    const std::vector<int> expected = c.settlesOn == c.from ? std::vector<int>{} : std::vector<int>{c.settlesOn};
+    const std::vector<int> expected =
+        c.settlesOn == c.from ? std::vector<int>{} : std::vector<int>{c.settlesOn};
     EXPECT_EQ(turns, expected);
   }
 }
@@ -190,7 +192,9 @@ class ClipRecorder : public Renderer {
   std::vector<std::string> calls;
   void beginFrame(Rgba) override { calls.clear(); }
   void drawTexturedQuad(const TexturedQuad&) override {}
-  void drawSolidRect(const SolidRect& rect) override { calls.push_back("fill " + text(rect.transform.applyToRect(rect.destination))); }
+  void drawSolidRect(const SolidRect& rect) override {
+    calls.push_back("fill " + text(rect.transform.applyToRect(rect.destination)));
+  }
   void drawLabel(const LabelDraw&) override {}
   void pushClip(const Rect& area) override { calls.push_back("clip " + text(area)); }
   void popClip() override { calls.push_back("unclip"); }
@@ -199,21 +203,24 @@ class ClipRecorder : public Renderer {
  private:
   static std::string text(const Rect& r) {
     char out[64];
-    std::snprintf(out, sizeof out, "%g %g %g %g", static_cast<double>(r.minX()), static_cast<double>(r.minY()),
-                  static_cast<double>(r.size.width), static_cast<double>(r.size.height));
+    std::snprintf(out, sizeof out, "%g %g %g %g", static_cast<double>(r.minX()),
+                  static_cast<double>(r.minY()), static_cast<double>(r.size.width),
+                  static_cast<double>(r.size.height));
     return out;
   }
 };
 
 TEST_F(HorizontalPagerTest, HalfVisiblePagesAreClippedToTheWindow) {
-  for (std::size_t i = 0; i < pager->pageCount(); ++i) pager->pageAt(i)->addChild(ColorLayer::create({}, {kWidth, 300}));
+  for (std::size_t i = 0; i < pager->pageCount(); ++i)
+    pager->pageAt(i)->addChild(ColorLayer::create({}, {kWidth, 300}));
   ClipRecorder recorder;
   Stage::instance().setRenderer(&recorder);
   down(kMiddle);
   move({kMiddle.x - 120, kMiddle.y});
   Stage::instance().setRenderer(nullptr);
   EXPECT_EQ(recorder.calls,
-            (std::vector<std::string>{"clip 100 200 400 300", "fill -20 200 400 300", "fill 380 200 400 300", "unclip"}));
+            (std::vector<std::string>{"clip 100 200 400 300", "fill -20 200 400 300",
+                                      "fill 380 200 400 300", "unclip"}));
 }
 
 TEST_F(HorizontalPagerTest, JumpingSendsNoReport) {

@@ -26,18 +26,22 @@ TEST_F(SpriteButtonTest, ShowsTheImageOfItsState) {
       {false, false, false, false, "normal"}, {false, false, true, true, "normal"},
   };
   for (const LookCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "pressed image " << c.hasPressed << ", disabled image " << c.hasDisabled
-                                    << ", enabled " << c.enabled << ", pressed " << c.pressed);
-    SpriteButton* button = SpriteButton::create(picture("normal", 60, 30), c.hasPressed ? picture("pressed", 60, 30) : nullptr,
-                                                c.hasDisabled ? picture("disabled", 60, 30) : nullptr);
+    SCOPED_TRACE(testing::Message()
+                 << "pressed image " << c.hasPressed << ", disabled image " << c.hasDisabled
+                 << ", enabled " << c.enabled << ", pressed " << c.pressed);
+    SpriteButton* button = SpriteButton::create(
+        picture("normal", 60, 30), c.hasPressed ? picture("pressed", 60, 30) : nullptr,
+        c.hasDisabled ? picture("disabled", 60, 30) : nullptr);
     ASSERT_NE(button, nullptr);
     button->setEnabled(c.enabled);
-    if (c.pressed) button->press();
+    if (c.pressed)
+      button->press();
     ASSERT_NE(button->shownImage(), nullptr);
     EXPECT_EQ(button->shownImage()->name(), c.shown);
     int visible = 0;
     for (Node* image : {button->normalImage(), button->pressedImage(), button->disabledImage()}) {
-      if (!image) continue;
+      if (!image)
+        continue;
       EXPECT_EQ(image->isVisible(), image == button->shownImage()) << image->name();
       visible += image->isVisible() ? 1 : 0;
     }
@@ -58,7 +62,8 @@ TEST_F(SpriteButtonTest, TakesTheNormalImageSizeAndKeepsImagePlacement) {
 }
 
 TEST_F(SpriteButtonTest, CaptionChildStaysVisibleInEveryState) {
-  SpriteButton* button = SpriteButton::create(picture("normal", 60, 30), picture("pressed", 60, 30));
+  SpriteButton* button =
+      SpriteButton::create(picture("normal", 60, 30), picture("pressed", 60, 30));
   Node* caption = Node::create();
   button->addChild(caption);
   button->press();

@@ -9,7 +9,8 @@ namespace {
 
 using namespace engine;
 
-const TickBoxImages kAllFive{"bg.png", "bg_pressed.png", "tick.png", "bg_disabled.png", "tick_disabled.png"};
+const TickBoxImages kAllFive{"bg.png", "bg_pressed.png", "tick.png", "bg_disabled.png",
+                             "tick_disabled.png"};
 
 class TickBoxTest : public UiTest {
  protected:
@@ -18,7 +19,8 @@ class TickBoxTest : public UiTest {
 
   void SetUp() override {
     UiTest::SetUp();
-    for (const std::string& name : {kAllFive.background, kAllFive.backgroundPressed, kAllFive.backgroundDisabled}) {
+    for (const std::string& name :
+         {kAllFive.background, kAllFive.backgroundPressed, kAllFive.backgroundDisabled}) {
       addSheetFrame(name, 50, 50);
     }
     addSheetFrame(kAllFive.tick, 30, 30);
@@ -28,7 +30,8 @@ class TickBoxTest : public UiTest {
 
   TickBox* makeBox(const TickBoxImages& images) {
     TickBox* made = TickBox::create(images);
-    if (!made) return nullptr;
+    if (!made)
+      return nullptr;
     made->setPosition(100, 100);
     made->setListener([this](TickBox*, TickBoxEvent event) { events.push_back(event); });
     scene->addChild(made);
@@ -36,10 +39,13 @@ class TickBoxTest : public UiTest {
   }
 
   static std::string frameOf(const Node* node) {
-    if (!node) return "none";
+    if (!node)
+      return "none";
     for (const std::string& name : {kAllFive.background, kAllFive.backgroundPressed, kAllFive.tick,
                                     kAllFive.backgroundDisabled, kAllFive.tickDisabled}) {
-      if (static_cast<const Sprite*>(node)->spriteFrame() == SpriteFrameCache::instance().find(name)) return name;
+      if (static_cast<const Sprite*>(node)->spriteFrame() ==
+          SpriteFrameCache::instance().find(name))
+        return name;
     }
     return "unknown";
   }
@@ -51,7 +57,8 @@ TEST_F(TickBoxTest, TapsTickAndUntickInTurn) {
   tap({120, 80});
   EXPECT_FALSE(box->isSelected());
   tap({100, 100});
-  EXPECT_EQ(events, (std::vector<TickBoxEvent>{TickBoxEvent::Selected, TickBoxEvent::Unselected, TickBoxEvent::Selected}));
+  EXPECT_EQ(events, (std::vector<TickBoxEvent>{TickBoxEvent::Selected, TickBoxEvent::Unselected,
+                                               TickBoxEvent::Selected}));
 }
 
 TEST_F(TickBoxTest, OnlyATouchEndingOnTheBoxCounts) {
@@ -107,21 +114,26 @@ TEST_F(TickBoxTest, ShowsThePicturesOfItsState) {
       {false, true, false, kAllFive.backgroundDisabled, kAllFive.tickDisabled},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "enabled " << c.enabled << " selected " << c.selected << " down " << c.fingerDown);
+    SCOPED_TRACE(testing::Message() << "enabled " << c.enabled << " selected " << c.selected
+                                    << " down " << c.fingerDown);
     box->setEnabled(c.enabled);
     box->setSelected(c.selected);
-    if (c.fingerDown) down({100, 100});
+    if (c.fingerDown)
+      down({100, 100});
     EXPECT_EQ(frameOf(box->shownBackground()), c.background);
     EXPECT_EQ(frameOf(box->shownTick()), c.tick);
     int visible = 0;
-    for (Node* child : box->children()) visible += child->isVisible() ? 1 : 0;
+    for (Node* child : box->children())
+      visible += child->isVisible() ? 1 : 0;
     EXPECT_EQ(visible, c.tick == "none" ? 1 : 2);
-    if (c.fingerDown) cancel({100, 100});
+    if (c.fingerDown)
+      cancel({100, 100});
   }
 }
 
 TEST_F(TickBoxTest, TheGamesFiveNamesShareTwoPictures) {
-  // Background and pressed background from one frame; tick, disabled background and disabled tick from another.
+  // Background and pressed background from one frame; tick, disabled background and disabled tick
+  // from another.
   const TickBoxImages shared{"bg.png", "bg.png", "tick.png", "tick.png", "tick.png"};
   TickBox* game = makeBox(shared);
   ASSERT_NE(game, nullptr);

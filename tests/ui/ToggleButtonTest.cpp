@@ -25,12 +25,15 @@ class ToggleButtonTest : public UiTest {
     std::vector<MenuButton*> states;
     for (int i = 0; i < 3; ++i) {
       const std::string name = "state" + std::to_string(i);
-      states.push_back(SpriteButton::create(picture(name, 40.0f + 20 * i, 40), picture(name + ".pressed", 40.0f + 20 * i, 40)));
+      states.push_back(SpriteButton::create(picture(name, 40.0f + 20 * i, 40),
+                                            picture(name + ".pressed", 40.0f + 20 * i, 40)));
       states.back()->setCallback([this](MenuButton*) { seen.push_back(-1); });
     }
     toggle = ToggleButton::create(states);
     toggle->setPosition(200, 200);
-    toggle->setCallback([this](MenuButton* sender) { seen.push_back(static_cast<ToggleButton*>(sender)->selectedIndex()); });
+    toggle->setCallback([this](MenuButton* sender) {
+      seen.push_back(static_cast<ToggleButton*>(sender)->selectedIndex());
+    });
     menu->addChild(toggle);
   }
 
@@ -47,7 +50,8 @@ class ToggleButtonTest : public UiTest {
 };
 
 TEST_F(ToggleButtonTest, EachClickAdvancesBeforeTheCallback) {
-  for (int i = 0; i < 4; ++i) tap({200, 200});
+  for (int i = 0; i < 4; ++i)
+    tap({200, 200});
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
   EXPECT_EQ(visibleState(), 1);
 }
@@ -96,7 +100,9 @@ TEST_F(ToggleButtonTest, AddedStatesJoinTheCycle) {
   EXPECT_EQ(seen, (std::vector<int>{3, 0}));
 }
 
-TEST_F(ToggleButtonTest, NeedsAState) { EXPECT_EQ(ToggleButton::create({}), nullptr); }
+TEST_F(ToggleButtonTest, NeedsAState) {
+  EXPECT_EQ(ToggleButton::create({}), nullptr);
+}
 
 }  // namespace
 }  // namespace uitest

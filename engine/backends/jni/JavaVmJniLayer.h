@@ -10,18 +10,19 @@ namespace engine {
 // A thread that calls in is attached to the VM if it is not yet, and detached again when it
 // ends; such a thread must end before the VM is destroyed.
 class JavaVmJniLayer : public JniLayer {
-public:
-    explicit JavaVmJniLayer(JavaVM* vm);
+ public:
+  explicit JavaVmJniLayer(JavaVM* vm);
 
-    bool hasMethod(const JniMethod& method) override;
-    JniResult<bool> callBoolean(const JniMethod& method, std::optional<bool> argument = {}) override;
-    JniResult<std::string> callString(const JniMethod& method, std::optional<bool> argument = {}) override;
-    JniStatus callVoid(const JniMethod& method, std::optional<bool> argument = {}) override;
+  bool hasMethod(const JniMethod& method) override;
+  JniResult<bool> callBoolean(const JniMethod& method, std::optional<bool> argument = {}) override;
+  JniResult<std::string> callString(const JniMethod& method,
+                                    std::optional<bool> argument = {}) override;
+  JniStatus callVoid(const JniMethod& method, std::optional<bool> argument = {}) override;
 
-private:
-    JNIEnv* environment();
+ private:
+  JNIEnv* environment();
 
-    JavaVM* vm_;
+  JavaVM* vm_;
 };
 
 }  // namespace engine

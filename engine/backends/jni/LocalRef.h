@@ -8,22 +8,22 @@ namespace engine {
 // game's main loop) never fill the local reference table.
 template <typename T>
 class LocalRef {
-public:
-    LocalRef(JNIEnv* env, T ref) : env_(env), ref_(ref) {}
-    LocalRef(const LocalRef&) = delete;
-    LocalRef& operator=(const LocalRef&) = delete;
-    ~LocalRef() {
-        if (ref_ != nullptr) {
-            env_->DeleteLocalRef(ref_);
-        }
+ public:
+  LocalRef(JNIEnv* env, T ref) : env_(env), ref_(ref) {}
+  LocalRef(const LocalRef&) = delete;
+  LocalRef& operator=(const LocalRef&) = delete;
+  ~LocalRef() {
+    if (ref_ != nullptr) {
+      env_->DeleteLocalRef(ref_);
     }
+  }
 
-    T get() const { return ref_; }
-    explicit operator bool() const { return ref_ != nullptr; }
+  T get() const { return ref_; }
+  explicit operator bool() const { return ref_ != nullptr; }
 
-private:
-    JNIEnv* env_;
-    T ref_;
+ private:
+  JNIEnv* env_;
+  T ref_;
 };
 
 }  // namespace engine

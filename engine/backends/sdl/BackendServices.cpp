@@ -8,8 +8,10 @@
 namespace engine::sdl {
 
 void installBackendServices() {
-    if (dynamic_cast<SdlImageDecoder*>(imageDecoder()) == nullptr) setImageDecoder(std::make_unique<SdlImageDecoder>());
-    if (dynamic_cast<SdlTextEngine*>(textEngine()) == nullptr) setTextEngine(std::make_unique<SdlTextEngine>());
+  if (dynamic_cast<SdlImageDecoder*>(imageDecoder()) == nullptr)
+    setImageDecoder(std::make_unique<SdlImageDecoder>());
+  if (dynamic_cast<SdlTextEngine*>(textEngine()) == nullptr)
+    setTextEngine(std::make_unique<SdlTextEngine>());
 }
 
 }  // namespace engine::sdl

@@ -8,9 +8,9 @@ namespace engine::sdl {
 
 // A piece of one line that is shaped in one direction.
 struct BidiRun {
-    std::string text;  // in logical (reading) order
-    bool rightToLeft = false;
-    friend bool operator==(const BidiRun&, const BidiRun&) = default;
+  std::string text;  // in logical (reading) order
+  bool rightToLeft = false;
+  friend bool operator==(const BidiRun&, const BidiRun&) = default;
 };
 
 // True when the first letter of the line that has a direction is a right-to-left one.

@@ -10,20 +10,20 @@ namespace engine::sdl {
 // once per frame interval delivers the window's events, steps the stage (which draws) and
 // shows the frame, sleeping until the next frame is due.
 class DesktopLoop {
-public:
-    DesktopLoop(DesktopWindow& window, Application& application);
+ public:
+  DesktopLoop(DesktopWindow& window, Application& application);
 
-    // The process exit code: 0 after the window was closed, 1 when launching failed.
-    int run();
+  // The process exit code: 0 after the window was closed, 1 when launching failed.
+  int run();
 
-private:
-    bool deliverEvents();  // false once the window is closed
-    void waitForNextFrame(double interval);
+ private:
+  bool deliverEvents();  // false once the window is closed
+  void waitForNextFrame(double interval);
 
-    DesktopWindow& window_;
-    Application& application_;
-    EventTranslator translator_;
-    Uint64 nextFrame_ = 0;
+  DesktopWindow& window_;
+  Application& application_;
+  EventTranslator translator_;
+  Uint64 nextFrame_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -14,75 +14,85 @@ namespace {
 // The largest size of the frame's proportions within the desktop's usable area, never
 // larger than the frame itself.
 SDL_Point initialWindowSize(Size frame) {
-    SDL_Rect usable{0, 0, 1280, 800};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1280, 800};
-    const float room = 0.92f;
-    const float fit = std::min({1.0f, room * static_cast<float>(usable.w) / frame.width,
-                                room * static_cast<float>(usable.h) / frame.height});
-    return {std::max(1, static_cast<int>(std::lround(frame.width * fit))),
-            std::max(1, static_cast<int>(std::lround(frame.height * fit)))};
+  SDL_Rect usable{0, 0, 1280, 800};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    usable = {0, 0, 1280, 800};
+  const float room = 0.92f;
+  const float fit = std::min({1.0f, room * static_cast<float>(usable.w) / frame.width,
+                              room * static_cast<float>(usable.h) / frame.height});
+  return {std::max(1, static_cast<int>(std::lround(frame.width * fit))),
+          std::max(1, static_cast<int>(std::lround(frame.height * fit)))};
 }
 
 }  // namespace
 
 DesktopWindow::DesktopWindow(const std::string& title, Size frameSize) : frameSize_(frameSize) {
-    if (!video_.ok()) return;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* requested = std::getenv("SDL_VIDEODRIVER");
-    if (driver == nullptr || drawsNowhere(driver, requested != nullptr ? requested : "")) {
-        Log::error("sdl", "no display to open a window on (SDL fell back on its %s video driver)",
-                   driver != nullptr ? driver : "no");
-        return;
-    }
-    const SDL_Point size = initialWindowSize(frameSize);
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) {
-        Log::error("sdl", "cannot open a window: %s", SDL_GetError());
-        return;
-    }
-    SDL_SetWindowMinimumSize(window_.get(), 90, 90);
-    SDL_Renderer* made = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED);
-    if (made == nullptr) made = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE);
-    if (made == nullptr) {
-        Log::error("sdl", "cannot draw into the window: %s", SDL_GetError());
-        return;
-    }
-    sdlRenderer_.reset(made, SDL_DestroyRenderer);
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(made, &info) == 0) {
-        Log::info("sdl", "window %d x %d for a %g x %g frame, drawn by %s", size.x, size.y,
-                  static_cast<double>(frameSize.width), static_cast<double>(frameSize.height), info.name);
-    }
+  if (!video_.ok())
+    return;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  if (driver == nullptr || drawsNowhere(driver, requested != nullptr ? requested : "")) {
+    Log::error("sdl", "no display to open a window on (SDL fell back on its %s video driver)",
+               driver != nullptr ? driver : "no");
+    return;
+  }
+  const SDL_Point size = initialWindowSize(frameSize);
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) {
+    Log::error("sdl", "cannot open a window: %s", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowMinimumSize(window_.get(), 90, 90);
+  SDL_Renderer* made = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED);
+  if (made == nullptr)
+    made = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE);
+  if (made == nullptr) {
+    Log::error("sdl", "cannot draw into the window: %s", SDL_GetError());
+    return;
+  }
+  sdlRenderer_.reset(made, SDL_DestroyRenderer);
+  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(made, &info) == 0) {
+    Log::info("sdl", "window %d x %d for a %g x %g frame, drawn by %s", size.x, size.y,
+              static_cast<double>(frameSize.width), static_cast<double>(frameSize.height),
+              info.name);
+  }
 }
 
 void DesktopWindow::setTitle(const std::string& title) {
-    if (window_) SDL_SetWindowTitle(window_.get(), title.c_str());
+  if (window_)
+    SDL_SetWindowTitle(window_.get(), title.c_str());
 }
 
 Letterbox DesktopWindow::letterbox() const {
-    int w = 1;
-    int h = 1;
-    if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
-    return Letterbox(w, h, static_cast<int>(std::lround(frameSize_.width)),
-                     static_cast<int>(std::lround(frameSize_.height)));
+  int w = 1;
+  int h = 1;
+  if (sdlRenderer_)
+    SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
+  return Letterbox(w, h, static_cast<int>(std::lround(frameSize_.width)),
+                   static_cast<int>(std::lround(frameSize_.height)));
 }
 
 PixelPoint DesktopWindow::toDrawable(int x, int y) const {
-    int windowW = 1, windowH = 1, drawW = 1, drawH = 1;
-    if (window_) SDL_GetWindowSize(window_.get(), &windowW, &windowH);
-    if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_.get(), &drawW, &drawH);
-    return {static_cast<float>(x) * static_cast<float>(drawW) / static_cast<float>(std::max(1, windowW)),
-            static_cast<float>(y) * static_cast<float>(drawH) / static_cast<float>(std::max(1, windowH))};
+  int windowW = 1, windowH = 1, drawW = 1, drawH = 1;
+  if (window_)
+    SDL_GetWindowSize(window_.get(), &windowW, &windowH);
+  if (sdlRenderer_)
+    SDL_GetRendererOutputSize(sdlRenderer_.get(), &drawW, &drawH);
+  return {
+      static_cast<float>(x) * static_cast<float>(drawW) / static_cast<float>(std::max(1, windowW)),
+      static_cast<float>(y) * static_cast<float>(drawH) / static_cast<float>(std::max(1, windowH))};
 }
 
 void DesktopWindow::present() {
-    if (sdlRenderer_) SDL_RenderPresent(sdlRenderer_.get());
+  if (sdlRenderer_)
+    SDL_RenderPresent(sdlRenderer_.get());
 }
 
 bool DesktopWindow::isMinimised() const {
-    return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+  return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
 }  // namespace engine::sdl

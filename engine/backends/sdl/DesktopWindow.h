@@ -14,31 +14,31 @@ namespace engine::sdl {
 // A resizable desktop window standing in for the phone's screen: the frame (the screen's
 // pixels) is shown whole, scaled to fit the window and letterboxed.
 class DesktopWindow {
-public:
-    // The window starts as large as the desktop allows, in the frame's proportions.
-    DesktopWindow(const std::string& title, Size frameSize);
-    DesktopWindow(const DesktopWindow&) = delete;
-    DesktopWindow& operator=(const DesktopWindow&) = delete;
+ public:
+  // The window starts as large as the desktop allows, in the frame's proportions.
+  DesktopWindow(const std::string& title, Size frameSize);
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    bool ok() const { return renderer_ != nullptr; }
-    void setTitle(const std::string& title);
+  bool ok() const { return renderer_ != nullptr; }
+  void setTitle(const std::string& title);
 
-    Size frameSize() const { return frameSize_; }
-    // Where the frame lies in the window's drawable pixels, as of now.
-    Letterbox letterbox() const;
-    // Window coordinates of a mouse event in drawable pixels (they differ on high-density screens).
-    PixelPoint toDrawable(int x, int y) const;
+  Size frameSize() const { return frameSize_; }
+  // Where the frame lies in the window's drawable pixels, as of now.
+  Letterbox letterbox() const;
+  // Window coordinates of a mouse event in drawable pixels (they differ on high-density screens).
+  PixelPoint toDrawable(int x, int y) const;
 
-    SdlRenderer& renderer() { return *renderer_; }
-    void present();
-    bool isMinimised() const;
+  SdlRenderer& renderer() { return *renderer_; }
+  void present();
+  bool isMinimised() const;
 
-private:
-    VideoSession video_;
-    Size frameSize_;
-    WindowHandle window_;
-    std::shared_ptr<SDL_Renderer> sdlRenderer_;
-    std::unique_ptr<SdlRenderer> renderer_;
+ private:
+  VideoSession video_;
+  Size frameSize_;
+  WindowHandle window_;
+  std::shared_ptr<SDL_Renderer> sdlRenderer_;
+  std::unique_ptr<SdlRenderer> renderer_;
 };
 
 }  // namespace engine::sdl

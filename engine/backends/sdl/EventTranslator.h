@@ -12,17 +12,17 @@ namespace engine::sdl {
 
 // What the window's geometry is when an event arrives.
 struct WindowGeometry {
-    Letterbox letterbox{750, 1334, 750, 1334};  // in drawable pixels
-    float drawablePerWindowPoint = 1;           // above 1 on high-density screens
+  Letterbox letterbox{750, 1334, 750, 1334};  // in drawable pixels
+  float drawablePerWindowPoint = 1;           // above 1 on high-density screens
 };
 
 // One SDL event as the engine sees it.
 struct EngineInput {
-    enum class Kind { Touch, KeyReleased, Background, Foreground, Quit };
-    Kind kind = Kind::Quit;
-    TouchPhase phase = TouchPhase::Began;
-    Vec2 location;  // design points
-    int keyCode = 0;
+  enum class Kind { Touch, KeyReleased, Background, Foreground, Quit };
+  Kind kind = Kind::Quit;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 location;  // design points
+  int keyCode = 0;
 };
 
 // The left mouse button is the one finger: pressed inside the frame it begins a touch, its
@@ -30,20 +30,20 @@ struct EngineInput {
 // Backspace released are the back key. Minimising is going to the background, restoring
 // coming back. Everything else is ignored.
 class EventTranslator {
-public:
-    std::optional<EngineInput> translate(const SDL_Event& event, const WindowGeometry& geometry,
-                                         const DesignResolution& resolution);
+ public:
+  std::optional<EngineInput> translate(const SDL_Event& event, const WindowGeometry& geometry,
+                                       const DesignResolution& resolution);
 
-    bool isTouching() const { return touching_; }
+  bool isTouching() const { return touching_; }
 
-private:
-    std::optional<EngineInput> windowEvent(const SDL_WindowEvent& event);
-    std::optional<EngineInput> touch(TouchPhase phase, int x, int y, const WindowGeometry& geometry,
-                                     const DesignResolution& resolution);
+ private:
+  std::optional<EngineInput> windowEvent(const SDL_WindowEvent& event);
+  std::optional<EngineInput> touch(TouchPhase phase, int x, int y, const WindowGeometry& geometry,
+                                   const DesignResolution& resolution);
 
-    bool touching_ = false;
-    bool minimised_ = false;
-    Vec2 lastLocation_;
+  bool touching_ = false;
+  bool minimised_ = false;
+  Vec2 lastLocation_;
 };
 
 }  // namespace engine::sdl

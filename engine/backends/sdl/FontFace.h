@@ -6,10 +6,10 @@ namespace engine::sdl {
 
 // A face inside a font file; collections (.ttc) hold several.
 struct FontFace {
-    std::string path;
-    int index = 0;
+  std::string path;
+  int index = 0;
 
-    bool operator==(const FontFace&) const = default;
+  bool operator==(const FontFace&) const = default;
 };
 
 }  // namespace engine::sdl

@@ -3,15 +3,16 @@
 namespace engine::sdl {
 
 GpuTexture::~GpuTexture() {
-    if (texture_ != nullptr && !owner_.expired()) SDL_DestroyTexture(texture_);
+  if (texture_ != nullptr && !owner_.expired())
+    SDL_DestroyTexture(texture_);
 }
 
 bool GpuTexture::belongsTo(const std::shared_ptr<SDL_Renderer>& renderer) const {
-    return !owner_.owner_before(renderer) && !renderer.owner_before(owner_) && !owner_.expired();
+  return !owner_.owner_before(renderer) && !renderer.owner_before(owner_) && !owner_.expired();
 }
 
 SDL_Texture* GpuTexture::textureFor(const std::shared_ptr<SDL_Renderer>& renderer) const {
-    return belongsTo(renderer) ? texture_ : nullptr;
+  return belongsTo(renderer) ? texture_ : nullptr;
 }
 
 }  // namespace engine::sdl

@@ -11,23 +11,24 @@ namespace engine::sdl {
 // the renderer, so this keeps only a weak link to it and frees the texture itself only while
 // the renderer lives.
 class GpuTexture : public BackendData {
-public:
-    GpuTexture(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture) : owner_(std::move(owner)), texture_(texture) {}
-    ~GpuTexture() override;
-    GpuTexture(const GpuTexture&) = delete;
-    GpuTexture& operator=(const GpuTexture&) = delete;
+ public:
+  GpuTexture(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture)
+      : owner_(std::move(owner)), texture_(texture) {}
+  ~GpuTexture() override;
+  GpuTexture(const GpuTexture&) = delete;
+  GpuTexture& operator=(const GpuTexture&) = delete;
 
-    // Null when loading failed, or when the texture belongs to another (or a gone) renderer.
-    SDL_Texture* textureFor(const std::shared_ptr<SDL_Renderer>& renderer) const;
-    bool belongsTo(const std::shared_ptr<SDL_Renderer>& renderer) const;
+  // Null when loading failed, or when the texture belongs to another (or a gone) renderer.
+  SDL_Texture* textureFor(const std::shared_ptr<SDL_Renderer>& renderer) const;
+  bool belongsTo(const std::shared_ptr<SDL_Renderer>& renderer) const;
 
-    // What a label's pixels were made from.
-    unsigned revision = 0;
-    float scale = 0;
+  // What a label's pixels were made from.
+  unsigned revision = 0;
+  float scale = 0;
 
-private:
-    std::weak_ptr<SDL_Renderer> owner_;
-    SDL_Texture* texture_;
+ private:
+  std::weak_ptr<SDL_Renderer> owner_;
+  SDL_Texture* texture_;
 };
 
 }  // namespace engine::sdl

@@ -14,6 +14,7 @@ using MeasureLine = std::function<int(std::string_view)>;
 // characters of scripts written without spaces) so that no line is wider than maxWidth. A word
 // wider than maxWidth on its own is broken between characters. Spaces at the end of a broken
 // line are dropped.
-std::vector<std::string> breakLines(std::string_view text, int maxWidth, const MeasureLine& measure);
+std::vector<std::string> breakLines(std::string_view text, int maxWidth,
+                                    const MeasureLine& measure);
 
 }  // namespace engine::sdl

@@ -16,27 +16,27 @@ namespace engine::sdl {
 
 // A frame-sized picture drawn with SDL's software renderer: no display, no window.
 class OffscreenTarget {
-public:
-    // The stage's frame size, in pixels.
-    explicit OffscreenTarget(const Stage& stage);
-    OffscreenTarget(const OffscreenTarget&) = delete;
-    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+ public:
+  // The stage's frame size, in pixels.
+  explicit OffscreenTarget(const Stage& stage);
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
-    bool ok() const { return renderer_ != nullptr; }
+  bool ok() const { return renderer_ != nullptr; }
 
-    // Draws the stage's running scene as it stands, without stepping time.
-    bool draw(Stage& stage);
-    bool writePng(const std::string& path);
+  // Draws the stage's running scene as it stands, without stepping time.
+  bool draw(Stage& stage);
+  bool writePng(const std::string& path);
 
-    int width() const { return surface_ ? surface_->w : 0; }
-    int height() const { return surface_ ? surface_->h : 0; }
-    // Frame pixel (x right, y down); nothing outside the frame.
-    std::optional<Rgba> pixel(int x, int y) const;
+  int width() const { return surface_ ? surface_->w : 0; }
+  int height() const { return surface_ ? surface_->h : 0; }
+  // Frame pixel (x right, y down); nothing outside the frame.
+  std::optional<Rgba> pixel(int x, int y) const;
 
-private:
-    SurfaceHandle surface_;
-    std::shared_ptr<SDL_Renderer> sdlRenderer_;
-    std::unique_ptr<SdlRenderer> renderer_;
+ private:
+  SurfaceHandle surface_;
+  std::shared_ptr<SDL_Renderer> sdlRenderer_;
+  std::unique_ptr<SdlRenderer> renderer_;
 };
 
 // Draws the running scene of the stage into a PNG of the frame size at path.

@@ -16,29 +16,29 @@ namespace engine::sdl {
 namespace {
 
 SDL_Texture* prepared(SDL_Texture* texture) {
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
-    return texture;
+  if (texture != nullptr) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  return texture;
 }
 
 // True when the texture's u runs along the target's y (a quarter turn), seen on one edge.
 bool swapsAxes(const SDL_Vertex& from, const SDL_Vertex& to) {
-    constexpr float kFlat = 1e-3f;
-    const float dx = std::fabs(to.position.x - from.position.x);
-    const float dy = std::fabs(to.position.y - from.position.y);
-    const float du = std::fabs(to.tex_coord.x - from.tex_coord.x);
-    const float dv = std::fabs(to.tex_coord.y - from.tex_coord.y);
-    return (dx < kFlat && du > 0) || (dy < kFlat && dv > 0);
+  constexpr float kFlat = 1e-3f;
+  const float dx = std::fabs(to.position.x - from.position.x);
+  const float dy = std::fabs(to.position.y - from.position.y);
+  const float du = std::fabs(to.tex_coord.x - from.tex_coord.x);
+  const float dv = std::fabs(to.tex_coord.y - from.tex_coord.y);
+  return (dx < kFlat && du > 0) || (dy < kFlat && dv > 0);
 }
 
 // True when the four corners make a rectangle with edges along the target's axes.
 bool isUpright(const std::array<SDL_Vertex, 5>& v) {
-    constexpr float kFlat = 1e-3f;
-    const auto same = [](float a, float b) { return std::fabs(a - b) < kFlat; };
-    return same(v[0].position.y, v[1].position.y) && same(v[1].position.x, v[2].position.x) &&
-           same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x);
+  constexpr float kFlat = 1e-3f;
+  const auto same = [](float a, float b) { return std::fabs(a - b) < kFlat; };
+  return same(v[0].position.y, v[1].position.y) && same(v[1].position.x, v[2].position.x) &&
+         same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x);
 }
 
 // Labels are drawn sharp at the scale their node shows them, in quarter steps (so a label
@@ -48,234 +48,263 @@ constexpr float kMinLabelScale = 0.25f;
 constexpr float kMaxLabelScale = 4.0f;
 
 float labelScaleOf(const Affine& transform) {
-    const float along = std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
-    // The slack keeps a scale of 1 that picked up float dust in its transform at 1.
-    const float stepped = std::ceil(along / kLabelScaleStep - 1e-3f) * kLabelScaleStep;
-    return std::clamp(stepped, kMinLabelScale, kMaxLabelScale);
+  const float along =
+      std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
+  // The slack keeps a scale of 1 that picked up float dust in its transform at 1.
+  const float stepped = std::ceil(along / kLabelScaleStep - 1e-3f) * kLabelScaleStep;
+  return std::clamp(stepped, kMinLabelScale, kMaxLabelScale);
 }
 
 bool isSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
 
 SdlRenderer::SdlRenderer(std::shared_ptr<SDL_Renderer> renderer)
     : renderer_(std::move(renderer)), software_(isSoftware(renderer_.get())) {
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::setTarget(const DesignResolution& resolution, const Letterbox& letterbox) {
-    resolution_ = resolution;
-    letterbox_ = letterbox;
+  resolution_ = resolution;
+  letterbox_ = letterbox;
 }
 
 SDL_Rect SdlRenderer::frameRect() const {
-    return SDL_Rect{static_cast<int>(std::lround(letterbox_.offsetX())),
-                    static_cast<int>(std::lround(letterbox_.offsetY())),
-                    static_cast<int>(std::lround(letterbox_.shownWidth())),
-                    static_cast<int>(std::lround(letterbox_.shownHeight()))};
+  return SDL_Rect{static_cast<int>(std::lround(letterbox_.offsetX())),
+                  static_cast<int>(std::lround(letterbox_.offsetY())),
+                  static_cast<int>(std::lround(letterbox_.shownWidth())),
+                  static_cast<int>(std::lround(letterbox_.shownHeight()))};
 }
 
 void SdlRenderer::beginFrame(Rgba clearColor) {
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    clips_.assign(1, frameRect());
-    applyClip();
-    SDL_SetRenderDrawColor(renderer_.get(), clearColor.r, clearColor.g, clearColor.b, 255);
-    SDL_RenderFillRect(renderer_.get(), &clips_.back());
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  clips_.assign(1, frameRect());
+  applyClip();
+  SDL_SetRenderDrawColor(renderer_.get(), clearColor.r, clearColor.g, clearColor.b, 255);
+  SDL_RenderFillRect(renderer_.get(), &clips_.back());
 }
 
 void SdlRenderer::endFrame() {
-    if (clips_.size() > 1) Log::warn("sdl", "%zu clips still open at the end of a frame", clips_.size() - 1);
-    clips_.assign(1, frameRect());
-    applyClip();
+  if (clips_.size() > 1)
+    Log::warn("sdl", "%zu clips still open at the end of a frame", clips_.size() - 1);
+  clips_.assign(1, frameRect());
+  applyClip();
 }
 
 SDL_Rect SdlRenderer::targetRect(const Rect& area) const {
-    // Design y runs up and frame y down, so the corners swap; edges round to pixel borders.
-    const SDL_FPoint a = toTarget(Affine::identity(), {area.minX(), area.minY()});
-    const SDL_FPoint b = toTarget(Affine::identity(), {area.maxX(), area.maxY()});
-    const long left = std::lround(std::min(a.x, b.x));
-    const long top = std::lround(std::min(a.y, b.y));
-    const long right = std::lround(std::max(a.x, b.x));
-    const long bottom = std::lround(std::max(a.y, b.y));
-    return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                    static_cast<int>(bottom - top)};
+  // Design y runs up and frame y down, so the corners swap; edges round to pixel borders.
+  const SDL_FPoint a = toTarget(Affine::identity(), {area.minX(), area.minY()});
+  const SDL_FPoint b = toTarget(Affine::identity(), {area.maxX(), area.maxY()});
+  const long left = std::lround(std::min(a.x, b.x));
+  const long top = std::lround(std::min(a.y, b.y));
+  const long right = std::lround(std::max(a.x, b.x));
+  const long bottom = std::lround(std::max(a.y, b.y));
+  return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                  static_cast<int>(bottom - top)};
 }
 
 void SdlRenderer::pushClip(const Rect& area) {
-    if (clips_.empty()) clips_.assign(1, frameRect());
-    const SDL_Rect wanted = targetRect(area);
-    SDL_Rect inside{0, 0, 0, 0};
-    if (clippedAway() || SDL_IntersectRect(&clips_.back(), &wanted, &inside) == SDL_FALSE) inside = {0, 0, 0, 0};
-    clips_.push_back(inside);
-    applyClip();
+  if (clips_.empty())
+    clips_.assign(1, frameRect());
+  const SDL_Rect wanted = targetRect(area);
+  SDL_Rect inside{0, 0, 0, 0};
+  if (clippedAway() || SDL_IntersectRect(&clips_.back(), &wanted, &inside) == SDL_FALSE)
+    inside = {0, 0, 0, 0};
+  clips_.push_back(inside);
+  applyClip();
 }
 
 void SdlRenderer::popClip() {
-    if (clips_.size() <= 1) {
-        Log::warn("sdl", "a clip was closed that was never opened");
-        return;
-    }
-    clips_.pop_back();
-    applyClip();
+  if (clips_.size() <= 1) {
+    Log::warn("sdl", "a clip was closed that was never opened");
+    return;
+  }
+  clips_.pop_back();
+  applyClip();
 }
 
 void SdlRenderer::applyClip() {
-    // Under an empty clip the draw calls skip, so SDL never sees an empty rectangle.
-    if (!clips_.empty() && !clippedAway()) SDL_RenderSetClipRect(renderer_.get(), &clips_.back());
+  // Under an empty clip the draw calls skip, so SDL never sees an empty rectangle.
+  if (!clips_.empty() && !clippedAway())
+    SDL_RenderSetClipRect(renderer_.get(), &clips_.back());
 }
 
 SDL_FPoint SdlRenderer::toTarget(const Affine& transform, Vec2 point) const {
-    const Vec2 frame = resolution_.designToFrame(transform.apply(point));
-    const PixelPoint target = letterbox_.frameToWindow({frame.x, frame.y});
-    return {target.x, target.y};
+  const Vec2 frame = resolution_.designToFrame(transform.apply(point));
+  const PixelPoint target = letterbox_.frameToWindow({frame.x, frame.y});
+  return {target.x, target.y};
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform, SDL_Color color) {
-    std::array<SDL_Vertex, 5> vertices{};
-    for (std::size_t i = 0; i < quad.size(); ++i) {
-        vertices[i] = SDL_Vertex{toTarget(transform, quad[i].point), color, quad[i].uv};
+void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform,
+                           SDL_Color color) {
+  std::array<SDL_Vertex, 5> vertices{};
+  for (std::size_t i = 0; i < quad.size(); ++i) {
+    vertices[i] = SDL_Vertex{toTarget(transform, quad[i].point), color, quad[i].uv};
+  }
+  if (software_ && texture != nullptr && swapsAxes(vertices[0], vertices[1])) {
+    // SDL's software renderer draws two triangles that make an upright rectangle as a
+    // rectangle copy, which loses a quarter turn; four triangles around the centre keep it.
+    SDL_Vertex& centre = vertices[4];
+    centre.color = color;
+    for (std::size_t i = 0; i < 4; ++i) {
+      centre.position.x += vertices[i].position.x / 4;
+      centre.position.y += vertices[i].position.y / 4;
+      centre.tex_coord.x += vertices[i].tex_coord.x / 4;
+      centre.tex_coord.y += vertices[i].tex_coord.y / 4;
     }
-    if (software_ && texture != nullptr && swapsAxes(vertices[0], vertices[1])) {
-        // SDL's software renderer draws two triangles that make an upright rectangle as a
-        // rectangle copy, which loses a quarter turn; four triangles around the centre keep it.
-        SDL_Vertex& centre = vertices[4];
-        centre.color = color;
-        for (std::size_t i = 0; i < 4; ++i) {
-            centre.position.x += vertices[i].position.x / 4;
-            centre.position.y += vertices[i].position.y / 4;
-            centre.tex_coord.x += vertices[i].tex_coord.x / 4;
-            centre.tex_coord.y += vertices[i].tex_coord.y / 4;
-        }
-        static constexpr std::array<int, 12> kFan{4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-        SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), 5, kFan.data(), static_cast<int>(kFan.size()));
-        return;
-    }
-    if (software_ && texture != nullptr && isUpright(vertices)) {
-        // Its triangle filler misplaces the picture where a triangle maps texture pixels one to
-        // one onto the target; an upright picture goes through the plain copy instead.
-        copyUpright(texture, vertices, color);
-        return;
-    }
-    static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), 4, kIndices.data(),
-                       static_cast<int>(kIndices.size()));
+    static constexpr std::array<int, 12> kFan{4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+    SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), 5, kFan.data(),
+                       static_cast<int>(kFan.size()));
+    return;
+  }
+  if (software_ && texture != nullptr && isUpright(vertices)) {
+    // Its triangle filler misplaces the picture where a triangle maps texture pixels one to
+    // one onto the target; an upright picture goes through the plain copy instead.
+    copyUpright(texture, vertices, color);
+    return;
+  }
+  static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), 4, kIndices.data(),
+                     static_cast<int>(kIndices.size()));
 }
 
-void SdlRenderer::copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex, 5>& v, SDL_Color color) {
-    int width = 0;
-    int height = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return;
-    // Corners 0 and 2 are opposite; which of them is on the left or the top says how to flip.
-    const SDL_Vertex& a = v[0];
-    const SDL_Vertex& b = v[2];
-    const SDL_FRect target{std::min(a.position.x, b.position.x), std::min(a.position.y, b.position.y),
-                           std::fabs(b.position.x - a.position.x), std::fabs(b.position.y - a.position.y)};
-    const float uLeft = a.position.x <= b.position.x ? a.tex_coord.x : b.tex_coord.x;
-    const float uRight = a.position.x <= b.position.x ? b.tex_coord.x : a.tex_coord.x;
-    const float vTop = a.position.y <= b.position.y ? a.tex_coord.y : b.tex_coord.y;
-    const float vBottom = a.position.y <= b.position.y ? b.tex_coord.y : a.tex_coord.y;
-    const auto pixel = [](float fraction, int size) {
-        return static_cast<int>(std::lround(fraction * static_cast<float>(size)));
-    };
-    const int left = pixel(std::min(uLeft, uRight), width);
-    const int top = pixel(std::min(vTop, vBottom), height);
-    const SDL_Rect source{left, top, pixel(std::max(uLeft, uRight), width) - left,
-                          pixel(std::max(vTop, vBottom), height) - top};
-    int flip = SDL_FLIP_NONE;
-    if (uLeft > uRight) flip |= SDL_FLIP_HORIZONTAL;
-    if (vTop > vBottom) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyExF(renderer_.get(), texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+void SdlRenderer::copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex, 5>& v,
+                              SDL_Color color) {
+  int width = 0;
+  int height = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
+    return;
+  // Corners 0 and 2 are opposite; which of them is on the left or the top says how to flip.
+  const SDL_Vertex& a = v[0];
+  const SDL_Vertex& b = v[2];
+  const SDL_FRect target{std::min(a.position.x, b.position.x), std::min(a.position.y, b.position.y),
+                         std::fabs(b.position.x - a.position.x),
+                         std::fabs(b.position.y - a.position.y)};
+  const float uLeft = a.position.x <= b.position.x ? a.tex_coord.x : b.tex_coord.x;
+  const float uRight = a.position.x <= b.position.x ? b.tex_coord.x : a.tex_coord.x;
+  const float vTop = a.position.y <= b.position.y ? a.tex_coord.y : b.tex_coord.y;
+  const float vBottom = a.position.y <= b.position.y ? b.tex_coord.y : a.tex_coord.y;
+  const auto pixel = [](float fraction, int size) {
+    return static_cast<int>(std::lround(fraction * static_cast<float>(size)));
+  };
+  const int left = pixel(std::min(uLeft, uRight), width);
+  const int top = pixel(std::min(vTop, vBottom), height);
+  const SDL_Rect source{left, top, pixel(std::max(uLeft, uRight), width) - left,
+                        pixel(std::max(vTop, vBottom), height) - top};
+  int flip = SDL_FLIP_NONE;
+  if (uLeft > uRight)
+    flip |= SDL_FLIP_HORIZONTAL;
+  if (vTop > vBottom)
+    flip |= SDL_FLIP_VERTICAL;
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyExF(renderer_.get(), texture, &source, &target, 0, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
 }
 
 SDL_Texture* SdlRenderer::imageTexture(Texture& texture) {
-    auto* data = dynamic_cast<GpuTexture*>(texture.backendData());
-    if (data != nullptr && data->belongsTo(renderer_)) return data->textureFor(renderer_);
-    SDL_Texture* loaded = prepared(IMG_LoadTexture(renderer_.get(), texture.fullPath().c_str()));
-    if (loaded == nullptr) {
-        Log::warn("sdl", "cannot load texture %s: %s", texture.fullPath().c_str(), IMG_GetError());
-    }
-    // A failed load is remembered too, so a broken file is tried once.
-    texture.setBackendData(std::make_unique<GpuTexture>(renderer_, loaded));
-    return loaded;
+  auto* data = dynamic_cast<GpuTexture*>(texture.backendData());
+  if (data != nullptr && data->belongsTo(renderer_))
+    return data->textureFor(renderer_);
+  SDL_Texture* loaded = prepared(IMG_LoadTexture(renderer_.get(), texture.fullPath().c_str()));
+  if (loaded == nullptr) {
+    Log::warn("sdl", "cannot load texture %s: %s", texture.fullPath().c_str(), IMG_GetError());
+  }
+  // A failed load is remembered too, so a broken file is tried once.
+  texture.setBackendData(std::make_unique<GpuTexture>(renderer_, loaded));
+  return loaded;
 }
 
 void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
-    if (clippedAway()) return;
-    if (quad.texture == nullptr || quad.opacity == 0) return;
-    SDL_Texture* texture = imageTexture(*quad.texture);
-    if (texture == nullptr) return;
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    if (width <= 0 || height <= 0) return;
-    const float w = static_cast<float>(width);
-    const float h = static_cast<float>(height);
-    const float left = quad.source.minX() / w;
-    const float right = quad.source.maxX() / w;
-    const float top = quad.source.minY() / h;
-    const float bottom = quad.source.maxY() / h;
-    const Rect& d = quad.destination;
-    Quad corners{Corner{{d.minX(), d.minY()}, {left, bottom}}, Corner{{d.maxX(), d.minY()}, {right, bottom}},
-                 Corner{{d.maxX(), d.maxY()}, {right, top}}, Corner{{d.minX(), d.maxY()}, {left, top}}};
-    if (quad.rotated) {
-        // Turned clockwise into the sheet: the picture's top edge runs down the region's right side.
-        corners[0].uv = {left, top};
-        corners[1].uv = {left, bottom};
-        corners[2].uv = {right, bottom};
-        corners[3].uv = {right, top};
-    }
-    drawQuad(texture, corners, quad.transform, SDL_Color{quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity});
+  if (clippedAway())
+    return;
+  if (quad.texture == nullptr || quad.opacity == 0)
+    return;
+  SDL_Texture* texture = imageTexture(*quad.texture);
+  if (texture == nullptr)
+    return;
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  if (width <= 0 || height <= 0)
+    return;
+  const float w = static_cast<float>(width);
+  const float h = static_cast<float>(height);
+  const float left = quad.source.minX() / w;
+  const float right = quad.source.maxX() / w;
+  const float top = quad.source.minY() / h;
+  const float bottom = quad.source.maxY() / h;
+  const Rect& d = quad.destination;
+  Quad corners{
+      Corner{{d.minX(), d.minY()}, {left, bottom}}, Corner{{d.maxX(), d.minY()}, {right, bottom}},
+      Corner{{d.maxX(), d.maxY()}, {right, top}}, Corner{{d.minX(), d.maxY()}, {left, top}}};
+  if (quad.rotated) {
+    // Turned clockwise into the sheet: the picture's top edge runs down the region's right side.
+    corners[0].uv = {left, top};
+    corners[1].uv = {left, bottom};
+    corners[2].uv = {right, bottom};
+    corners[3].uv = {right, top};
+  }
+  drawQuad(texture, corners, quad.transform,
+           SDL_Color{quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity});
 }
 
 void SdlRenderer::drawSolidRect(const SolidRect& rect) {
-    if (clippedAway()) return;
-    if (rect.color.a == 0) return;
-    const Rect& d = rect.destination;
-    const Quad corners{Corner{{d.minX(), d.minY()}, {0, 0}}, Corner{{d.maxX(), d.minY()}, {0, 0}},
-                       Corner{{d.maxX(), d.maxY()}, {0, 0}}, Corner{{d.minX(), d.maxY()}, {0, 0}}};
-    drawQuad(nullptr, corners, rect.transform, SDL_Color{rect.color.r, rect.color.g, rect.color.b, rect.color.a});
+  if (clippedAway())
+    return;
+  if (rect.color.a == 0)
+    return;
+  const Rect& d = rect.destination;
+  const Quad corners{Corner{{d.minX(), d.minY()}, {0, 0}}, Corner{{d.maxX(), d.minY()}, {0, 0}},
+                     Corner{{d.maxX(), d.maxY()}, {0, 0}}, Corner{{d.minX(), d.maxY()}, {0, 0}}};
+  drawQuad(nullptr, corners, rect.transform,
+           SDL_Color{rect.color.r, rect.color.g, rect.color.b, rect.color.a});
 }
 
 SDL_Texture* SdlRenderer::labelTexture(const Label& label, float labelScale) {
-    const float scale = pixelsPerPoint() * labelScale;
-    auto* data = dynamic_cast<GpuTexture*>(label.backendData());
-    if (data != nullptr && data->belongsTo(renderer_) && data->revision == label.revision() && data->scale == scale) {
-        return data->textureFor(renderer_);
-    }
-    TextEngine* engine = textEngine();
-    if (engine == nullptr) return nullptr;
-    const TextBitmap bitmap = engine->rasterize(label.style(), scale);
-    SDL_Texture* made = nullptr;
-    if (bitmap.width > 0 && bitmap.height > 0) {
-        made = prepared(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          bitmap.width, bitmap.height));
-        if (made != nullptr) SDL_UpdateTexture(made, nullptr, bitmap.rgba.data(), bitmap.width * 4);
-    }
-    auto fresh = std::make_unique<GpuTexture>(renderer_, made);
-    fresh->revision = label.revision();
-    fresh->scale = scale;
-    label.setBackendData(std::move(fresh));
-    return made;
+  const float scale = pixelsPerPoint() * labelScale;
+  auto* data = dynamic_cast<GpuTexture*>(label.backendData());
+  if (data != nullptr && data->belongsTo(renderer_) && data->revision == label.revision() &&
+      data->scale == scale) {
+    return data->textureFor(renderer_);
+  }
+  TextEngine* engine = textEngine();
+  if (engine == nullptr)
+    return nullptr;
+  const TextBitmap bitmap = engine->rasterize(label.style(), scale);
+  SDL_Texture* made = nullptr;
+  if (bitmap.width > 0 && bitmap.height > 0) {
+    made = prepared(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                      SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    if (made != nullptr)
+      SDL_UpdateTexture(made, nullptr, bitmap.rgba.data(), bitmap.width * 4);
+  }
+  auto fresh = std::make_unique<GpuTexture>(renderer_, made);
+  fresh->revision = label.revision();
+  fresh->scale = scale;
+  label.setBackendData(std::move(fresh));
+  return made;
 }
 
 void SdlRenderer::drawLabel(const LabelDraw& draw) {
-    if (clippedAway()) return;
-    if (draw.label == nullptr || draw.opacity == 0) return;
-    SDL_Texture* texture = labelTexture(*draw.label, labelScaleOf(draw.transform));
-    if (texture == nullptr) return;
-    const Rect& d = draw.destination;
-    const Quad corners{Corner{{d.minX(), d.minY()}, {0, 1}}, Corner{{d.maxX(), d.minY()}, {1, 1}},
-                       Corner{{d.maxX(), d.maxY()}, {1, 0}}, Corner{{d.minX(), d.maxY()}, {0, 0}}};
-    drawQuad(texture, corners, draw.transform, SDL_Color{255, 255, 255, draw.opacity});
+  if (clippedAway())
+    return;
+  if (draw.label == nullptr || draw.opacity == 0)
+    return;
+  SDL_Texture* texture = labelTexture(*draw.label, labelScaleOf(draw.transform));
+  if (texture == nullptr)
+    return;
+  const Rect& d = draw.destination;
+  const Quad corners{Corner{{d.minX(), d.minY()}, {0, 1}}, Corner{{d.maxX(), d.minY()}, {1, 1}},
+                     Corner{{d.maxX(), d.maxY()}, {1, 0}}, Corner{{d.minX(), d.maxY()}, {0, 0}}};
+  drawQuad(texture, corners, draw.transform, SDL_Color{255, 255, 255, draw.opacity});
 }
 
 }  // namespace engine::sdl

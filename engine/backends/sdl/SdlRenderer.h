@@ -22,46 +22,48 @@ class GpuTexture;
 // Clips become SDL clip rectangles in target pixels, each the intersection of its own area
 // with the clips around it and with the frame.
 class SdlRenderer : public Renderer {
-public:
-    explicit SdlRenderer(std::shared_ptr<SDL_Renderer> renderer);
+ public:
+  explicit SdlRenderer(std::shared_ptr<SDL_Renderer> renderer);
 
-    // Where the frame sits in the target; the letterbox is in target pixels.
-    void setTarget(const DesignResolution& resolution, const Letterbox& letterbox);
+  // Where the frame sits in the target; the letterbox is in target pixels.
+  void setTarget(const DesignResolution& resolution, const Letterbox& letterbox);
 
-    void beginFrame(Rgba clearColor) override;
-    void drawTexturedQuad(const TexturedQuad& quad) override;
-    void drawSolidRect(const SolidRect& rect) override;
-    void drawLabel(const LabelDraw& label) override;
-    void pushClip(const Rect& area) override;
-    void popClip() override;
-    void endFrame() override;
+  void beginFrame(Rgba clearColor) override;
+  void drawTexturedQuad(const TexturedQuad& quad) override;
+  void drawSolidRect(const SolidRect& rect) override;
+  void drawLabel(const LabelDraw& label) override;
+  void pushClip(const Rect& area) override;
+  void popClip() override;
+  void endFrame() override;
 
-    SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
+  SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
 
-private:
-    struct Corner {
-        Vec2 point;     // node space
-        SDL_FPoint uv;  // 0..1 in the texture
-    };
-    // Corners in the order bottom-left, bottom-right, top-right, top-left.
-    using Quad = std::array<Corner, 4>;
+ private:
+  struct Corner {
+    Vec2 point;     // node space
+    SDL_FPoint uv;  // 0..1 in the texture
+  };
+  // Corners in the order bottom-left, bottom-right, top-right, top-left.
+  using Quad = std::array<Corner, 4>;
 
-    SDL_FPoint toTarget(const Affine& transform, Vec2 point) const;
-    void drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform, SDL_Color color);
-    void copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex, 5>& corners, SDL_Color color);
-    SDL_Texture* imageTexture(Texture& texture);
-    SDL_Texture* labelTexture(const Label& label, float labelScale);
-    float pixelsPerPoint() const { return resolution_.scale() * letterbox_.scale(); }
-    SDL_Rect frameRect() const;
-    SDL_Rect targetRect(const Rect& area) const;
-    void applyClip();
-    bool clippedAway() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
+  SDL_FPoint toTarget(const Affine& transform, Vec2 point) const;
+  void drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform, SDL_Color color);
+  void copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex, 5>& corners, SDL_Color color);
+  SDL_Texture* imageTexture(Texture& texture);
+  SDL_Texture* labelTexture(const Label& label, float labelScale);
+  float pixelsPerPoint() const { return resolution_.scale() * letterbox_.scale(); }
+  SDL_Rect frameRect() const;
+  SDL_Rect targetRect(const Rect& area) const;
+  void applyClip();
+  bool clippedAway() const {
+    return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
+  }
 
-    std::shared_ptr<SDL_Renderer> renderer_;
-    bool software_;
-    DesignResolution resolution_;
-    Letterbox letterbox_{750, 1334, 750, 1334};
-    std::vector<SDL_Rect> clips_;  // target pixels; the frame at the bottom
+  std::shared_ptr<SDL_Renderer> renderer_;
+  bool software_;
+  DesignResolution resolution_;
+  Letterbox letterbox_{750, 1334, 750, 1334};
+  std::vector<SDL_Rect> clips_;  // target pixels; the frame at the bottom
 };
 
 }  // namespace engine::sdl

@@ -8,14 +8,14 @@ namespace engine::sdl {
 // Label text measured and drawn with SDL_ttf; the system font comes from fontconfig by the
 // language of the text. Works without a window.
 class SdlTextEngine : public TextEngine {
-public:
-    Size measure(const TextStyle& style) override;
-    TextBitmap rasterize(const TextStyle& style, float scale) override;
+ public:
+  Size measure(const TextStyle& style) override;
+  TextBitmap rasterize(const TextStyle& style, float scale) override;
 
-    TextRasterizer& rasterizer() { return rasterizer_; }
+  TextRasterizer& rasterizer() { return rasterizer_; }
 
-private:
-    TextRasterizer rasterizer_;
+ private:
+  TextRasterizer rasterizer_;
 };
 
 }  // namespace engine::sdl

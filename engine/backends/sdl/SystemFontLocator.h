@@ -15,23 +15,25 @@ namespace engine::sdl {
 // Picks the system font for a text through fontconfig: the fonts preferred for the text's
 // language, first one that has a glyph for every character of the text.
 class SystemFontLocator {
-public:
-    SystemFontLocator();
-    ~SystemFontLocator();
-    SystemFontLocator(const SystemFontLocator&) = delete;
-    SystemFontLocator& operator=(const SystemFontLocator&) = delete;
+ public:
+  SystemFontLocator();
+  ~SystemFontLocator();
+  SystemFontLocator(const SystemFontLocator&) = delete;
+  SystemFontLocator& operator=(const SystemFontLocator&) = delete;
 
-    // Empty when fontconfig knows no font at all.
-    std::optional<FontFace> faceFor(std::string_view utf8);
+  // Empty when fontconfig knows no font at all.
+  std::optional<FontFace> faceFor(std::string_view utf8);
 
-private:
-    struct FontSetDeleter { void operator()(FcFontSet* s) const { FcFontSetDestroy(s); } };
-    using FontSetHandle = std::unique_ptr<FcFontSet, FontSetDeleter>;
+ private:
+  struct FontSetDeleter {
+    void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+  };
+  using FontSetHandle = std::unique_ptr<FcFontSet, FontSetDeleter>;
 
-    FcFontSet* sortedFontsFor(const std::string& language);
+  FcFontSet* sortedFontsFor(const std::string& language);
 
-    FcConfig* config_ = nullptr;
-    std::map<std::string, FontSetHandle> sortedByLanguage_;
+  FcConfig* config_ = nullptr;
+  std::map<std::string, FontSetHandle> sortedByLanguage_;
 };
 
 }  // namespace engine::sdl

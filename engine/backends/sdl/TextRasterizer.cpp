@@ -14,167 +14,194 @@ namespace engine::sdl {
 namespace {
 
 std::string normalised(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\r') continue;
-        if (c == '\t') {
-            out += "    ";
-            continue;
-        }
-        out += c;
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\r')
+      continue;
+    if (c == '\t') {
+      out += "    ";
+      continue;
     }
-    return out;
+    out += c;
+  }
+  return out;
 }
 
 int runWidthOf(TTF_Font* font, const std::string& text) {
-    if (text.empty()) return 0;
-    int width = 0;
-    int height = 0;
-    if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) return 0;
-    return width;
+  if (text.empty())
+    return 0;
+  int width = 0;
+  int height = 0;
+  if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0)
+    return 0;
+  return width;
 }
 
-SDL_Color sdlColor(Rgba c) { return {c.r, c.g, c.b, c.a}; }
+SDL_Color sdlColor(Rgba c) {
+  return {c.r, c.g, c.b, c.a};
+}
 
 int alignedX(HorizontalAlignment align, int boxWidth, int lineWidth) {
-    switch (align) {
-        case HorizontalAlignment::Center: return (boxWidth - lineWidth) / 2;
-        case HorizontalAlignment::Right: return boxWidth - lineWidth;
-        case HorizontalAlignment::Left: break;
-    }
-    return 0;
+  switch (align) {
+    case HorizontalAlignment::Center:
+      return (boxWidth - lineWidth) / 2;
+    case HorizontalAlignment::Right:
+      return boxWidth - lineWidth;
+    case HorizontalAlignment::Left:
+      break;
+  }
+  return 0;
 }
 
 }  // namespace
 
 int scaledPixels(float points, float scale) {
-    return std::max(1, static_cast<int>(std::lround(points * scale)));
+  return std::max(1, static_cast<int>(std::lround(points * scale)));
 }
 
 TextRasterizer::TextRasterizer() = default;
 
-std::optional<FontFace> TextRasterizer::faceFor(std::string_view text, const std::string& fontPath) {
-    if (!fontPath.empty()) {
-        if (SDL_RWops* probe = SDL_RWFromFile(fontPath.c_str(), "rb")) {
-            SDL_RWclose(probe);
-            return FontFace{fontPath, 0};
-        }
-        if (!reportedMissingFiles_[fontPath]) {
-            reportedMissingFiles_[fontPath] = true;
-            Log::warn("sdl", "font file %s not found, using the system font", fontPath.c_str());
-        }
+std::optional<FontFace> TextRasterizer::faceFor(std::string_view text,
+                                                const std::string& fontPath) {
+  if (!fontPath.empty()) {
+    if (SDL_RWops* probe = SDL_RWFromFile(fontPath.c_str(), "rb")) {
+      SDL_RWclose(probe);
+      return FontFace{fontPath, 0};
     }
-    return locator_.faceFor(text);
+    if (!reportedMissingFiles_[fontPath]) {
+      reportedMissingFiles_[fontPath] = true;
+      Log::warn("sdl", "font file %s not found, using the system font", fontPath.c_str());
+    }
+  }
+  return locator_.faceFor(text);
 }
 
-TextRasterizer::Fonts TextRasterizer::openFonts(const FontFace& face, float pixelSize, int outlineSize,
-                                                bool rightToLeft) {
-    Fonts fonts;
-    const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
-    fonts.inner = fonts_.font(face, size, 0, rightToLeft);
-    if (fonts.inner != nullptr && outlineSize > 0) {
-        fonts.outline = fonts_.font(face, size, outlineSize, rightToLeft);
-        fonts.outlinePixels = fonts.outline != nullptr ? outlineSize : 0;
-    }
-    return fonts;
+TextRasterizer::Fonts TextRasterizer::openFonts(const FontFace& face, float pixelSize,
+                                                int outlineSize, bool rightToLeft) {
+  Fonts fonts;
+  const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
+  fonts.inner = fonts_.font(face, size, 0, rightToLeft);
+  if (fonts.inner != nullptr && outlineSize > 0) {
+    fonts.outline = fonts_.font(face, size, outlineSize, rightToLeft);
+    fonts.outlinePixels = fonts.outline != nullptr ? outlineSize : 0;
+  }
+  return fonts;
 }
 
-TextRasterizer::FontPair TextRasterizer::openFontPair(const FontFace& face, float pixelSize, int outlineSize,
-                                                      bool hasRightToLeft) {
-    FontPair pair;
-    pair.leftToRight = openFonts(face, pixelSize, outlineSize, false);
-    if (hasRightToLeft) pair.rightToLeft = openFonts(face, pixelSize, outlineSize, true);
-    return pair;
+TextRasterizer::FontPair TextRasterizer::openFontPair(const FontFace& face, float pixelSize,
+                                                      int outlineSize, bool hasRightToLeft) {
+  FontPair pair;
+  pair.leftToRight = openFonts(face, pixelSize, outlineSize, false);
+  if (hasRightToLeft)
+    pair.rightToLeft = openFonts(face, pixelSize, outlineSize, true);
+  return pair;
 }
 
 int TextRasterizer::lineWidthOf(const FontPair& fonts, std::string_view line) {
-    int width = 0;
-    for (const BidiRun& run : visualRuns(line)) width += runWidthOf(fonts.along(run.rightToLeft).inner, run.text);
-    return width;
+  int width = 0;
+  for (const BidiRun& run : visualRuns(line))
+    width += runWidthOf(fonts.along(run.rightToLeft).inner, run.text);
+  return width;
 }
 
 TextLayout TextRasterizer::layout(const TextStyle& style) {
-    TextLayout result;
-    if (!ttf_.ok()) return result;
-    fonts_.trim();
-    const std::string text = normalised(style.text);
-    const std::optional<FontFace> face = faceFor(text, style.fontFile);
-    if (!face) return result;
-    result.face = *face;
-    result.rightToLeft = detectTextScript(text).rightToLeft;
-    const int outline = style.outlineSize > 0 ? style.outlineSize : 0;
-    const FontPair fonts = openFontPair(*face, style.fontSize, outline, result.rightToLeft);
-    if (fonts.leftToRight.inner == nullptr && !style.fontFile.empty()) {
-        // The file exists but is no font: fall back to the system font.
-        TextStyle systemStyle = style;
-        systemStyle.fontFile.clear();
-        return layout(systemStyle);
-    }
-    if (fonts.leftToRight.inner == nullptr || text.empty()) return result;
-
-    TTF_Font* inner = fonts.leftToRight.inner;
-    const int border = 2 * fonts.leftToRight.outlinePixels;
-    const int wrapWidth = style.lineWidth > 0 ? std::max(1, static_cast<int>(style.lineWidth) - border) : 0;
-    result.lines = breakLines(text, wrapWidth, [&fonts](std::string_view line) { return lineWidthOf(fonts, line); });
-    int widest = 0;
-    for (const std::string& line : result.lines) widest = std::max(widest, lineWidthOf(fonts, line));
-    const int lines = static_cast<int>(result.lines.size());
-    result.width = style.lineWidth > 0 ? static_cast<int>(std::ceil(style.lineWidth)) : widest + border;
-    result.height = (lines - 1) * TTF_FontLineSkip(inner) + TTF_FontHeight(inner) + border;
+  TextLayout result;
+  if (!ttf_.ok())
     return result;
+  fonts_.trim();
+  const std::string text = normalised(style.text);
+  const std::optional<FontFace> face = faceFor(text, style.fontFile);
+  if (!face)
+    return result;
+  result.face = *face;
+  result.rightToLeft = detectTextScript(text).rightToLeft;
+  const int outline = style.outlineSize > 0 ? style.outlineSize : 0;
+  const FontPair fonts = openFontPair(*face, style.fontSize, outline, result.rightToLeft);
+  if (fonts.leftToRight.inner == nullptr && !style.fontFile.empty()) {
+    // The file exists but is no font: fall back to the system font.
+    TextStyle systemStyle = style;
+    systemStyle.fontFile.clear();
+    return layout(systemStyle);
+  }
+  if (fonts.leftToRight.inner == nullptr || text.empty())
+    return result;
+
+  TTF_Font* inner = fonts.leftToRight.inner;
+  const int border = 2 * fonts.leftToRight.outlinePixels;
+  const int wrapWidth =
+      style.lineWidth > 0 ? std::max(1, static_cast<int>(style.lineWidth) - border) : 0;
+  result.lines = breakLines(text, wrapWidth,
+                            [&fonts](std::string_view line) { return lineWidthOf(fonts, line); });
+  int widest = 0;
+  for (const std::string& line : result.lines)
+    widest = std::max(widest, lineWidthOf(fonts, line));
+  const int lines = static_cast<int>(result.lines.size());
+  result.width =
+      style.lineWidth > 0 ? static_cast<int>(std::ceil(style.lineWidth)) : widest + border;
+  result.height = (lines - 1) * TTF_FontLineSkip(inner) + TTF_FontHeight(inner) + border;
+  return result;
 }
 
 SurfaceHandle TextRasterizer::renderRun(TTF_Font* font, const std::string& text, SDL_Color color) {
-    if (text.empty()) return nullptr;
-    SurfaceHandle rendered(TTF_RenderUTF8_Blended(font, text.c_str(), color));
-    if (!rendered) return nullptr;
-    return SurfaceHandle(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (text.empty())
+    return nullptr;
+  SurfaceHandle rendered(TTF_RenderUTF8_Blended(font, text.c_str(), color));
+  if (!rendered)
+    return nullptr;
+  return SurfaceHandle(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 SurfaceHandle TextRasterizer::render(const TextStyle& style, float scale) {
-    const TextLayout laid = layout(style);  // trims the font cache before any font is held
-    if (laid.width <= 0 || laid.height <= 0 || laid.lines.empty()) return nullptr;
-    const int outline = style.outlineSize > 0 ? scaledPixels(static_cast<float>(style.outlineSize), scale) : 0;
-    const FontPair fonts = openFontPair(laid.face, style.fontSize * scale, outline, laid.rightToLeft);
-    TTF_Font* inner = fonts.leftToRight.inner;
-    if (inner == nullptr) return nullptr;
+  const TextLayout laid = layout(style);  // trims the font cache before any font is held
+  if (laid.width <= 0 || laid.height <= 0 || laid.lines.empty())
+    return nullptr;
+  const int outline =
+      style.outlineSize > 0 ? scaledPixels(static_cast<float>(style.outlineSize), scale) : 0;
+  const FontPair fonts = openFontPair(laid.face, style.fontSize * scale, outline, laid.rightToLeft);
+  TTF_Font* inner = fonts.leftToRight.inner;
+  if (inner == nullptr)
+    return nullptr;
 
-    const int border = fonts.leftToRight.outlinePixels;
-    const int lineSkip = TTF_FontLineSkip(inner);
-    std::vector<int> widths;
-    int widest = 0;
-    for (const std::string& line : laid.lines) {
-        widths.push_back(lineWidthOf(fonts, line));
-        widest = std::max(widest, widths.back());
-    }
-    const int boxWidth = std::max(static_cast<int>(std::ceil(static_cast<float>(laid.width) * scale)),
-                                  widest + 2 * border);
-    const int lineCount = static_cast<int>(laid.lines.size());
-    const int boxHeight = std::max(static_cast<int>(std::ceil(static_cast<float>(laid.height) * scale)),
-                                   (lineCount - 1) * lineSkip + TTF_FontHeight(inner) + 2 * border);
-    SurfaceHandle box(SDL_CreateRGBSurfaceWithFormat(0, boxWidth, boxHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!box) return nullptr;
-    SDL_FillRect(box.get(), nullptr, 0);
+  const int border = fonts.leftToRight.outlinePixels;
+  const int lineSkip = TTF_FontLineSkip(inner);
+  std::vector<int> widths;
+  int widest = 0;
+  for (const std::string& line : laid.lines) {
+    widths.push_back(lineWidthOf(fonts, line));
+    widest = std::max(widest, widths.back());
+  }
+  const int boxWidth = std::max(static_cast<int>(std::ceil(static_cast<float>(laid.width) * scale)),
+                                widest + 2 * border);
+  const int lineCount = static_cast<int>(laid.lines.size());
+  const int boxHeight =
+      std::max(static_cast<int>(std::ceil(static_cast<float>(laid.height) * scale)),
+               (lineCount - 1) * lineSkip + TTF_FontHeight(inner) + 2 * border);
+  SurfaceHandle box(
+      SDL_CreateRGBSurfaceWithFormat(0, boxWidth, boxHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!box)
+    return nullptr;
+  SDL_FillRect(box.get(), nullptr, 0);
 
-    for (int i = 0; i < lineCount; ++i) {
-        const std::string& line = laid.lines[static_cast<std::size_t>(i)];
-        int x = alignedX(style.alignment, boxWidth - 2 * border, widths[static_cast<std::size_t>(i)]);
-        const int y = i * lineSkip;
-        for (const BidiRun& run : visualRuns(line)) {
-            const Fonts& runFonts = fonts.along(run.rightToLeft);
-            if (runFonts.outline != nullptr) {
-                if (SurfaceHandle around = renderRun(runFonts.outline, run.text, sdlColor(style.outlineColor))) {
-                    blendOver(*box, *around, x, y);
-                }
-            }
-            if (SurfaceHandle glyphs = renderRun(runFonts.inner, run.text, sdlColor(style.textColor))) {
-                blendOver(*box, *glyphs, x + border, y + border);
-            }
-            x += runWidthOf(runFonts.inner, run.text);
+  for (int i = 0; i < lineCount; ++i) {
+    const std::string& line = laid.lines[static_cast<std::size_t>(i)];
+    int x = alignedX(style.alignment, boxWidth - 2 * border, widths[static_cast<std::size_t>(i)]);
+    const int y = i * lineSkip;
+    for (const BidiRun& run : visualRuns(line)) {
+      const Fonts& runFonts = fonts.along(run.rightToLeft);
+      if (runFonts.outline != nullptr) {
+        if (SurfaceHandle around =
+                renderRun(runFonts.outline, run.text, sdlColor(style.outlineColor))) {
+          blendOver(*box, *around, x, y);
         }
+      }
+      if (SurfaceHandle glyphs = renderRun(runFonts.inner, run.text, sdlColor(style.textColor))) {
+        blendOver(*box, *glyphs, x + border, y + border);
+      }
+      x += runWidthOf(runFonts.inner, run.text);
     }
-    return box;
+  }
+  return box;
 }
 
 }  // namespace engine::sdl

@@ -16,50 +16,53 @@ namespace engine::sdl {
 
 // Lines of a text as laid out at scale 1, and the box they fill.
 struct TextLayout {
-    std::vector<std::string> lines;  // in reading order; each is placed run by run (BidiRuns.h)
-    FontFace face;
-    bool rightToLeft = false;  // the text has right-to-left letters
-    int width = 0;
-    int height = 0;
+  std::vector<std::string> lines;  // in reading order; each is placed run by run (BidiRuns.h)
+  FontFace face;
+  bool rightToLeft = false;  // the text has right-to-left letters
+  int width = 0;
+  int height = 0;
 };
 
 // Lays out and draws label text with SDL_ttf. Lines are chosen once, at scale 1, so a label
 // drawn at any scale keeps the lines and box its measured size promised.
 class TextRasterizer {
-public:
-    TextRasterizer();
+ public:
+  TextRasterizer();
 
-    TextLayout layout(const TextStyle& style);
+  TextLayout layout(const TextStyle& style);
 
-    // The text drawn at scale pixels per point into a surface of (about) the layout's box times
-    // scale, straight alpha ARGB8888; null for an empty box or when no font can be opened.
-    SurfaceHandle render(const TextStyle& style, float scale);
+  // The text drawn at scale pixels per point into a surface of (about) the layout's box times
+  // scale, straight alpha ARGB8888; null for an empty box or when no font can be opened.
+  SurfaceHandle render(const TextStyle& style, float scale);
 
-    // The face a text would be drawn with.
-    std::optional<FontFace> faceFor(std::string_view text, const std::string& fontPath);
+  // The face a text would be drawn with.
+  std::optional<FontFace> faceFor(std::string_view text, const std::string& fontPath);
 
-private:
-    struct Fonts {
-        TTF_Font* inner = nullptr;
-        TTF_Font* outline = nullptr;  // the same face grown by the outline; null without one
-        int outlinePixels = 0;
-    };
-    // The face set up for shaping each way; right to left only for texts that need it.
-    struct FontPair {
-        Fonts leftToRight;
-        Fonts rightToLeft;
-        const Fonts& along(bool rtl) const { return rtl && rightToLeft.inner != nullptr ? rightToLeft : leftToRight; }
-    };
-    Fonts openFonts(const FontFace& face, float pixelSize, int outlineSize, bool rightToLeft);
-    FontPair openFontPair(const FontFace& face, float pixelSize, int outlineSize, bool hasRightToLeft);
-    // The runs of the line side by side, each shaped its own way.
-    static int lineWidthOf(const FontPair& fonts, std::string_view line);
-    SurfaceHandle renderRun(TTF_Font* font, const std::string& text, SDL_Color color);
+ private:
+  struct Fonts {
+    TTF_Font* inner = nullptr;
+    TTF_Font* outline = nullptr;  // the same face grown by the outline; null without one
+    int outlinePixels = 0;
+  };
+  // The face set up for shaping each way; right to left only for texts that need it.
+  struct FontPair {
+    Fonts leftToRight;
+    Fonts rightToLeft;
+    const Fonts& along(bool rtl) const {
+      return rtl && rightToLeft.inner != nullptr ? rightToLeft : leftToRight;
+    }
+  };
+  Fonts openFonts(const FontFace& face, float pixelSize, int outlineSize, bool rightToLeft);
+  FontPair openFontPair(const FontFace& face, float pixelSize, int outlineSize,
+                        bool hasRightToLeft);
+  // The runs of the line side by side, each shaped its own way.
+  static int lineWidthOf(const FontPair& fonts, std::string_view line);
+  SurfaceHandle renderRun(TTF_Font* font, const std::string& text, SDL_Color color);
 
-    TtfSession ttf_;
-    SystemFontLocator locator_;
-    FontCache fonts_;
-    std::map<std::string, bool> reportedMissingFiles_;
+  TtfSession ttf_;
+  SystemFontLocator locator_;
+  FontCache fonts_;
+  std::map<std::string, bool> reportedMissingFiles_;
 };
 
 int scaledPixels(float points, float scale);

@@ -6,55 +6,67 @@ namespace engine::sdl {
 
 namespace {
 
-bool inRange(char32_t c, char32_t low, char32_t high) { return c >= low && c <= high; }
+bool inRange(char32_t c, char32_t low, char32_t high) {
+  return c >= low && c <= high;
+}
 
 bool isHangul(char32_t c) {
-    return inRange(c, 0xAC00, 0xD7AF) || inRange(c, 0x1100, 0x11FF) || inRange(c, 0x3130, 0x318F);
+  return inRange(c, 0xAC00, 0xD7AF) || inRange(c, 0x1100, 0x11FF) || inRange(c, 0x3130, 0x318F);
 }
 
-bool isKana(char32_t c) { return inRange(c, 0x3040, 0x30FF) || inRange(c, 0x31F0, 0x31FF); }
+bool isKana(char32_t c) {
+  return inRange(c, 0x3040, 0x30FF) || inRange(c, 0x31F0, 0x31FF);
+}
 
 bool isHan(char32_t c) {
-    return inRange(c, 0x4E00, 0x9FFF) || inRange(c, 0x3400, 0x4DBF) || inRange(c, 0xF900, 0xFAFF) ||
-           inRange(c, 0x20000, 0x2FA1F);
+  return inRange(c, 0x4E00, 0x9FFF) || inRange(c, 0x3400, 0x4DBF) || inRange(c, 0xF900, 0xFAFF) ||
+         inRange(c, 0x20000, 0x2FA1F);
 }
 
-bool isCyrillic(char32_t c) { return inRange(c, 0x0400, 0x052F); }
+bool isCyrillic(char32_t c) {
+  return inRange(c, 0x0400, 0x052F);
+}
 
 bool isUkrainianOnly(char32_t c) {
-    // і ї є ґ and their capitals do not occur in Russian.
-    return c == 0x0456 || c == 0x0457 || c == 0x0454 || c == 0x0491 || c == 0x0406 || c == 0x0407 ||
-           c == 0x0404 || c == 0x0490;
+  // і ї є ґ and their capitals do not occur in Russian.
+  return c == 0x0456 || c == 0x0457 || c == 0x0454 || c == 0x0491 || c == 0x0406 || c == 0x0407 ||
+         c == 0x0404 || c == 0x0490;
 }
 
 }  // namespace
 
 bool isArabicChar(char32_t c) {
-    return inRange(c, 0x0600, 0x06FF) || inRange(c, 0x0750, 0x077F) || inRange(c, 0x08A0, 0x08FF) ||
-           inRange(c, 0xFB50, 0xFDFF) || inRange(c, 0xFE70, 0xFEFF);
+  return inRange(c, 0x0600, 0x06FF) || inRange(c, 0x0750, 0x077F) || inRange(c, 0x08A0, 0x08FF) ||
+         inRange(c, 0xFB50, 0xFDFF) || inRange(c, 0xFE70, 0xFEFF);
 }
 
 bool isBreakAnywhereChar(char32_t c) {
-    return isHan(c) || isKana(c) || inRange(c, 0x3000, 0x303F) || inRange(c, 0xFF00, 0xFFEF);
+  return isHan(c) || isKana(c) || inRange(c, 0x3000, 0x303F) || inRange(c, 0xFF00, 0xFFEF);
 }
 
 TextScript detectTextScript(std::string_view utf8) {
-    bool arabic = false, hangul = false, kana = false, han = false, cyrillic = false, ukrainian = false;
-    for (const Utf8Char& ch : decodeUtf8(utf8)) {
-        const char32_t c = ch.code;
-        arabic = arabic || isArabicChar(c);
-        hangul = hangul || isHangul(c);
-        kana = kana || isKana(c);
-        han = han || isHan(c);
-        cyrillic = cyrillic || isCyrillic(c);
-        ukrainian = ukrainian || isUkrainianOnly(c);
-    }
-    if (arabic) return {"ar", true};
-    if (hangul) return {"ko", false};
-    if (kana) return {"ja", false};
-    if (han) return {"zh-cn", false};
-    if (cyrillic) return {ukrainian ? "uk" : "ru", false};
-    return {"en", false};
+  bool arabic = false, hangul = false, kana = false, han = false, cyrillic = false,
+       ukrainian = false;
+  for (const Utf8Char& ch : decodeUtf8(utf8)) {
+    const char32_t c = ch.code;
+    arabic = arabic || isArabicChar(c);
+    hangul = hangul || isHangul(c);
+    kana = kana || isKana(c);
+    han = han || isHan(c);
+    cyrillic = cyrillic || isCyrillic(c);
+    ukrainian = ukrainian || isUkrainianOnly(c);
+  }
+  if (arabic)
+    return {"ar", true};
+  if (hangul)
+    return {"ko", false};
+  if (kana)
+    return {"ja", false};
+  if (han)
+    return {"zh-cn", false};
+  if (cyrillic)
+    return {ukrainian ? "uk" : "ru", false};
+  return {"en", false};
 }
 
 }  // namespace engine::sdl

@@ -7,8 +7,8 @@ namespace engine::sdl {
 
 // What the characters of a text say about how to pick a font and lay it out.
 struct TextScript {
-    std::string language;       // fontconfig language tag: "en", "zh-cn", "ja", "ko", "ru", "uk" or "ar"
-    bool rightToLeft = false;
+  std::string language;  // fontconfig language tag: "en", "zh-cn", "ja", "ko", "ru", "uk" or "ar"
+  bool rightToLeft = false;
 };
 
 TextScript detectTextScript(std::string_view utf8);

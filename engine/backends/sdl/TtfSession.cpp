@@ -7,11 +7,13 @@
 namespace engine::sdl {
 
 TtfSession::TtfSession() : ok_(TTF_Init() == 0) {
-    if (!ok_) Log::error("sdl", "SDL_ttf failed to start: %s", TTF_GetError());
+  if (!ok_)
+    Log::error("sdl", "SDL_ttf failed to start: %s", TTF_GetError());
 }
 
 TtfSession::~TtfSession() {
-    if (ok_) TTF_Quit();
+  if (ok_)
+    TTF_Quit();
 }
 
 }  // namespace engine::sdl

@@ -7,11 +7,13 @@
 namespace engine::sdl {
 
 VideoSession::VideoSession() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
-    if (!ok_) Log::error("sdl", "no video: %s", SDL_GetError());
+  if (!ok_)
+    Log::error("sdl", "no video: %s", SDL_GetError());
 }
 
 VideoSession::~VideoSession() {
-    if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (ok_)
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 }  // namespace engine::sdl

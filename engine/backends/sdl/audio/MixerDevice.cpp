@@ -8,30 +8,30 @@
 namespace engine {
 
 MixerDevice::MixerDevice() {
-    subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!subsystem_) {
-        Log::error("Audio", "no audio subsystem: %s", SDL_GetError());
-        return;
-    }
-    // Mix_Init only loads optional decoders; WAV needs none, so a failure here is no reason to stop.
-    decoders_ = Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    opened_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (!opened_) {
-        Log::error("Audio", "cannot open the audio device: %s", Mix_GetError());
-    }
+  subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!subsystem_) {
+    Log::error("Audio", "no audio subsystem: %s", SDL_GetError());
+    return;
+  }
+  // Mix_Init only loads optional decoders; WAV needs none, so a failure here is no reason to stop.
+  decoders_ = Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  opened_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  if (!opened_) {
+    Log::error("Audio", "cannot open the audio device: %s", Mix_GetError());
+  }
 }
 
 MixerDevice::~MixerDevice() {
-    if (opened_) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-    }
-    if (decoders_ != 0) {
-        Mix_Quit();
-    }
-    if (subsystem_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+  if (opened_) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+  }
+  if (decoders_ != 0) {
+    Mix_Quit();
+  }
+  if (subsystem_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 }
 
 }  // namespace engine

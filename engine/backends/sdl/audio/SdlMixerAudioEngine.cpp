@@ -15,153 +15,159 @@ constexpr const char* kTag = "Audio";
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 256;
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
-void SdlMixerAudioEngine::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlMixerAudioEngine::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+  Mix_FreeChunk(chunk);
+}
 
 SdlMixerAudioEngine::SdlMixerAudioEngine(const Files& files) : files_(files) {}
 
-SdlMixerAudioEngine::~SdlMixerAudioEngine() { shutDown(); }
+SdlMixerAudioEngine::~SdlMixerAudioEngine() {
+  shutDown();
+}
 
 bool SdlMixerAudioEngine::start() {
-    if (device_) {
-        return device_->valid();
-    }
-    device_.emplace();
-    if (!device_->valid()) {
-        return false;
-    }
-    const int channels = Mix_AllocateChannels(kFirstChannels);
-    channelIds_.assign(static_cast<std::size_t>(channels), kInvalidId);
-    channelVolumes_.assign(static_cast<std::size_t>(channels), 0.0f);
-    return true;
+  if (device_) {
+    return device_->valid();
+  }
+  device_.emplace();
+  if (!device_->valid()) {
+    return false;
+  }
+  const int channels = Mix_AllocateChannels(kFirstChannels);
+  channelIds_.assign(static_cast<std::size_t>(channels), kInvalidId);
+  channelVolumes_.assign(static_cast<std::size_t>(channels), 0.0f);
+  return true;
 }
 
 Mix_Chunk* SdlMixerAudioEngine::chunkFor(const std::string& file) {
-    const std::string path = files_.fullPath(file);
-    if (path.empty()) {
-        Log::warn(kTag, "no sound file %s", file.c_str());
-        return nullptr;
-    }
-    if (const auto it = chunks_.find(path); it != chunks_.end()) {
-        return it->second.get();
-    }
-    ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
-    if (!chunk) {
-        Log::warn(kTag, "cannot play %s: %s", file.c_str(), Mix_GetError());
-        return nullptr;
-    }
-    return chunks_.emplace(path, std::move(chunk)).first->second.get();
+  const std::string path = files_.fullPath(file);
+  if (path.empty()) {
+    Log::warn(kTag, "no sound file %s", file.c_str());
+    return nullptr;
+  }
+  if (const auto it = chunks_.find(path); it != chunks_.end()) {
+    return it->second.get();
+  }
+  ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
+  if (!chunk) {
+    Log::warn(kTag, "cannot play %s: %s", file.c_str(), Mix_GetError());
+    return nullptr;
+  }
+  return chunks_.emplace(path, std::move(chunk)).first->second.get();
 }
 
 int SdlMixerAudioEngine::freeChannel() {
-    const int count = static_cast<int>(channelIds_.size());
-    for (int channel = 0; channel < count; ++channel) {
-        if (!Mix_Playing(channel)) {
-            return channel;
-        }
+  const int count = static_cast<int>(channelIds_.size());
+  for (int channel = 0; channel < count; ++channel) {
+    if (!Mix_Playing(channel)) {
+      return channel;
     }
-    if (count >= kMostChannels) {
-        return -1;
-    }
-    const int grown = Mix_AllocateChannels(std::min(count * 2, kMostChannels));
-    channelIds_.resize(static_cast<std::size_t>(grown), kInvalidId);
-    channelVolumes_.resize(static_cast<std::size_t>(grown), 0.0f);
-    return grown > count ? count : -1;
+  }
+  if (count >= kMostChannels) {
+    return -1;
+  }
+  const int grown = Mix_AllocateChannels(std::min(count * 2, kMostChannels));
+  channelIds_.resize(static_cast<std::size_t>(grown), kInvalidId);
+  channelVolumes_.resize(static_cast<std::size_t>(grown), 0.0f);
+  return grown > count ? count : -1;
 }
 
 AudioId SdlMixerAudioEngine::play(const std::string& file, bool loop, float volume) {
-    if (!start()) {
-        return kInvalidId;
-    }
-    Mix_Chunk* chunk = chunkFor(file);
-    if (chunk == nullptr) {
-        return kInvalidId;
-    }
-    const int channel = freeChannel();
-    if (channel < 0) {
-        Log::warn(kTag, "cannot play %s: no free channel", file.c_str());
-        return kInvalidId;
-    }
-    // The channel keeps the volume of its previous sound; set the new one before it starts so
-    // that no first samples come out at the old volume.
-    Mix_Volume(channel, mixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) {
-        Log::warn(kTag, "cannot play %s: %s", file.c_str(), Mix_GetError());
-        return kInvalidId;
-    }
-    const AudioId id = nextId_++;
-    channelIds_[static_cast<std::size_t>(channel)] = id;
-    channelVolumes_[static_cast<std::size_t>(channel)] = std::clamp(volume, 0.0f, 1.0f);
-    return id;
+  if (!start()) {
+    return kInvalidId;
+  }
+  Mix_Chunk* chunk = chunkFor(file);
+  if (chunk == nullptr) {
+    return kInvalidId;
+  }
+  const int channel = freeChannel();
+  if (channel < 0) {
+    Log::warn(kTag, "cannot play %s: no free channel", file.c_str());
+    return kInvalidId;
+  }
+  // The channel keeps the volume of its previous sound; set the new one before it starts so
+  // that no first samples come out at the old volume.
+  Mix_Volume(channel, mixerVolume(volume));
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) {
+    Log::warn(kTag, "cannot play %s: %s", file.c_str(), Mix_GetError());
+    return kInvalidId;
+  }
+  const AudioId id = nextId_++;
+  channelIds_[static_cast<std::size_t>(channel)] = id;
+  channelVolumes_[static_cast<std::size_t>(channel)] = std::clamp(volume, 0.0f, 1.0f);
+  return id;
 }
 
 int SdlMixerAudioEngine::channelOf(AudioId id) const {
-    if (id == kInvalidId) {
-        return -1;
-    }
-    const auto it = std::find(channelIds_.begin(), channelIds_.end(), id);
-    if (it == channelIds_.end()) {
-        return -1;
-    }
-    const int channel = static_cast<int>(it - channelIds_.begin());
-    return Mix_Playing(channel) ? channel : -1;
+  if (id == kInvalidId) {
+    return -1;
+  }
+  const auto it = std::find(channelIds_.begin(), channelIds_.end(), id);
+  if (it == channelIds_.end()) {
+    return -1;
+  }
+  const int channel = static_cast<int>(it - channelIds_.begin());
+  return Mix_Playing(channel) ? channel : -1;
 }
 
 void SdlMixerAudioEngine::stop(AudioId id) {
-    if (const int channel = channelOf(id); channel >= 0) {
-        Mix_HaltChannel(channel);
-        channelIds_[static_cast<std::size_t>(channel)] = kInvalidId;
-    }
+  if (const int channel = channelOf(id); channel >= 0) {
+    Mix_HaltChannel(channel);
+    channelIds_[static_cast<std::size_t>(channel)] = kInvalidId;
+  }
 }
 
 void SdlMixerAudioEngine::pause(AudioId id) {
-    if (const int channel = channelOf(id); channel >= 0) {
-        Mix_Pause(channel);
-    }
+  if (const int channel = channelOf(id); channel >= 0) {
+    Mix_Pause(channel);
+  }
 }
 
 void SdlMixerAudioEngine::resume(AudioId id) {
-    if (const int channel = channelOf(id); channel >= 0) {
-        Mix_Resume(channel);
-    }
+  if (const int channel = channelOf(id); channel >= 0) {
+    Mix_Resume(channel);
+  }
 }
 
 AudioEngine::State SdlMixerAudioEngine::state(AudioId id) const {
-    const int channel = channelOf(id);
-    if (channel < 0) {
-        return State::Stopped;
-    }
-    return Mix_Paused(channel) ? State::Paused : State::Playing;
+  const int channel = channelOf(id);
+  if (channel < 0) {
+    return State::Stopped;
+  }
+  return Mix_Paused(channel) ? State::Paused : State::Playing;
 }
 
 void SdlMixerAudioEngine::setVolume(AudioId id, float volume) {
-    if (const int channel = channelOf(id); channel >= 0) {
-        Mix_Volume(channel, mixerVolume(volume));
-        channelVolumes_[static_cast<std::size_t>(channel)] = std::clamp(volume, 0.0f, 1.0f);
-    }
+  if (const int channel = channelOf(id); channel >= 0) {
+    Mix_Volume(channel, mixerVolume(volume));
+    channelVolumes_[static_cast<std::size_t>(channel)] = std::clamp(volume, 0.0f, 1.0f);
+  }
 }
 
 float SdlMixerAudioEngine::volume(AudioId id) const {
-    const int channel = channelOf(id);
-    return channel < 0 ? 0.0f : channelVolumes_[static_cast<std::size_t>(channel)];
+  const int channel = channelOf(id);
+  return channel < 0 ? 0.0f : channelVolumes_[static_cast<std::size_t>(channel)];
 }
 
 void SdlMixerAudioEngine::stopAll() {
-    if (device_ && device_->valid()) {
-        Mix_HaltChannel(-1);
-    }
-    std::fill(channelIds_.begin(), channelIds_.end(), kInvalidId);
+  if (device_ && device_->valid()) {
+    Mix_HaltChannel(-1);
+  }
+  std::fill(channelIds_.begin(), channelIds_.end(), kInvalidId);
 }
 
 void SdlMixerAudioEngine::shutDown() {
-    stopAll();
-    chunks_.clear();
-    channelIds_.clear();
-    channelVolumes_.clear();
-    device_.reset();
+  stopAll();
+  chunks_.clear();
+  channelIds_.clear();
+  channelVolumes_.clear();
+  device_.reset();
 }
 
 }  // namespace engine
