@@ -20,7 +20,7 @@ bool DemoApplication::onLaunchFinished() {
   engine::Scene* scene = createDemoScene();
   if (scene == nullptr)
     return false;
-  stage.runFirstScene(scene);
+  stage.run(scene);
   return true;
 }
 

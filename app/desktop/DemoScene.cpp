@@ -33,7 +33,7 @@ constexpr float kGap = 20;
 // Returns how far up the free space reaches: the title's lower edge, or the top of the
 // screen where the background is cropped above the title (a wide tablet).
 float addBackground(engine::Scene& scene, engine::Size visible) {
-  engine::Sprite* background = engine::Sprite::create("bgs/menu_bg.png");
+  engine::Sprite* background = engine::Sprite::fromFile("bgs/menu_bg.png");
   if (background == nullptr) {
     scene.addChild(engine::ColorLayer::create({40, 70, 110, 255}));
     return visible.height;
@@ -58,7 +58,7 @@ void addMarbles(engine::Scene& scene, engine::Size visible, float top) {
   float rowBottom = top;
   for (std::size_t i = 0; i < colours.size(); ++i) {
     engine::Sprite* marble =
-        engine::Sprite::createWithFrameName(std::string("marble_") + colours[i] + ".png");
+        engine::Sprite::fromFrame(std::string("marble_") + colours[i] + ".png");
     if (marble == nullptr)
       continue;
     marble->setScale(kMarbleScale);
@@ -73,14 +73,14 @@ void addMarbles(engine::Scene& scene, engine::Size visible, float top) {
   if (band <= 0)
     return;
   const float middle = bandBottom + band / 2;
-  if (engine::Sprite* board = engine::Sprite::createWithFrameName("game_board.png")) {
+  if (engine::Sprite* board = engine::Sprite::fromFrame("game_board.png")) {
     board->setRotation(15);
     const engine::Rect hull = board->nodeToParent().applyToRect({{0, 0}, board->contentSize()});
     board->setScale(std::min(0.42f * visible.width / hull.size.width, band / hull.size.height));
     board->setPosition(visible.width * 0.3f, middle);
     scene.addChild(board);
   }
-  if (engine::Sprite* spinner = engine::Sprite::createWithFrameName("cur_player_tag.png")) {
+  if (engine::Sprite* spinner = engine::Sprite::fromFrame("cur_player_tag.png")) {
     // Turning, it sweeps a circle as wide as its diagonal.
     const engine::Size size = spinner->contentSize();
     const float diagonal = std::sqrt(size.width * size.width + size.height * size.height);
@@ -145,7 +145,7 @@ void addTexts(engine::Scene& scene, engine::Size visible) {
 
 // The pointer follows the finger, and input is logged, so a manual run shows it arrives.
 void addInputEcho(engine::Scene& scene) {
-  engine::Sprite* pointer = engine::Sprite::createWithFrameName("pointer_0.png");
+  engine::Sprite* pointer = engine::Sprite::fromFrame("pointer_0.png");
   if (pointer != nullptr) {
     pointer->setVisible(false);
     scene.addChild(pointer, 10);

@@ -132,11 +132,11 @@ Affine Node::worldToNode() const {
   return nodeToWorld().inverted();
 }
 
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+Vec2 Node::toWorld(Vec2 nodePoint) const {
   return nodeToWorld().apply(nodePoint);
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+Vec2 Node::toLocal(Vec2 worldPoint) const {
   return worldToNode().apply(worldPoint);
 }
 

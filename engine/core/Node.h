@@ -103,17 +103,17 @@ class Node : public Ref {
   Rgb color() const { return color_; }
   virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
   std::uint8_t opacity() const { return opacity_; }
-  void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
-  bool cascadesOpacity() const { return cascadesOpacity_; }
-  void setCascadesColor(bool cascades) { cascadesColor_ = cascades; }
-  bool cascadesColor() const { return cascadesColor_; }
+  void setPassOpacity(bool cascades) { cascadesOpacity_ = cascades; }
+  bool passesOpacity() const { return cascadesOpacity_; }
+  void setPassColor(bool cascades) { cascadesColor_ = cascades; }
+  bool passesColor() const { return cascadesColor_; }
 
   // Transforms. "World" is the space of the tree's root (the scene: design points).
   Affine nodeToParent() const;
   Affine nodeToWorld() const;
   Affine worldToNode() const;
-  Vec2 convertToWorldSpace(Vec2 nodePoint) const;
-  Vec2 convertToNodeSpace(Vec2 worldPoint) const;
+  Vec2 toWorld(Vec2 nodePoint) const;
+  Vec2 toLocal(Vec2 worldPoint) const;
   // The content rectangle in the parent's space (axis-aligned hull).
   Rect boundingBox() const;
 

@@ -35,11 +35,11 @@ void Stage::setDesignResolution(Size design, ResolutionPolicy policy) {
   resolution_.policy = policy;
 }
 
-void Stage::runFirstScene(Scene* scene) {
+void Stage::run(Scene* scene) {
   if (!scene)
     return;
   if (running_) {
-    Log::warn("engine", "runFirstScene with a scene already running; replacing it");
+    Log::warn("engine", "run with a scene already running; replacing it");
     replaceScene(scene);
     return;
   }

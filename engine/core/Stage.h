@@ -53,7 +53,7 @@ class Stage {
   bool showsStats() const { return showsStats_; }
 
   // Scenes.
-  void runFirstScene(Scene* scene);
+  void run(Scene* scene);
   void replaceScene(Scene* scene);
   Scene* runningScene() const { return running_.get(); }
 

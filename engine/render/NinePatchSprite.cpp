@@ -21,18 +21,17 @@ void split(float total, float first, float last, float out[3]) {
 }
 }  // namespace
 
-NinePatchSprite* NinePatchSprite::createWithFrameName(const std::string& frameName) {
+NinePatchSprite* NinePatchSprite::fromFrame(const std::string& frameName) {
   SpriteFrame* frame = SpriteFrameCache::instance().findOrWarn(frameName, " for a nine-patch");
   return frame ? createAutoreleased<NinePatchSprite>(frame, CapInsets{}, false) : nullptr;
 }
 
-NinePatchSprite* NinePatchSprite::createWithFrameName(const std::string& frameName,
-                                                      CapInsets insets) {
+NinePatchSprite* NinePatchSprite::fromFrame(const std::string& frameName, CapInsets insets) {
   SpriteFrame* frame = SpriteFrameCache::instance().findOrWarn(frameName, " for a nine-patch");
-  return frame ? createWithFrame(frame, insets) : nullptr;
+  return frame ? fromFrame(frame, insets) : nullptr;
 }
 
-NinePatchSprite* NinePatchSprite::createWithFrame(SpriteFrame* frame, CapInsets insets) {
+NinePatchSprite* NinePatchSprite::fromFrame(SpriteFrame* frame, CapInsets insets) {
   return createAutoreleased<NinePatchSprite>(frame, insets, true);
 }
 

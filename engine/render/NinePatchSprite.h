@@ -18,9 +18,9 @@ struct CapInsets {
 class NinePatchSprite : public Node {
  public:
   NinePatchSprite() = default;
-  static NinePatchSprite* createWithFrameName(const std::string& frameName);
-  static NinePatchSprite* createWithFrameName(const std::string& frameName, CapInsets insets);
-  static NinePatchSprite* createWithFrame(SpriteFrame* frame, CapInsets insets);
+  static NinePatchSprite* fromFrame(const std::string& frameName);
+  static NinePatchSprite* fromFrame(const std::string& frameName, CapInsets insets);
+  static NinePatchSprite* fromFrame(SpriteFrame* frame, CapInsets insets);
 
   using Node::init;
   bool init(SpriteFrame* frame, CapInsets insets, bool insetsGiven);

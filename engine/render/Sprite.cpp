@@ -10,27 +10,27 @@ Sprite* Sprite::create() {
   return createAutoreleased<Sprite>();
 }
 
-Sprite* Sprite::create(const std::string& imageFile) {
+Sprite* Sprite::fromFile(const std::string& imageFile) {
   auto* sprite = new Sprite();
-  if (!sprite->initWithFile(imageFile)) {
+  if (!sprite->init(imageFile)) {
     sprite->release();
     return nullptr;
   }
   return static_cast<Sprite*>(sprite->autorelease());
 }
 
-Sprite* Sprite::createWithFrame(SpriteFrame* frame) {
+Sprite* Sprite::fromFrame(SpriteFrame* frame) {
   auto* sprite = new Sprite();
-  if (!sprite->initWithFrame(frame)) {
+  if (!sprite->init(frame)) {
     sprite->release();
     return nullptr;
   }
   return static_cast<Sprite*>(sprite->autorelease());
 }
 
-Sprite* Sprite::createWithFrameName(const std::string& frameName) {
+Sprite* Sprite::fromFrame(const std::string& frameName) {
   SpriteFrame* frame = SpriteFrameCache::instance().findOrWarn(frameName);
-  return frame ? createWithFrame(frame) : nullptr;
+  return frame ? fromFrame(frame) : nullptr;
 }
 
 bool Sprite::init() {
@@ -38,12 +38,12 @@ bool Sprite::init() {
   return true;
 }
 
-bool Sprite::initWithFile(const std::string& imageFile) {
+bool Sprite::init(const std::string& imageFile) {
   Texture* texture = TextureCache::instance().add(imageFile);
-  return texture && initWithFrame(SpriteFrame::create(texture));
+  return texture && init(SpriteFrame::create(texture));
 }
 
-bool Sprite::initWithFrame(SpriteFrame* frame) {
+bool Sprite::init(SpriteFrame* frame) {
   if (!frame || !init())
     return false;
   setSpriteFrame(frame);

@@ -14,16 +14,16 @@ class Sprite : public Node {
  public:
   Sprite() = default;
   // From an image file (through the texture cache).
-  static Sprite* create(const std::string& imageFile);
+  static Sprite* fromFile(const std::string& imageFile);
   // From a frame of the sprite-frame cache.
-  static Sprite* createWithFrameName(const std::string& frameName);
-  static Sprite* createWithFrame(SpriteFrame* frame);
+  static Sprite* fromFrame(const std::string& frameName);
+  static Sprite* fromFrame(SpriteFrame* frame);
   // An empty sprite that draws nothing until it gets a frame.
   static Sprite* create();
 
   bool init() override;
-  bool initWithFile(const std::string& imageFile);
-  bool initWithFrame(SpriteFrame* frame);
+  bool init(const std::string& imageFile);
+  bool init(SpriteFrame* frame);
 
   // Changes the picture and takes its original size as content size.
   void setSpriteFrame(SpriteFrame* frame);

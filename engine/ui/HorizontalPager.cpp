@@ -195,7 +195,7 @@ bool HorizontalPager::onTouchBegan(const Touch& touch) {
     return false;
   stopScroll();
   touchId_ = touch.id;
-  dragStartX_ = convertToNodeSpace(touch.location).x;
+  dragStartX_ = toLocal(touch.location).x;
   dragStartOffset_ = stripOffset();
   return true;
 }
@@ -203,7 +203,7 @@ bool HorizontalPager::onTouchBegan(const Touch& touch) {
 void HorizontalPager::onTouchMoved(const Touch& touch) {
   if (touch.id != touchId_)
     return;
-  const float dragged = convertToNodeSpace(touch.location).x - dragStartX_;
+  const float dragged = toLocal(touch.location).x - dragStartX_;
   const float lastOffset = offsetOf(static_cast<int>(pageCount()) - 1);
   placeStrip(std::clamp(dragStartOffset_ + dragged, lastOffset, 0.0f));
 }

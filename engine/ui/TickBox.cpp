@@ -38,7 +38,7 @@ Node* TickBox::addPicture(const std::string& name, TickBoxImageSource source, in
   if (name.empty())
     return nullptr;
   Sprite* sprite =
-      source == TickBoxImageSource::File ? Sprite::create(name) : Sprite::createWithFrameName(name);
+      source == TickBoxImageSource::File ? Sprite::fromFile(name) : Sprite::fromFrame(name);
   if (!sprite) {
     Log::warn("ui", "tick box picture \"%s\" is missing; left out", name.c_str());
     return nullptr;

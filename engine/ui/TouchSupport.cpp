@@ -7,7 +7,7 @@ namespace engine {
 
 bool contentContains(const Node& node, Vec2 worldPoint) {
   const Size size = node.contentSize();
-  return Rect{{0, 0}, size}.contains(node.convertToNodeSpace(worldPoint));
+  return Rect{{0, 0}, size}.contains(node.toLocal(worldPoint));
 }
 
 Handle<TouchListener> listenForTouches(Node* node) {

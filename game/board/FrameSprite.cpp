@@ -5,7 +5,7 @@
 
 engine::Sprite* createFrameSprite(const std::string& frameName) {
   if (engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().find(frameName)) {
-    return engine::Sprite::createWithFrame(frame);
+    return engine::Sprite::fromFrame(frame);
   }
   engine::Log::warn("GameBoard", "sprite frame %s is missing", frameName.c_str());
   return engine::Sprite::create();

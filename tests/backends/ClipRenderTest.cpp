@@ -45,7 +45,7 @@ class ClipRendering : public RenderFixture {
 TEST_F(ClipRendering, SpriteHalfOutsideTheClipDrawsOnlyInside) {
   // Clip: design x 30..70, y 80..120, which is frame x 30..70, y 80..120.
   Node* window = clipNode(scene, {{30, 80}, {40, 40}});
-  Sprite* sprite = Sprite::create(writeImage("red.png", 40, 40, allRed));
+  Sprite* sprite = Sprite::fromFile(writeImage("red.png", 40, 40, allRed));
   ASSERT_NE(sprite, nullptr);
   sprite->setAnchorPoint({0, 0});
   sprite->setPosition(20, 10);  // world x 50..90, y 90..130

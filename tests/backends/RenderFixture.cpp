@@ -32,7 +32,7 @@ void RenderFixture::SetUp() {
   stage.setDesignResolution({100, 200}, ResolutionPolicy::FixedWidth);
   stage.setClearColor(kBlack);
   scene = Scene::create();
-  stage.runFirstScene(scene);
+  stage.run(scene);
 }
 
 void RenderFixture::TearDown() {

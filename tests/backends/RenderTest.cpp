@@ -26,7 +26,7 @@ Rgba quadrants(int x, int y) {
 class SpriteRendering : public RenderFixture {
  protected:
   Sprite* addQuadrants() {
-    Sprite* sprite = Sprite::create(writeImage("quadrants.png", 20, 20, quadrants));
+    Sprite* sprite = Sprite::fromFile(writeImage("quadrants.png", 20, 20, quadrants));
     EXPECT_NE(sprite, nullptr);
     scene->addChild(sprite);
     return sprite;
@@ -138,7 +138,7 @@ TEST_F(SpriteRendering, FrameStoredRotatedInTheSheetIsTurnedBack) {
   Texture* texture = TextureCache::instance().add(sheet);
   ASSERT_NE(texture, nullptr);
   SpriteFrame* frame = SpriteFrame::create(texture, Rect{{4, 2}, {20, 10}}, true, {0, 0}, {20, 10});
-  Sprite* sprite = Sprite::createWithFrame(frame);
+  Sprite* sprite = Sprite::fromFrame(frame);
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->contentSize(), (Size{20, 10}));
   sprite->setAnchorPoint({0, 0});
@@ -162,7 +162,8 @@ class SpriteTint : public SpriteRendering, public ::testing::WithParamInterface<
 
 TEST_P(SpriteTint, MultipliesThePictureByTintAndOpacity) {
   const TintCase& c = GetParam();
-  Sprite* sprite = Sprite::create(writeImage("white.png", 10, 10, [](int, int) { return kWhite; }));
+  Sprite* sprite =
+      Sprite::fromFile(writeImage("white.png", 10, 10, [](int, int) { return kWhite; }));
   ASSERT_NE(sprite, nullptr);
   sprite->setPosition(50, 100);
   sprite->setColor(c.tint);
@@ -185,9 +186,10 @@ TEST_F(SpriteRendering, ChildInheritsParentTransformAndCascadedOpacity) {
   parent->setPosition(50, 100);
   parent->setScale(2);
   parent->setOpacity(128);
-  parent->setCascadesOpacity(true);
+  parent->setPassOpacity(true);
   scene->addChild(parent);
-  Sprite* child = Sprite::create(writeImage("white.png", 10, 10, [](int, int) { return kWhite; }));
+  Sprite* child =
+      Sprite::fromFile(writeImage("white.png", 10, 10, [](int, int) { return kWhite; }));
   ASSERT_NE(child, nullptr);
   child->setAnchorPoint({0, 0});
   child->setPosition(5, 5);  // world x 60..80, y 110..130: frame x 60..80, y 70..90
@@ -219,7 +221,7 @@ TEST_F(SpriteRendering, FrameSizedPictureAtOnePixelPerPointLandsPixelForPixel) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "turn " << c.rotation << " scale x " << c.scaleX);
     scene->removeAllChildren();
-    Sprite* picture = Sprite::create(image);
+    Sprite* picture = Sprite::fromFile(image);
     ASSERT_NE(picture, nullptr);
     picture->setPosition(W / 2.0f, H / 2.0f);
     picture->setRotation(c.rotation);
@@ -237,7 +239,7 @@ TEST_F(SpriteRendering, FrameSizedPictureAtOnePixelPerPointLandsPixelForPixel) {
 
 TEST_F(SpriteRendering, TextureIsLoadedOnceForManyDraws) {
   Sprite* first = addQuadrants();
-  Sprite* second = Sprite::create(first->spriteFrame()->texture()->fullPath());
+  Sprite* second = Sprite::fromFile(first->spriteFrame()->texture()->fullPath());
   ASSERT_NE(second, nullptr);
   scene->addChild(second);
   Texture* texture = first->spriteFrame()->texture();
@@ -250,13 +252,13 @@ TEST_F(SpriteRendering, TextureIsLoadedOnceForManyDraws) {
 }
 
 TEST_F(SpriteRendering, MissingImageDrawsNothingAndDoesNotCrash) {
-  EXPECT_EQ(Sprite::create("/nonexistent/picture.png"), nullptr);
+  EXPECT_EQ(Sprite::fromFile("/nonexistent/picture.png"), nullptr);
   const std::string broken = writeImage("broken.png", 4, 4, [](int, int) { return kWhite; });
   std::FILE* f = std::fopen(broken.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   std::fputs("not a png", f);
   std::fclose(f);
-  EXPECT_EQ(Sprite::create(broken), nullptr);
+  EXPECT_EQ(Sprite::fromFile(broken), nullptr);
   EXPECT_TRUE(colourNear(drawnPixel(50, 100), kBlack));
 }
 
@@ -304,7 +306,7 @@ TEST_F(SpriteRendering, NinePatchKeepsItsCornersAndStretchesTheRest) {
   Texture* texture = TextureCache::instance().add(file);
   ASSERT_NE(texture, nullptr);
   NinePatchSprite* panel =
-      NinePatchSprite::createWithFrame(SpriteFrame::create(texture), CapInsets{10, 10, 10, 10});
+      NinePatchSprite::fromFrame(SpriteFrame::create(texture), CapInsets{10, 10, 10, 10});
   ASSERT_NE(panel, nullptr);
   panel->setPreferredSize({90, 60});
   panel->setAnchorPoint({0, 0});

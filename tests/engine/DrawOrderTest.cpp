@@ -86,7 +86,7 @@ TEST_F(DrawOrderTest, ChildrenInheritTransformAndCascadedOpacity) {
   EXPECT_FLOAT_EQ(corner.y, 80);
   EXPECT_EQ(renderer.rects[0].color.a, 255) << "opacity does not cascade unless the parent asks";
 
-  parent->setCascadesOpacity(true);
+  parent->setPassOpacity(true);
   Stage::instance().drawFrame();
   EXPECT_EQ(renderer.rects[0].color.a, 128);
 }

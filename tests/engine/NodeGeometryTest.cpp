@@ -53,10 +53,10 @@ TEST_F(NodeGeometryTest, ConvertsBetweenNodeAndWorld) {
     node->setScale(c.scaleX, c.scaleY);
     node->setRotation(c.rotation);
 
-    const Vec2 world = node->convertToWorldSpace(c.local);
+    const Vec2 world = node->toWorld(c.local);
     EXPECT_NEAR(world.x, c.world.x, 1e-4);
     EXPECT_NEAR(world.y, c.world.y, 1e-4);
-    const Vec2 back = node->convertToNodeSpace(c.world);
+    const Vec2 back = node->toLocal(c.world);
     EXPECT_NEAR(back.x, c.local.x, 1e-4);
     EXPECT_NEAR(back.y, c.local.y, 1e-4);
   }
@@ -71,10 +71,10 @@ TEST_F(NodeGeometryTest, NestedNodesComposeParentFirst) {
   child->setPosition(10, 0);
   parent->addChild(child);
 
-  const Vec2 world = child->convertToWorldSpace({0, 0});
+  const Vec2 world = child->toWorld({0, 0});
   EXPECT_NEAR(world.x, 100, 1e-4);
   EXPECT_NEAR(world.y, 180, 1e-4);
-  const Vec2 local = child->convertToNodeSpace({100, 180});
+  const Vec2 local = child->toLocal({100, 180});
   EXPECT_NEAR(local.x, 0, 1e-4);
   EXPECT_NEAR(local.y, 0, 1e-4);
 }

@@ -60,14 +60,14 @@ TEST_F(SpriteFrameCacheTest, LoadsFramesWithRectRotationOffsetAndSourceSize) {
 
 TEST_F(SpriteFrameCacheTest, SpriteTakesItsSizeFromTheFrame) {
   SpriteFrameCache::instance().addSheet("sheet.plist");
-  Sprite* sprite = Sprite::createWithFrameName("btn_play.png");
+  Sprite* sprite = Sprite::fromFrame("btn_play.png");
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->contentSize(), (Size{30, 40}));
   EXPECT_EQ(sprite->anchorPoint(), (Vec2{0.5f, 0.5f}));
   EXPECT_TRUE(sprite->setSpriteFrame("pointer_0.png"));
   EXPECT_EQ(sprite->contentSize(), (Size{32, 32}));
   EXPECT_FALSE(sprite->setSpriteFrame("missing.png"));
-  EXPECT_EQ(Sprite::createWithFrameName("missing.png"), nullptr);
+  EXPECT_EQ(Sprite::fromFrame("missing.png"), nullptr);
 }
 
 TEST_F(SpriteFrameCacheTest, RemovingASheetRemovesItsFramesOnly) {
@@ -75,7 +75,7 @@ TEST_F(SpriteFrameCacheTest, RemovingASheetRemovesItsFramesOnly) {
   ASSERT_TRUE(cache.addSheet("sheet.plist"));
   Handle<SpriteFrame> own(SpriteFrame::create(TextureCache::instance().add("sheet.png")));
   cache.addFrame("own.png", own.get());
-  Sprite* sprite = Sprite::createWithFrameName("pointer_0.png");
+  Sprite* sprite = Sprite::fromFrame("pointer_0.png");
   cache.removeSheet("sheet.plist");
   EXPECT_EQ(cache.find("pointer_0.png"), nullptr);
   EXPECT_EQ(cache.find("btn_play.png"), nullptr);
@@ -130,7 +130,7 @@ TEST_F(SpriteFrameCacheTest, MalformedSheetsLoadNothing) {
 
 TEST_F(SpriteFrameCacheTest, MissingSheetOrImageLoadsNothing) {
   EXPECT_FALSE(SpriteFrameCache::instance().addSheet("res/none.plist"));
-  EXPECT_EQ(Sprite::create("bgs/none.png"), nullptr);
+  EXPECT_EQ(Sprite::fromFile("bgs/none.png"), nullptr);
   EXPECT_EQ(TextureCache::instance().size(), 0u);
 }
 
@@ -138,7 +138,7 @@ TEST_F(SpriteFrameCacheTest, TextureCacheLoadsEachFileOnce) {
   Texture* first = TextureCache::instance().add("sheet.png");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(TextureCache::instance().add("sheet.png"), first);
-  Sprite* sprite = Sprite::create("sheet.png");
+  Sprite* sprite = Sprite::fromFile("sheet.png");
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->contentSize(), (Size{128, 64}));
   EXPECT_EQ(sprite->spriteFrame()->texture(), first);

@@ -44,7 +44,7 @@ class SpriteTest : public StageTest {
 };
 
 TEST_F(SpriteTest, FrameAnimationShowsEachFrameForItsDelayAndLoops) {
-  Handle<Sprite> sprite(Sprite::createWithFrameName("pointer_3.png"));
+  Handle<Sprite> sprite(Sprite::fromFrame("pointer_3.png"));
   sprite->runAction(FrameAnimate::create(pointerAnimation(3, 0.1f, 2)));
   std::vector<int> shown;
   for (int frame = 1; frame <= 32; ++frame) {
@@ -58,7 +58,7 @@ TEST_F(SpriteTest, FrameAnimationShowsEachFrameForItsDelayAndLoops) {
 }
 
 TEST_F(SpriteTest, FrameAnimationCanRestoreTheEarlierFrame) {
-  Handle<Sprite> sprite(Sprite::createWithFrameName("pointer_3.png"));
+  Handle<Sprite> sprite(Sprite::fromFrame("pointer_3.png"));
   Animation* animation = pointerAnimation(2, 0.1f, 1);
   animation->setRestoresOriginalFrame(true);
   sprite->runAction(FrameAnimate::create(animation));
@@ -69,7 +69,7 @@ TEST_F(SpriteTest, FrameAnimationCanRestoreTheEarlierFrame) {
 }
 
 TEST_F(SpriteTest, PointerAnimationRepeatsForEver) {
-  Handle<Sprite> sprite(Sprite::createWithFrameName("pointer_0.png"));
+  Handle<Sprite> sprite(Sprite::fromFrame("pointer_0.png"));
   sprite->runAction(RepeatForever::create(FrameAnimate::create(pointerAnimation(4, 0.15f, 1))));
   for (int frame = 1; frame <= 150; ++frame) {
     frames(1);
@@ -80,7 +80,7 @@ TEST_F(SpriteTest, PointerAnimationRepeatsForEver) {
 
 TEST_F(SpriteTest, SpriteDrawsItsFrameTintedAtItsSize) {
   RecordingRenderer renderer;
-  Sprite* sprite = Sprite::createWithFrameName("pointer_2.png");
+  Sprite* sprite = Sprite::fromFrame("pointer_2.png");
   sprite->setColor({200, 100, 50});
   sprite->setOpacity(90);
   sprite->setPosition(100, 100);
@@ -103,8 +103,7 @@ TEST_F(SpriteTest, NinePatchKeepsCornersAndStretchesTheRest) {
   SpriteFrameCache::instance().addFrame(
       "panel.png",
       SpriteFrame::create(texture_, Rect{{0, 100}, {30, 60}}, false, {0, 0}, {30, 60}));
-  NinePatchSprite* patch =
-      NinePatchSprite::createWithFrameName("panel.png", CapInsets{10, 20, 10, 20});
+  NinePatchSprite* patch = NinePatchSprite::fromFrame("panel.png", CapInsets{10, 20, 10, 20});
   ASSERT_NE(patch, nullptr);
   patch->setPreferredSize({100, 200});
   runNewScene()->addChild(patch);
@@ -124,7 +123,7 @@ TEST_F(SpriteTest, NinePatchShrinksCapsWhenSmallerThanThem) {
   RecordingRenderer renderer;
   SpriteFrameCache::instance().addFrame(
       "panel.png", SpriteFrame::create(texture_, Rect{{0, 0}, {30, 30}}, false, {0, 0}, {30, 30}));
-  NinePatchSprite* patch = NinePatchSprite::createWithFrameName("panel.png");
+  NinePatchSprite* patch = NinePatchSprite::fromFrame("panel.png");
   patch->setPreferredSize({10, 10});
   runNewScene()->addChild(patch);
   drawFrameInto(renderer);

@@ -21,7 +21,7 @@ class StageFlowTest : public StageTest {
 };
 
 TEST_F(StageFlowTest, ReplaceEntersTheNewSceneThenRetiresTheOldAtFrameEnd) {
-  Stage::instance().runFirstScene(probedScene("menu"));
+  Stage::instance().run(probedScene("menu"));
   EXPECT_EQ(journal, (std::vector<std::string>{"enter menu.layer", "enter menu.button"}));
   frames(1);
   journal.clear();
@@ -38,7 +38,7 @@ TEST_F(StageFlowTest, ReplaceEntersTheNewSceneThenRetiresTheOldAtFrameEnd) {
 
 TEST_F(StageFlowTest, ReplaceFromInsideAnOldSceneCallBackIsSafe) {
   Scene* splash = probedScene("splash");
-  Stage::instance().runFirstScene(splash);
+  Stage::instance().run(splash);
   splash->runAction(
       CallBack::create([this] { Stage::instance().replaceScene(probedScene("menu")); }));
   frames(1);

@@ -49,7 +49,7 @@ class StageTest : public ::testing::Test {
 
   static engine::Scene* runNewScene() {
     engine::Scene* scene = engine::Scene::create();
-    engine::Stage::instance().runFirstScene(scene);
+    engine::Stage::instance().run(scene);
     return scene;
   }
 };

@@ -59,7 +59,7 @@ class UiTest : public enginetest::StageTest {
     return frame;
   }
   static engine::Sprite* picture(const std::string& name, float width, float height) {
-    engine::Sprite* sprite = engine::Sprite::createWithFrame(fakeFrame(width, height));
+    engine::Sprite* sprite = engine::Sprite::fromFrame(fakeFrame(width, height));
     sprite->setName(name);
     return sprite;
   }
