@@ -8,7 +8,6 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Handle.h"
 #include "engine/platform/Log.h"
-#include "game/board/FinishCreate.h"
 #include "game/board/GameBoard.h"
 #include "game/board/MoveSearch.h"
 
@@ -18,21 +17,19 @@ struct Piece {
   int x, y, seat;
 };
 
-// A board whose pieces the benchmark puts down itself.
-class BenchBoard : public GameBoard {
- public:
-  static BenchBoard* create() { return finishCreate(new BenchBoard()); }
-  void load(const std::vector<Piece>& pieces) {
-    resetBoardGridStatus();
-    chessList.clear();
-    for (const Piece& p : pieces) {
-      Chess* chess = Chess::create(p.seat);
-      chess->setBoardGrid(p.x, p.y);
-      gridStatus[p.x][p.y] = p.seat;
-      chessList.pushBack(chess);
-    }
-  }
-};
+Position positionOf(const std::vector<Piece>& pieces) {
+  Position position;
+  for (const Piece& p : pieces)
+    position.land(position.addPiece(p.seat, p.x * kGridSize + p.y));
+  return position;
+}
+
+// A board showing the benchmark's pieces.
+engine::Handle<GameBoard> boardWith(const std::vector<Piece>& pieces) {
+  engine::Handle<GameBoard> board = GameBoard::create();
+  board->loadPosition(positionOf(pieces));
+  return board;
+}
 
 // Six seats on their home corners.
 std::vector<Piece> openingPosition() {
@@ -87,8 +84,7 @@ void silenceLog() {
 
 void runBoardSearch(benchmark::State& state, const std::vector<Piece>& position) {
   silenceLog();
-  engine::Handle<BenchBoard> board = BenchBoard::create();
-  board->load(position);
+  engine::Handle<GameBoard> board = boardWith(position);
   engine::AutoreleasePool::instance().drain();
   std::size_t next = 0;
   std::size_t moves = 0;
@@ -107,13 +103,8 @@ void runBoardSearch(benchmark::State& state, const std::vector<Piece>& position)
 
 void runCoreSearch(benchmark::State& state, const std::vector<Piece>& position) {
   silenceLog();
-  std::int32_t status[kGridCellCount];
-  {
-    engine::Handle<BenchBoard> board = BenchBoard::create();
-    board->load(position);
-    std::copy(board->getGridStatusArray(), board->getGridStatusArray() + kGridCellCount, status);
-  }
-  engine::AutoreleasePool::instance().drain();
+  const Position board = positionOf(position);
+  const std::int32_t* status = board.statusArray();
   MoveSearch search;
   std::size_t next = 0;
   for (auto _ : state) {

@@ -14,6 +14,7 @@
 #include "game/board/Chess.h"
 #include "game/board/MovePath.h"
 #include "game/board/Player.h"
+#include "game/board/Position.h"
 
 // The node that carries a whole match: the grid, the hole views, the seats and pieces, the
 // move search, and (defined with the match flow) the turn cycle and the board input.
@@ -75,7 +76,17 @@ class GameBoard : public engine::Node {
   const engine::RefIntMap<BoardGrid>& getGridNodes() const { return gridNodes; }
   const engine::RefList<Chess>& getChessList() const { return chessList; }
   const engine::RefList<Player>& getPlayerList() const { return playerList; }
-  const std::int32_t* getGridStatusArray() const { return &gridStatus[0][0]; }
+  const std::int32_t* getGridStatusArray() const { return boardPosition.statusArray(); }
+  // The rules' record of the board; the pieces' nodes show it, entry i of the position being
+  // chessList[i].
+  const Position& getBoardPosition() const { return boardPosition; }
+  // Index of the piece in chessList (and in the position), or -1.
+  int getChessIndex(const Chess* chess) const;
+
+  // Replaces the pieces by one node per piece of the position, in its order: a piece on the
+  // board stands on its hole, one off the board waits at the start point for the deal. The
+  // seats are left as they are. Not checked for consistency, so tests may show a few pieces.
+  void loadPosition(const Position& position);
 
  protected:
   GameBoard() = default;
@@ -86,7 +97,7 @@ class GameBoard : public engine::Node {
   std::int32_t finishGameCount = 0;
   std::int32_t startPlayerIndex = 0;
   std::int32_t curPlayerIndex = 0;
-  std::int32_t gridStatus[kGridSize][kGridSize];  // filled by resetBoardGridStatus() in the setup
+  Position boardPosition;  // the grid status and the pieces' holes; the pieces' nodes show it
   engine::Sprite* boardSprite = nullptr;
   engine::RefIntMap<BoardGrid> gridNodes;
   engine::RefList<Chess> chessList;
@@ -101,4 +112,20 @@ class GameBoard : public engine::Node {
 
   // The start point of new pieces in boardSprite's space, below the visible screen.
   engine::Vec2 pieceStartPoint() const;
+
+  // Changes of the board go through these, which keep the position and the pieces' nodes in
+  // step (GameBoardPosition.cpp). Indices are positions in chessList.
+  // A new piece node of the seat, off the board on its hole, appended to chessList and the
+  // position; null when its setup fails.
+  Chess* addChess(int seatIndex, int x, int y);
+  // The piece lands on its hole in the deal.
+  void landChess(int index);
+  // The piece, on the board, ends a move on (x, y), an empty hole.
+  void moveChessInGrid(int index, int x, int y);
+  // For a piece off the board: the hole it will land on.
+  void setChessHole(int index, int x, int y);
+  // Every piece removed from the board picture and from both lists.
+  void removeAllChess();
+  // Debug builds: the position is consistent and every piece node shows its entry.
+  void checkBoardPosition() const;
 };

@@ -14,9 +14,7 @@ void GameBoard::initPlayerAndChess() {
   for (Player* player : playerList)
     player->removeFromParent();
   playerList.clear();
-  for (Chess* chess : chessList)
-    chess->removeFromParent();
-  chessList.clear();
+  removeAllChess();
 
   const engine::Vec2 start = pieceStartPoint();
   const engine::Size picture = boardSprite->contentSize();
@@ -33,13 +31,8 @@ void GameBoard::initPlayerAndChess() {
     boardSprite->addChild(player, 1);
     playerList.pushBack(player);
     for (const auto& hole : area_grids[seat]) {
-      Chess* chess = Chess::create(seat);
-      if (!chess)
-        continue;
-      chess->setBoardGrid(hole[0], hole[1]);
-      chess->setPosition(start);
-      boardSprite->addChild(chess, 0);
-      chessList.pushBack(chess);
+      if (Chess* chess = addChess(seat, hole[0], hole[1]))
+        chess->setPosition(start);
     }
   }
 }

@@ -24,19 +24,27 @@ namespace board_test {
 inline constexpr float kFrame = 0.02f;
 inline constexpr engine::Size kBoardPicture{760, 930};
 
-// A board whose grid the test may write.
+// A board that shows the test its start point.
 class TestBoard : public GameBoard {
  public:
   static TestBoard* create() { return finishCreate(new TestBoard()); }
-  void setStatus(int x, int y, int value) { gridStatus[x][y] = value; }
-  // Puts a piece of the list on a hole, in the grid and on the piece.
-  void place(Chess* chess, int x, int y) {
-    chess->setBoardGrid(x, y);
-    gridStatus[x][y] = chess->getPlayerIndex();
-  }
-  void clearPieces() { resetBoardGridStatus(); }
   engine::Vec2 startPoint() const { return pieceStartPoint(); }
 };
+
+// A position of pieces on the board, given as (x, y, seat).
+struct Placed {
+  int x, y, seat;
+};
+inline Position positionWith(std::initializer_list<Placed> pieces) {
+  Position position;
+  for (const Placed& p : pieces) {
+    const int index = position.addPiece(p.seat, p.x * 17 + p.y);
+    EXPECT_GE(index, 0) << "no piece can stand on " << p.x << "," << p.y;
+    if (index >= 0)
+      position.land(index);
+  }
+  return position;
+}
 
 // Every test gets fresh caches, stage and data, the frames the board names (made from
 // textures of fixed sizes, so no image decoder is needed) and a settings store in a

@@ -12,10 +12,7 @@ using GameBoardMovesTest = BoardTest;
 
 // The mover on (8, 8) and pieces on (8, 9) and (9, 10): hops to (8, 10), then on to (10, 10).
 void placeChainPosition(TestBoard* board) {
-  board->clearPieces();
-  board->place(board->getChessList()[0], 8, 8);
-  board->setStatus(8, 9, 1);
-  board->setStatus(9, 10, 1);
+  board->loadPosition(positionWith({{8, 8, 0}, {8, 9, 1}, {9, 10, 1}}));
 }
 
 Paths pathsOf(const engine::RefIntMap<MovePath>& map) {
@@ -36,21 +33,23 @@ MovePath* pathThrough(std::initializer_list<Cell> cells) {
   return path;
 }
 
-// Writes a test position into the board: the mover becomes the first piece of the list.
-Chess* load(TestBoard* board, const TestPosition& position) {
-  board->clearPieces();
-  for (int i = 0; i < 289; ++i)
-    board->setStatus(i / 17, i % 17, position.status[i]);
-  Chess* mover = board->getChessList()[0];
-  mover->setBoardGrid(position.mover.first, position.mover.second);
-  return mover;
+// Shows a test position on the board: the mover becomes the first piece of the list.
+Chess* load(TestBoard* board, const TestPosition& test) {
+  Position position;
+  const int moverHole = indexOf(test.mover);
+  position.land(position.addPiece(test.status[static_cast<std::size_t>(moverHole)], moverHole));
+  for (int i = 0; i < 289; ++i) {
+    if (test.status[static_cast<std::size_t>(i)] >= 0 && i != moverHole)
+      position.land(position.addPiece(test.status[static_cast<std::size_t>(i)], i));
+  }
+  board->loadPosition(position);
+  return board->getChessList()[0];
 }
 
 TEST_F(GameBoardMovesTest, LonePieceHasSixSteps) {
   TestBoard* board = makeBoard();
-  board->clearPieces();
+  board->loadPosition(positionWith({{8, 8, 0}}));
   Chess* piece = board->getChessList()[0];
-  board->place(piece, 8, 8);
   const Paths found = pathsOf(board->getChessReachablePath(piece));
   Paths expected;
   for (const Cell& c : {Cell{8, 9}, {9, 9}, {7, 8}, {9, 8}, {7, 7}, {8, 7}})
@@ -77,11 +76,8 @@ TEST_F(GameBoardMovesTest, BoardSearchAgreesWithTheCoreOnRandomPositions) {
 
 TEST_F(GameBoardMovesTest, PathsOfOneResultShareTheirPositions) {
   TestBoard* board = makeBoard();
-  board->clearPieces();
+  board->loadPosition(positionWith({{8, 4, 0}, {8, 7, 3}, {10, 10, 3}}));
   Chess* piece = board->getChessList()[0];
-  board->place(piece, 8, 4);
-  board->setStatus(8, 7, 3);
-  board->setStatus(10, 10, 3);
   const engine::RefIntMap<MovePath> map = board->getChessReachablePath(piece);
   ASSERT_TRUE(map.contains(12 * 17 + 10));
   EXPECT_EQ(map.at(12 * 17 + 10)->pathNodeList()[0], map.at(8 * 17 + 10)->pathNodeList()[0]);
@@ -120,8 +116,7 @@ TEST_F(GameBoardMovesTest, HopSearchKeepsAnEquallyLongEntry) {
 
 TEST_F(GameBoardMovesTest, PieceOffTheGridHasNoMove) {
   TestBoard* board = makeBoard();
-  board->clearPieces();
-  board->setStatus(0, 5, 1);
+  board->loadPosition(positionWith({{8, 8, 0}, {0, 4, 1}, {1, 5, 1}}));
   Chess* piece = board->getChessList()[0];
   for (const Cell& c :
        {Cell{-1, -1}, {-1, 4}, {-1, 5}, {17, 12}, {4, 17}, {2147483647, 0}, {0, -2147483647}}) {
@@ -147,8 +142,7 @@ TEST_F(GameBoardMovesTest, HopSearchContinuesAGivenChain) {
 
 TEST_F(GameBoardMovesTest, EmptyLineTest) {
   TestBoard* board = makeBoard();
-  board->clearPieces();
-  board->setStatus(8, 10, 2);
+  board->loadPosition(positionWith({{8, 10, 2}}));
   struct Case {
     int x, y, dx, dy, count;
     bool empty;
