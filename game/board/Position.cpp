@@ -100,7 +100,8 @@ std::string Position::consistencyFault() const {
     if (s < GRID_OFF_BOARD || s >= kSeatCount)
       return "cell " + std::to_string(i) + " has status " + std::to_string(s);
     if ((s != GRID_OFF_BOARD) != isHole(i))
-      return "cell " + std::to_string(i) + " is " + (isHole(i) ? "a hole marked off the board" : "marked as a hole");
+      return "cell " + std::to_string(i) + " is " +
+             (isHole(i) ? "a hole marked off the board" : "marked as a hole");
     holes += s != GRID_OFF_BOARD;
     occupied += s >= 0;
   }
@@ -112,7 +113,8 @@ std::string Position::consistencyFault() const {
   for (int i = 0; i < pieceCount_; ++i) {
     const Piece& p = pieces_[static_cast<std::size_t>(i)];
     if (p.seat < 0 || p.seat >= kSeatCount || !isHole(p.hole))
-      return "piece " + std::to_string(i) + " of seat " + std::to_string(p.seat) + " on cell " + std::to_string(p.hole);
+      return "piece " + std::to_string(i) + " of seat " + std::to_string(p.seat) + " on cell " +
+             std::to_string(p.hole);
     if (taken[static_cast<std::size_t>(p.hole)])
       return "two pieces on hole " + std::to_string(p.hole);
     taken[static_cast<std::size_t>(p.hole)] = true;
@@ -121,7 +123,8 @@ std::string Position::consistencyFault() const {
       ++onBoard;
       if (status_[static_cast<std::size_t>(p.hole)] != p.seat)
         return "piece " + std::to_string(i) + " of seat " + std::to_string(p.seat) + " on hole " +
-               std::to_string(p.hole) + " of status " + std::to_string(status_[static_cast<std::size_t>(p.hole)]);
+               std::to_string(p.hole) + " of status " +
+               std::to_string(status_[static_cast<std::size_t>(p.hole)]);
     }
   }
   for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -130,7 +133,8 @@ std::string Position::consistencyFault() const {
       return "seat " + std::to_string(seat) + " has " + std::to_string(count) + " pieces";
   }
   if (occupied != onBoard)
-    return std::to_string(occupied) + " occupied holes for " + std::to_string(onBoard) + " pieces on the board";
+    return std::to_string(occupied) + " occupied holes for " + std::to_string(onBoard) +
+           " pieces on the board";
   return {};
 }
 

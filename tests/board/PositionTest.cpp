@@ -79,8 +79,8 @@ TEST(PositionTest, ConsistencyCheckNamesEachFault) {
   };
   Position nine;
   for (int k = 0; k < 9; ++k)
-    nine.land(nine.addPiece(0, board_tables::area_grids[0][k][0] * 17 +
-                                   board_tables::area_grids[0][k][1]));
+    nine.land(nine.addPiece(
+        0, board_tables::area_grids[0][k][0] * 17 + board_tables::area_grids[0][k][1]));
   Position shared = openingOfTwo();
   shared.setPieceHole(1, shared.piece(0).hole);
   Position stray = openingOfTwo();
