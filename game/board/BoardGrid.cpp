@@ -4,18 +4,18 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/platform/Log.h"
-#include "game/board/FinishCreate.h"
 #include "game/board/FrameSprite.h"
 #include "game/board/SeatStyle.h"
+#include "game/services/ResourceNames.h"
 
 BoardGrid* BoardGrid::create() {
-  return finishCreate(new BoardGrid());
+  return engine::createAutoreleased(new BoardGrid());
 }
 
 bool BoardGrid::init() {
   if (!Node::init())
     return false;
-  posHint = createFrameSprite("pos_hint.png");
+  posHint = createFrameSprite(res::frame::kPosHint);
   posHint->setPosition(0, 0);
   addChild(posHint);
   posHint->setVisible(false);

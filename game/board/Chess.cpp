@@ -2,12 +2,12 @@
 
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
-#include "game/board/FinishCreate.h"
 #include "game/board/FrameSprite.h"
 #include "game/board/SeatStyle.h"
+#include "game/services/ResourceNames.h"
 
 Chess* Chess::create(int seatIndex) {
-  return finishCreate(new Chess(seatIndex));
+  return engine::createAutoreleased(new Chess(seatIndex));
 }
 
 bool Chess::init() {
@@ -17,7 +17,7 @@ bool Chess::init() {
   marble->setPosition(2, -2);
   addChild(marble);
 
-  selectMark = createFrameSprite("chess_hint.png");
+  selectMark = createFrameSprite(res::frame::kChessHint);
   selectMark->setPosition(0, 0);
   selectMark->setVisible(false);
   addChild(selectMark);

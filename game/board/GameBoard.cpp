@@ -11,9 +11,9 @@
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "game/board/FinishCreate.h"
 #include "game/board/FrameSprite.h"
 #include "game/data/GameData.h"
+#include "game/services/ResourceNames.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ engine::Animation* cachedFrameAnimation(const std::string& name, int count, floa
 }  // namespace
 
 GameBoard* GameBoard::create() {
-  return finishCreate(new GameBoard());
+  return engine::createAutoreleased(new GameBoard());
 }
 
 bool GameBoard::init() {
@@ -48,17 +48,17 @@ bool GameBoard::init() {
     return false;
   resetBoardGridStatus();
 
-  boardSprite = createFrameSprite("game_board.png");
+  boardSprite = createFrameSprite(res::frame::kGameBoard);
   boardSprite->setPosition(0, 0);
   addChild(boardSprite);
   setContentSize(boardSprite->contentSize());
 
-  touchPointer = createFrameSprite("pointer_0.png");
+  touchPointer = createFrameSprite(res::frame::kPointerFirst);
   touchPointer->setPosition(0, 0);
   touchPointer->setVisible(false);
   boardSprite->addChild(touchPointer, 2);
-  touchPointer->runAction(engine::RepeatForever::create(
-      engine::FrameAnimate::create(cachedFrameAnimation("pointer", 4, 0.15f))));
+  touchPointer->runAction(engine::RepeatForever::create(engine::FrameAnimate::create(
+      cachedFrameAnimation(res::frame::kPointerAnimation, res::frame::kPointerFrameCount, 0.15f))));
 
   initBoardGrid();
 
@@ -69,7 +69,7 @@ bool GameBoard::init() {
     initPlayerAndChess();
   }
 
-  curPlayerTag = createFrameSprite("cur_player_tag.png");
+  curPlayerTag = createFrameSprite(res::frame::kCurPlayerTag);
   curPlayerTag->setAnchorPoint({0.5f, 0.64f});
   curPlayerTag->setPosition(0, 0);
   boardSprite->addChild(curPlayerTag, 3);

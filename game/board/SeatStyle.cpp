@@ -1,22 +1,23 @@
 #include "game/board/SeatStyle.h"
 
 #include "game/board/BoardDefs.h"
+#include "game/services/ResourceNames.h"
 
 namespace {
 
 constexpr SeatStyle kSeatStyles[kSeatCount] = {
-    {"red", "marble_red.png", "player_red.png", "computer_red.png", "arrow_red.png",
-     "track_red.png"},
-    {"yellow", "marble_yellow.png", "player_yellow.png", "computer_yellow.png", "arrow_yellow.png",
-     "track_yellow.png"},
-    {"orange", "marble_orange.png", "player_orange.png", "computer_orange.png", "arrow_orange.png",
-     "track_orange.png"},
-    {"green", "marble_green.png", "player_green.png", "computer_green.png", "arrow_green.png",
-     "track_green.png"},
-    {"purple", "marble_purple.png", "player_purple.png", "computer_purple.png", "arrow_purple.png",
-     "track_purple.png"},
-    {"blue", "marble_blue.png", "player_blue.png", "computer_blue.png", "arrow_blue.png",
-     "track_blue.png"},
+    {res::kSeatColours[0], res::frame::kMarble[0], res::frame::kHumanAvatar[0],
+     res::frame::kComputerAvatar[0], res::frame::kTrackArrow[0], res::frame::kTrackEnd[0]},
+    {res::kSeatColours[1], res::frame::kMarble[1], res::frame::kHumanAvatar[1],
+     res::frame::kComputerAvatar[1], res::frame::kTrackArrow[1], res::frame::kTrackEnd[1]},
+    {res::kSeatColours[2], res::frame::kMarble[2], res::frame::kHumanAvatar[2],
+     res::frame::kComputerAvatar[2], res::frame::kTrackArrow[2], res::frame::kTrackEnd[2]},
+    {res::kSeatColours[3], res::frame::kMarble[3], res::frame::kHumanAvatar[3],
+     res::frame::kComputerAvatar[3], res::frame::kTrackArrow[3], res::frame::kTrackEnd[3]},
+    {res::kSeatColours[4], res::frame::kMarble[4], res::frame::kHumanAvatar[4],
+     res::frame::kComputerAvatar[4], res::frame::kTrackArrow[4], res::frame::kTrackEnd[4]},
+    {res::kSeatColours[5], res::frame::kMarble[5], res::frame::kHumanAvatar[5],
+     res::frame::kComputerAvatar[5], res::frame::kTrackArrow[5], res::frame::kTrackEnd[5]},
 };
 
 }  // namespace
@@ -32,5 +33,5 @@ const char* avatarFrameName(int seatIndex, int playerType) {
     return seatStyle(seatIndex).computerAvatar;
   if (playerType == PT_HUMAN)
     return seatStyle(seatIndex).humanAvatar;
-  return "player_none.png";
+  return res::frame::kPlayerNone;
 }

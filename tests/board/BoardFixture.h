@@ -14,10 +14,10 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
-#include "game/board/FinishCreate.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
+#include "game/services/ResourceNames.h"
 
 namespace board_test {
 
@@ -27,7 +27,7 @@ inline constexpr engine::Size kBoardPicture{760, 930};
 // A board that shows the test its start point.
 class TestBoard : public GameBoard {
  public:
-  static TestBoard* create() { return finishCreate(new TestBoard()); }
+  static TestBoard* create() { return engine::createAutoreleased(new TestBoard()); }
   engine::Vec2 startPoint() const { return pieceStartPoint(); }
 };
 
@@ -60,15 +60,19 @@ class BoardTest : public ::testing::Test {
     std::filesystem::create_directories(storeDir_);
     store_ = std::make_unique<engine::SettingsStore>((storeDir_ / "settings.xml").string());
     GameData::setSettingsStore(store_.get());
-    addFrame("game_board.png", kBoardPicture);
-    for (const char* name :
-         {"pointer_0.png", "pointer_1.png", "pointer_2.png", "pointer_3.png", "chess_hint.png",
-          "pos_hint.png", "cur_player_tag.png", "player_none.png"}) {
+    addFrame(res::frame::kGameBoard, kBoardPicture);
+    for (int i = 0; i < res::frame::kPointerFrameCount; ++i) {
+      addFrame("pointer_" + std::to_string(i) + ".png", {40, 40});
+    }
+    for (const char* name : {res::frame::kChessHint, res::frame::kPosHint,
+                             res::frame::kCurPlayerTag, res::frame::kPlayerNone}) {
       addFrame(name, {40, 40});
     }
-    for (const char* colour : {"red", "yellow", "orange", "green", "purple", "blue"}) {
-      for (const char* kind : {"marble_", "player_", "computer_", "arrow_", "track_"}) {
-        addFrame(std::string(kind) + colour + ".png", {30, 30});
+    for (const res::PerSeat* names :
+         {&res::frame::kMarble, &res::frame::kHumanAvatar, &res::frame::kComputerAvatar,
+          &res::frame::kTrackArrow, &res::frame::kTrackEnd}) {
+      for (const char* name : *names) {
+        addFrame(name, {30, 30});
       }
     }
   }

@@ -81,14 +81,14 @@ class BoardPictureTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::string error;
-    auto plist = readSheetPlist(resourcePath("res/zelmo.plist"), error);
-    auto sheet = loadRgbaImage(resourcePath("res/zelmo.png"), error);
-    auto common = readSheetPlist(resourcePath("res/common.plist"), error);
-    if (!plist || !sheet || !common || !plist->frames.count("game_board.png")) {
+    auto plist = readSheetPlist(resourcePath(res::sheet::kZelmo), error);
+    auto sheet = loadRgbaImage(resourcePath(res::sheet::kZelmoImage), error);
+    auto common = readSheetPlist(resourcePath(res::sheet::kCommon), error);
+    if (!plist || !sheet || !common || !plist->frames.count(res::frame::kGameBoard)) {
       loadError = error.empty() ? "game_board.png is missing" : error;
       return;
     }
-    board = sheet->crop(plist->frames["game_board.png"].frame);
+    board = sheet->crop(plist->frames[res::frame::kGameBoard].frame);
     spots = findDarkSpots(board);
     for (const std::string& colour : kSeatColours) {
       for (const char* kind : {"player_", "computer_"}) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/services/ResourceNames.h"
 #include "tests/resources/RgbaImage.h"
 
 namespace resource_checks {
@@ -57,7 +58,7 @@ class FontTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (TTF_Init() == 0) {
-      font = TTF_OpenFont(resourcePath("fonts/font_fzcyt.ttf").c_str(), 32);
+      font = TTF_OpenFont(resourcePath(res::font::kDefault).c_str(), 32);
     }
   }
   static void TearDownTestSuite() {
@@ -67,7 +68,9 @@ class FontTest : public ::testing::Test {
     }
     TTF_Quit();
   }
-  void SetUp() override { ASSERT_NE(font, nullptr) << "fonts/font_fzcyt.ttf: " << TTF_GetError(); }
+  void SetUp() override {
+    ASSERT_NE(font, nullptr) << res::font::kDefault << ": " << TTF_GetError();
+  }
 
   // Code points that the font draws as a missing glyph.
   static std::string missing(const std::string& text) {

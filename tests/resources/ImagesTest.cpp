@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/services/ResourceNames.h"
 #include "tests/resources/RgbaImage.h"
 
 namespace resource_checks {
@@ -22,17 +23,18 @@ TEST_P(StandaloneImageTest, DecodesAtItsSize) {
   EXPECT_EQ(image->height, GetParam().height) << GetParam().path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, StandaloneImageTest,
-                         ::testing::Values(ImageCase{"bgs/menu_bg.png", 750, 1334},
-                                           ImageCase{"bgs/game_bg.png", 750, 1334},
-                                           ImageCase{"bgs/panel_bg.png", 660, 980},
-                                           ImageCase{"bgs/panel_inner_bg.png", 580, 650},
-                                           ImageCase{"res/game_age.png", 160, 200}));
+const ImageCase kImageCases[] = {
+    ImageCase{res::image::kMenuBg, 750, 1334}, ImageCase{res::image::kGameBg, 750, 1334},
+    ImageCase{res::image::kPanelBg, 660, 980}, ImageCase{res::image::kPanelInnerBg, 580, 650},
+    ImageCase{res::image::kGameAge, 160, 200},
+};
+
+INSTANTIATE_TEST_SUITE_P(Images, StandaloneImageTest, ::testing::ValuesIn(kImageCases));
 
 // The full-screen backgrounds are drawn edge to edge: no transparent pixel may show the clear
 // colour.
 TEST(ScreenBackgrounds, AreOpaque) {
-  for (const char* path : {"bgs/menu_bg.png", "bgs/game_bg.png"}) {
+  for (const char* path : {res::image::kMenuBg, res::image::kGameBg}) {
     std::string error;
     auto image = loadRgbaImage(resourcePath(path), error);
     ASSERT_TRUE(image) << error;
@@ -41,6 +43,16 @@ TEST(ScreenBackgrounds, AreOpaque) {
       seeThrough += p.a < 255 ? 1 : 0;
     }
     EXPECT_EQ(seeThrough, 0u) << path;
+  }
+}
+
+TEST(ImageNames, EveryNamedImageHasACase) {
+  for (const char* name : res::kImages) {
+    bool found = false;
+    for (const ImageCase& c : kImageCases) {
+      found = found || std::string(c.path) == name;
+    }
+    EXPECT_TRUE(found) << name << " has no case in the image table";
   }
 }
 

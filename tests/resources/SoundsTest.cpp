@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "game/services/ResourceNames.h"
 #include "tests/resources/RgbaImage.h"
 
 namespace resource_checks {
@@ -91,14 +92,14 @@ TEST_P(SoundTest, DecodesWithASensibleLengthAndNoClipping) {
   EXPECT_LT(peak, 32600) << GetParam().path << " clips";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sounds, SoundTest,
-                         ::testing::Values(SoundCase{"sounds/bgm.mp3", 30, 90},
-                                           SoundCase{"sounds/effect_button.mp3", 0.02, 0.5},
-                                           SoundCase{"sounds/effect_alert.mp3", 0.1, 1.5},
-                                           SoundCase{"sounds/effect_wrong.wav", 0.1, 1.0},
-                                           SoundCase{"sounds/effect_human_player.mp3", 0.1, 1.5},
-                                           SoundCase{"sounds/effect_marble.mp3", 0.02, 0.5},
-                                           SoundCase{"sounds/effect_rank.mp3", 0.3, 3.0}),
+const SoundCase kSoundCases[] = {
+    SoundCase{res::sound::kBgm, 30, 90},           SoundCase{res::sound::kButton, 0.02, 0.5},
+    SoundCase{res::sound::kAlert, 0.1, 1.5},       SoundCase{res::sound::kWrong, 0.1, 1.0},
+    SoundCase{res::sound::kHumanPlayer, 0.1, 1.5}, SoundCase{res::sound::kMarble, 0.02, 0.5},
+    SoundCase{res::sound::kRank, 0.3, 3.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sounds, SoundTest, ::testing::ValuesIn(kSoundCases),
                          [](const ::testing::TestParamInfo<SoundCase>& soundInfo) {
                            std::string name = soundInfo.param.path;
                            name = name.substr(name.find('/') + 1);
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SoundTest,
 // The music loops: it must start and end quietly, or every loop would click.
 TEST_F(SoundTest, MusicStartsAndEndsQuietly) {
   std::string error;
-  auto music = decode(resourcePath("sounds/bgm.mp3"), error);
+  auto music = decode(resourcePath(res::sound::kBgm), error);
   ASSERT_TRUE(music) << error;
   const std::size_t edge = static_cast<std::size_t>(music->rate * music->channels / 200);  // 5 ms
   ASSERT_GT(music->samples.size(), 4 * edge);
@@ -122,6 +123,16 @@ TEST_F(SoundTest, MusicStartsAndEndsQuietly) {
   };
   EXPECT_LT(loudest(0, edge), 1200);
   EXPECT_LT(loudest(music->samples.size() - edge, music->samples.size()), 1200);
+}
+
+TEST(SoundNames, EveryNamedSoundHasACase) {
+  for (const char* name : res::kSounds) {
+    bool found = false;
+    for (const SoundCase& c : kSoundCases) {
+      found = found || std::string(c.path) == name;
+    }
+    EXPECT_TRUE(found) << name << " has no case in the sound table";
+  }
 }
 
 }  // namespace
