@@ -24,12 +24,12 @@ bool DemoApplication::onLaunchFinished() {
   return true;
 }
 
-void DemoApplication::onDidEnterBackground() {
+void DemoApplication::onBackground() {
   engine::Log::info("demo", "background");
   engine::Stage::instance().stopFrameLoop();
 }
 
-void DemoApplication::onWillEnterForeground() {
+void DemoApplication::onForeground() {
   engine::Log::info("demo", "foreground");
   engine::Stage::instance().startFrameLoop();
 }

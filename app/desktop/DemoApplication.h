@@ -9,8 +9,8 @@ namespace zelmo::desktop {
 class DemoApplication : public engine::Application {
  public:
   bool onLaunchFinished() override;
-  void onDidEnterBackground() override;
-  void onWillEnterForeground() override;
+  void onBackground() override;
+  void onForeground() override;
 };
 
 }  // namespace zelmo::desktop

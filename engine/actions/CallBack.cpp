@@ -3,7 +3,7 @@
 namespace engine {
 
 CallBack* CallBack::create(std::function<void()> function) {
-  return static_cast<CallBack*>((new CallBack(std::move(function)))->autorelease());
+  return createAutoreleased(new CallBack(std::move(function)));
 }
 
 double CallBack::advance(double dt) {

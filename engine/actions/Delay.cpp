@@ -3,7 +3,7 @@
 namespace engine {
 
 Delay* Delay::create(float seconds) {
-  return static_cast<Delay*>((new Delay(seconds))->autorelease());
+  return createAutoreleased(new Delay(seconds));
 }
 
 }  // namespace engine

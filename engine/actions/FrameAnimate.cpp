@@ -7,7 +7,7 @@
 namespace engine {
 
 FrameAnimate* FrameAnimate::create(Animation* animation) {
-  return static_cast<FrameAnimate*>((new FrameAnimate(animation))->autorelease());
+  return createAutoreleased(new FrameAnimate(animation));
 }
 
 FrameAnimate::FrameAnimate(Animation* animation)

@@ -5,7 +5,7 @@
 namespace engine {
 
 MoveTo* MoveTo::create(float seconds, Vec2 destination) {
-  return static_cast<MoveTo*>((new MoveTo(seconds, destination))->autorelease());
+  return createAutoreleased(new MoveTo(seconds, destination));
 }
 
 void MoveTo::start(Node* target) {

@@ -5,7 +5,7 @@
 namespace engine {
 
 RepeatForever* RepeatForever::create(Action* action) {
-  return static_cast<RepeatForever*>((new RepeatForever(action))->autorelease());
+  return createAutoreleased(new RepeatForever(action));
 }
 
 void RepeatForever::start(Node* target) {

@@ -5,7 +5,7 @@
 namespace engine {
 
 RotateBy* RotateBy::create(float seconds, float degrees) {
-  return static_cast<RotateBy*>((new RotateBy(seconds, degrees))->autorelease());
+  return createAutoreleased(new RotateBy(seconds, degrees));
 }
 
 void RotateBy::start(Node* target) {

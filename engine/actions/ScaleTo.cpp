@@ -9,7 +9,7 @@ ScaleTo* ScaleTo::create(float seconds, float scale) {
 }
 
 ScaleTo* ScaleTo::create(float seconds, float scaleX, float scaleY) {
-  return static_cast<ScaleTo*>((new ScaleTo(seconds, scaleX, scaleY))->autorelease());
+  return createAutoreleased(new ScaleTo(seconds, scaleX, scaleY));
 }
 
 void ScaleTo::start(Node* target) {

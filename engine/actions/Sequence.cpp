@@ -9,7 +9,7 @@ Sequence* Sequence::create(std::initializer_list<Action*> actions) {
 }
 
 Sequence* Sequence::create(const std::vector<Action*>& actions) {
-  return static_cast<Sequence*>((new Sequence(actions))->autorelease());
+  return createAutoreleased(new Sequence(actions));
 }
 
 void Sequence::start(Node* target) {

@@ -12,7 +12,7 @@ Spawn* Spawn::create(std::initializer_list<Action*> actions) {
 }
 
 Spawn* Spawn::create(const std::vector<Action*>& actions) {
-  return static_cast<Spawn*>((new Spawn(actions))->autorelease());
+  return createAutoreleased(new Spawn(actions));
 }
 
 void Spawn::start(Node* target) {

@@ -21,8 +21,8 @@ class Application {
   virtual ContextAttributes contextAttributes() const { return {}; }
   // Launch finished: set up the view and run the first scene. Returns success.
   virtual bool onLaunchFinished() = 0;
-  virtual void onDidEnterBackground() = 0;
-  virtual void onWillEnterForeground() = 0;
+  virtual void onBackground() = 0;
+  virtual void onForeground() = 0;
 };
 
 }  // namespace engine

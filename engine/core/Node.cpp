@@ -222,7 +222,7 @@ void Node::resumeActions() {
 
 void Node::schedule(const std::string& key, TimerCallback callback, float interval) {
   unschedule(key);
-  auto timer = std::make_shared<ScheduledTimer>();
+  auto timer = std::make_shared<Timer>();
   timer->key = key;
   timer->callback = std::move(callback);
   timer->interval = interval < 0 ? 0 : interval;

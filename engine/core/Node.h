@@ -17,7 +17,6 @@
 namespace engine {
 
 class Renderer;
-struct ScheduledTimer;
 
 // What a node hands to the renderer besides its own data: its world transform and the
 // colour and opacity after cascading from its ancestors.
@@ -151,17 +150,27 @@ class Node : public Ref {
   // A node draws only itself; the plain node draws nothing.
   virtual void draw(Renderer& renderer, const DrawContext& context);
 
-  // Internal bookkeeping for the action runner, scheduler and event dispatcher.
-  std::vector<Handle<Action>>& actionList() { return actions_; }
-  std::vector<std::shared_ptr<ScheduledTimer>>& timerList() { return timers_; }
-  void noteListenerAdded() { ++listenerCount_; }
-  void noteListenerRemoved() { --listenerCount_; }
-
  protected:
   ~Node() override;
 
  private:
   friend class Stage;
+  // Bookkeeping that the action runner, the scheduler and the event dispatcher keep on the node.
+  friend class ActionRunner;
+  friend class Scheduler;
+  friend class EventDispatcher;
+  struct Timer {
+    std::string key;
+    TimerCallback callback;
+    float interval = 0;
+    double elapsed = 0;
+    bool cancelled = false;
+  };
+  std::vector<Handle<Action>>& actionList() { return actions_; }
+  std::vector<std::shared_ptr<Timer>>& timerList() { return timers_; }
+  void noteListenerAdded() { ++listenerCount_; }
+  void noteListenerRemoved() { --listenerCount_; }
+
   void enterTree();
   void exitTree();
   void attach(Node* child, int localZOrder);
@@ -189,7 +198,7 @@ class Node : public Ref {
   int listenerCount_ = 0;
   std::string name_;
   std::vector<Handle<Action>> actions_;
-  std::vector<std::shared_ptr<ScheduledTimer>> timers_;
+  std::vector<std::shared_ptr<Timer>> timers_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 namespace engine {
 
 // Intrusive reference count. A new object starts with one reference, owned by whoever
@@ -25,10 +27,14 @@ class Ref {
   int refCount_ = 1;
 };
 
-// Builds a T, runs its setup `init(args...)`, and returns it autoreleased, or nullptr
-// (and nothing left behind) when setup fails. The usual way to make nodes.
+// The one way to make a reference-counted object. Returns it autoreleased, or nullptr (and
+// nothing left behind) when its setup fails.
+//
+// createAutoreleased<T>(args...) builds a T with its default constructor and runs its setup
+// `init(args...)`.
 template <class T, class... Args>
-T* createAutoreleased(Args&&... args) {
+requires(!(sizeof...(Args) == 1 &&
+           (std::is_same_v<std::decay_t<Args>, T*> && ...))) T* createAutoreleased(Args&&... args) {
   T* object = new T();
   if (!object->init(static_cast<Args&&>(args)...)) {
     object->release();
@@ -36,6 +42,20 @@ T* createAutoreleased(Args&&... args) {
   }
   object->autorelease();
   return object;
+}
+
+// createAutoreleased(new T(constructor arguments)) takes a freshly built object and runs its
+// `init()` when it has one (nodes do, actions and frames do not).
+template <class T>
+T* createAutoreleased(T* fresh) {
+  if constexpr (requires { fresh->init(); }) {
+    if (!fresh->init()) {
+      fresh->release();
+      return nullptr;
+    }
+  }
+  fresh->autorelease();
+  return fresh;
 }
 
 }  // namespace engine

@@ -8,14 +8,6 @@
 
 namespace engine {
 
-struct ScheduledTimer {
-  std::string key;
-  Node::TimerCallback callback;
-  float interval = 0;
-  double elapsed = 0;
-  bool cancelled = false;
-};
-
 // Runs the timers of every node that has some (see Node::schedule). Nodes are kept, one
 // reference each, in the order they first scheduled something; per node, timers run in the
 // order they were scheduled. Timers added during a step first run in the next step.

@@ -16,14 +16,14 @@ class EventListener : public Ref {
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
 
-  // Set by the dispatcher.
-  void bindNode(Node* node) { node_ = node; }
-
  protected:
   EventListener() = default;
   ~EventListener() override = default;
 
  private:
+  friend class EventDispatcher;
+  void bindNode(Node* node) { node_ = node; }
+
   Node* node_ = nullptr;
   bool enabled_ = true;
 };

@@ -3,7 +3,7 @@
 namespace engine {
 
 KeyListener* KeyListener::create() {
-  return static_cast<KeyListener*>((new KeyListener())->autorelease());
+  return createAutoreleased(new KeyListener());
 }
 
 }  // namespace engine

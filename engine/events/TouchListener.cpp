@@ -3,7 +3,7 @@
 namespace engine {
 
 TouchListener* TouchListener::create() {
-  return static_cast<TouchListener*>((new TouchListener())->autorelease());
+  return createAutoreleased(new TouchListener());
 }
 
 }  // namespace engine

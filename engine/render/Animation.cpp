@@ -6,7 +6,7 @@ namespace engine {
 
 Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerFrame,
                              int loops) {
-  return static_cast<Animation*>((new Animation(frames, delayPerFrame, loops))->autorelease());
+  return createAutoreleased(new Animation(frames, delayPerFrame, loops));
 }
 
 Animation::Animation(const std::vector<SpriteFrame*>& frames, float delayPerFrame, int loops)

@@ -11,21 +11,11 @@ Sprite* Sprite::create() {
 }
 
 Sprite* Sprite::fromFile(const std::string& imageFile) {
-  auto* sprite = new Sprite();
-  if (!sprite->init(imageFile)) {
-    sprite->release();
-    return nullptr;
-  }
-  return static_cast<Sprite*>(sprite->autorelease());
+  return createAutoreleased<Sprite>(imageFile);
 }
 
 Sprite* Sprite::fromFrame(SpriteFrame* frame) {
-  auto* sprite = new Sprite();
-  if (!sprite->init(frame)) {
-    sprite->release();
-    return nullptr;
-  }
-  return static_cast<Sprite*>(sprite->autorelease());
+  return createAutoreleased<Sprite>(frame);
 }
 
 Sprite* Sprite::fromFrame(const std::string& frameName) {

@@ -6,8 +6,7 @@ SpriteFrame* SpriteFrame::create(Texture* texture, Rect rect, bool rotated, Vec2
                                  Size originalSize) {
   if (!texture)
     return nullptr;
-  return static_cast<SpriteFrame*>(
-      (new SpriteFrame(texture, rect, rotated, offset, originalSize))->autorelease());
+  return createAutoreleased(new SpriteFrame(texture, rect, rotated, offset, originalSize));
 }
 
 SpriteFrame* SpriteFrame::create(Texture* texture) {

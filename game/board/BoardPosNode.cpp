@@ -6,7 +6,5 @@ BoardPosNode::BoardPosNode(int x, int y)
     : gridX(x), gridY(y), gridIndex(GameBoard::convertGridXYToIndex(x, y)) {}
 
 BoardPosNode* BoardPosNode::create(int x, int y) {
-  auto* node = new BoardPosNode(x, y);
-  node->autorelease();
-  return node;
+  return engine::createAutoreleased(new BoardPosNode(x, y));
 }

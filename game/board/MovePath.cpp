@@ -1,9 +1,7 @@
 #include "game/board/MovePath.h"
 
 MovePath* MovePath::create() {
-  auto* path = new MovePath();
-  path->autorelease();
-  return path;
+  return engine::createAutoreleased(new MovePath());
 }
 
 MovePath* MovePath::copy() const {

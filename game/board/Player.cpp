@@ -1,12 +1,11 @@
 #include "game/board/Player.h"
 
-#include "game/board/FinishCreate.h"
 #include "game/board/FrameSprite.h"
 #include "game/board/SeatStyle.h"
 #include "game/data/LevelData.h"
 
 Player* Player::create(int seatIndex, int playerType) {
-  return finishCreate(new Player(seatIndex, playerType));
+  return engine::createAutoreleased(new Player(seatIndex, playerType));
 }
 
 bool Player::init() {

@@ -156,8 +156,8 @@ TEST_F(StageFlowTest, ScenesAndLayersTakeTheVisibleSize) {
 TEST_F(StageFlowTest, ApplicationRegistersItself) {
   struct Game : Application {
     bool onLaunchFinished() override { return true; }
-    void onDidEnterBackground() override {}
-    void onWillEnterForeground() override {}
+    void onBackground() override {}
+    void onForeground() override {}
   };
   {
     Game game;

@@ -65,10 +65,10 @@ bool DesktopLoop::deliverEvents() {
         stage.queueKeyReleased(input->keyCode);
         break;
       case EngineInput::Kind::Background:
-        application_.onDidEnterBackground();
+        application_.onBackground();
         break;
       case EngineInput::Kind::Foreground:
-        application_.onWillEnterForeground();
+        application_.onForeground();
         break;
     }
   }
