@@ -63,12 +63,12 @@ inline constexpr const char* kPointerAnimation = "pointer";
 inline constexpr const char* kPointerFirst = "pointer_0.png";
 inline constexpr const char* kPointerPattern = "pointer_%d.png";
 inline constexpr int kPointerFrameCount = 4;
-inline constexpr PerSeat kMarble = {"marble_red.png",    "marble_yellow.png", "marble_orange.png",
-                                    "marble_green.png",  "marble_purple.png", "marble_blue.png"};
-inline constexpr PerSeat kTrackArrow = {"arrow_red.png",    "arrow_yellow.png", "arrow_orange.png",
-                                        "arrow_green.png",  "arrow_purple.png", "arrow_blue.png"};
-inline constexpr PerSeat kTrackEnd = {"track_red.png",    "track_yellow.png", "track_orange.png",
-                                      "track_green.png",  "track_purple.png", "track_blue.png"};
+inline constexpr PerSeat kMarble = {"marble_red.png",   "marble_yellow.png", "marble_orange.png",
+                                    "marble_green.png", "marble_purple.png", "marble_blue.png"};
+inline constexpr PerSeat kTrackArrow = {"arrow_red.png",   "arrow_yellow.png", "arrow_orange.png",
+                                        "arrow_green.png", "arrow_purple.png", "arrow_blue.png"};
+inline constexpr PerSeat kTrackEnd = {"track_red.png",   "track_yellow.png", "track_orange.png",
+                                      "track_green.png", "track_purple.png", "track_blue.png"};
 // Finishing marks and result badges, for places 1 to 6.
 inline constexpr const char* kDonePattern = "done_%d.png";
 inline constexpr const char* kRankPattern = "rank_%d.png";
@@ -93,8 +93,9 @@ inline constexpr const char* kDialogInnerBg = "dialog_inner_bg.png";
 inline constexpr const char* kSwitchBg = "switch_bg.png";
 inline constexpr const char* kSwitchPoint = "switch_point.png";
 inline constexpr const char* kPlayerNone = "player_none.png";
-inline constexpr PerSeat kHumanAvatar = {"player_red.png",    "player_yellow.png", "player_orange.png",
-                                         "player_green.png",  "player_purple.png", "player_blue.png"};
+inline constexpr PerSeat kHumanAvatar = {"player_red.png",    "player_yellow.png",
+                                         "player_orange.png", "player_green.png",
+                                         "player_purple.png", "player_blue.png"};
 inline constexpr PerSeat kComputerAvatar = {"computer_red.png",    "computer_yellow.png",
                                             "computer_orange.png", "computer_green.png",
                                             "computer_purple.png", "computer_blue.png"};
@@ -141,11 +142,11 @@ inline constexpr NumberedFrames kZelmoNumbered[] = {
     {frame::kRankPattern, 1, kSeatCount}};
 
 inline constexpr const char* kCommon[] = {
-    frame::kIconBtnBg,   frame::kIconPause,    frame::kIconHelp,       frame::kIconSoundOn,
-    frame::kIconSoundOff, frame::kIconRate,    frame::kIconPerson,     frame::kIconMore,
-    frame::kBtnPlay,     frame::kBtnClose,     frame::kBtnCommon,      frame::kBtnContinue,
-    frame::kBtnRestart,  frame::kBtnHome,      frame::kDialogBg,       frame::kDialogInnerBg,
-    frame::kSwitchBg,    frame::kSwitchPoint,  frame::kPlayerNone};
+    frame::kIconBtnBg,    frame::kIconPause,   frame::kIconHelp,   frame::kIconSoundOn,
+    frame::kIconSoundOff, frame::kIconRate,    frame::kIconPerson, frame::kIconMore,
+    frame::kBtnPlay,      frame::kBtnClose,    frame::kBtnCommon,  frame::kBtnContinue,
+    frame::kBtnRestart,   frame::kBtnHome,     frame::kDialogBg,   frame::kDialogInnerBg,
+    frame::kSwitchBg,     frame::kSwitchPoint, frame::kPlayerNone};
 inline constexpr const PerSeat* kCommonPerSeat[] = {&frame::kHumanAvatar, &frame::kComputerAvatar};
 
 inline constexpr const char* kSetting[] = {frame::kSettingGrid, frame::kIconCheckBg,
@@ -168,8 +169,8 @@ inline constexpr SheetContents kSheets[] = {
 // Every stand-alone image and sound, for the resource tests.
 inline constexpr const char* kImages[] = {image::kMenuBg, image::kGameBg, image::kPanelBg,
                                           image::kPanelInnerBg, image::kGameAge};
-inline constexpr const char* kSounds[] = {sound::kBgm,         sound::kButton, sound::kAlert,
-                                          sound::kWrong,       sound::kHumanPlayer,
-                                          sound::kMarble,      sound::kRank};
+inline constexpr const char* kSounds[] = {sound::kBgm,   sound::kButton,      sound::kAlert,
+                                          sound::kWrong, sound::kHumanPlayer, sound::kMarble,
+                                          sound::kRank};
 
 }  // namespace res
