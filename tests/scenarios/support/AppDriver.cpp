@@ -1,0 +1,135 @@
+#include "tests/scenarios/support/AppDriver.h"
+
+#include "engine/backends/sdl/BackendServices.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Stage.h"
+#include "engine/core/View.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "game/data/GameData.h"
+#include "tests/scenarios/support/SceneQuery.h"
+
+namespace scenario {
+
+void resetProcessState() {
+  engine::Stage::instance().reset();
+  GameData::releaseInstance();
+  GameData::setSettingsStore(nullptr);
+  engine::SpriteFrameCache::instance().removeAll();
+  engine::AnimationCache::instance().removeAll();
+  engine::TextureCache::instance().removeAll();
+  engine::AutoreleasePool::instance().drain();
+  engine::setViewFactory(nullptr);
+}
+
+AppDriver::AppDriver(LaunchOptions options, ApplicationMaker makeApplication)
+    : options_(std::move(options)),
+      makeApplication_(std::move(makeApplication)),
+      settings_(std::make_unique<engine::SettingsStore>(options_.settingsFile)),
+      audio_(std::make_unique<engine::RecordingAudioEngine>()) {
+  resetProcessState();
+  engine::sdl::installBackendServices();
+  engine::DeviceLanguage::setOverride(options_.language);
+  GameData::setSettingsStore(settings_.get());
+  const engine::Size frame = options_.frameSize;
+  engine::setViewFactory([frame](const std::string& title) {
+    return std::make_unique<engine::HeadlessView>(title, frame);
+  });
+  engine::Stage::instance().setFrameSize(frame);
+}
+
+AppDriver::~AppDriver() {
+  resetProcessState();
+  application_.reset();
+  engine::DeviceLanguage::setOverride("");
+}
+
+bool AppDriver::launch() {
+  application_ = makeApplication_();
+  return application_ != nullptr && application_->onLaunchFinished();
+}
+
+void AppDriver::frames(int count) {
+  for (int i = 0; i < count; ++i)
+    engine::Stage::instance().step(kFrame);
+}
+
+void AppDriver::seconds(double seconds) {
+  frames(static_cast<int>(seconds / kFrame + 0.5));
+}
+
+bool AppDriver::stepUntil(const std::function<bool()>& condition, double maxSeconds) {
+  const int limit = static_cast<int>(maxSeconds / kFrame + 0.5);
+  for (int i = 0; i < limit; ++i) {
+    if (condition())
+      return true;
+    frames(1);
+  }
+  return condition();
+}
+
+void AppDriver::touchDown(engine::Vec2 point, int id) {
+  engine::Stage::instance().queueTouch(engine::TouchPhase::Began, id, point);
+  frames(1);
+}
+
+void AppDriver::touchMove(engine::Vec2 point, int id) {
+  engine::Stage::instance().queueTouch(engine::TouchPhase::Moved, id, point);
+  frames(1);
+}
+
+void AppDriver::touchUp(engine::Vec2 point, int id) {
+  engine::Stage::instance().queueTouch(engine::TouchPhase::Ended, id, point);
+  frames(1);
+}
+
+void AppDriver::touchCancel(engine::Vec2 point, int id) {
+  engine::Stage::instance().queueTouch(engine::TouchPhase::Cancelled, id, point);
+  frames(1);
+}
+
+void AppDriver::tap(engine::Vec2 point, int id) {
+  touchDown(point, id);
+  touchUp(point, id);
+}
+
+void AppDriver::tap(const engine::Node* node) {
+  if (node != nullptr)
+    tap(worldCentre(node));
+}
+
+void AppDriver::drag(engine::Vec2 from, engine::Vec2 to, int moves, int id) {
+  touchDown(from, id);
+  for (int i = 1; i <= moves; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(moves);
+    touchMove(from + (to - from) * t, id);
+  }
+  touchUp(to, id);
+}
+
+void AppDriver::back() {
+  engine::Stage::instance().queueKeyReleased(kBackKey);
+  frames(1);
+}
+
+void AppDriver::background() {
+  if (application_)
+    application_->onDidEnterBackground();
+}
+
+void AppDriver::foreground() {
+  if (application_)
+    application_->onWillEnterForeground();
+}
+
+engine::Scene* AppDriver::scene() const {
+  return engine::Stage::instance().runningScene();
+}
+
+engine::Size AppDriver::windowSize() const {
+  return engine::Stage::instance().visibleSize();
+}
+
+}  // namespace scenario
