@@ -48,6 +48,8 @@ std::string boardFaults(const GameBoard& board) {
     if (count != kAreaHoleCount)
       faults << "seat " << seat << " has " << count << " pieces; ";
 
+  faults << board.getBoardPosition().consistencyFault();
+
   const std::string text = faults.str();
   return text.empty() ? text : text + "board: " + board.getBoardData();
 }
