@@ -116,12 +116,12 @@ void AppDriver::back() {
 
 void AppDriver::background() {
   if (application_)
-    application_->onDidEnterBackground();
+    application_->onBackground();
 }
 
 void AppDriver::foreground() {
   if (application_)
-    application_->onWillEnterForeground();
+    application_->onForeground();
 }
 
 engine::Scene* AppDriver::scene() const {

@@ -1,0 +1,74 @@
+// zelmo-screens OUTDIR [NAME...]: draws every screen and panel of the game offscreen at
+// 750 x 1334 in each of the fifteen languages and writes one contact sheet per screen,
+// OUTDIR/NAME.png. The full-size frames are kept in OUTDIR/frames/. Needs no display.
+#include "engine/backends/sdl/OffscreenTarget.h"
+#include "engine/core/Stage.h"
+#include "engine/platform/Log.h"
+#include "tests/platform/TempDir.h"
+#include "tests/scenarios/support/ScreenTour.h"
+#include "tools/screens/ContactSheet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool wanted(const std::string& name, const std::vector<std::string>& only) {
+  return only.empty() || std::find(only.begin(), only.end(), name) != only.end();
+}
+
+// One frame of one screen in one language; empty when it could not be drawn.
+std::string drawFrame(const scenario::ScreenVisit& visit, const std::string& language,
+                      const std::filesystem::path& frames) {
+  engine::test::TempDir store(std::filesystem::temp_directory_path(), "zelmo-screens");
+  scenario::LaunchOptions options(store.file("settings.xml"));
+  options.language = language;
+  scenario::AppDriver app(options, scenario::makeGame);
+  if (!app.launch() || !visit.reach(app)) {
+    std::fprintf(stderr, "zelmo-screens: %s in %s could not be reached\n", visit.name.c_str(),
+                 language.c_str());
+    return {};
+  }
+  const std::string path = (frames / (visit.name + "_" + language + ".png")).string();
+  return engine::sdl::renderStageToPng(engine::Stage::instance(), path) ? path : std::string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fputs("usage: zelmo-screens OUTDIR [SCREEN...]\n", stderr);
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  const std::vector<std::string> only(argv + 2, argv + argc);
+  const std::filesystem::path frames = out / "frames";
+  std::error_code error;
+  std::filesystem::create_directories(frames, error);
+  if (error) {
+    std::fprintf(stderr, "zelmo-screens: cannot make %s\n", frames.c_str());
+    return 1;
+  }
+  engine::Log::setDebugEnabled(false);
+  int failures = 0;
+  for (const scenario::ScreenVisit& visit : scenario::screenTour()) {
+    if (!wanted(visit.name, only))
+      continue;
+    std::vector<screens::SheetTile> tiles;
+    for (const std::string& language : scenario::gameLanguages()) {
+      const std::string frame = drawFrame(visit, language, frames);
+      failures += frame.empty() ? 1 : 0;
+      if (!frame.empty())
+        tiles.push_back({language, frame});
+    }
+    const std::string sheet = (out / (visit.name + ".png")).string();
+    if (!screens::writeContactSheet(visit.name, tiles, sheet))
+      ++failures;
+    else
+      std::printf("%s\n", sheet.c_str());
+  }
+  return failures == 0 ? 0 : 1;
+}
