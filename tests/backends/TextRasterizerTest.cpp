@@ -122,6 +122,12 @@ TEST(TextSize, EmptyTextHasNoSize) {
   EXPECT_EQ(rasterizer().render(styleOf(""), 1), nullptr);
 }
 
+TEST(MissingGlyphs, NamesOnlyTheCharactersTheFaceCannotDraw) {
+  EXPECT_TRUE(rasterizer().missingGlyphs(styleOf("Zelmo 35\nok")).empty());
+  const std::vector<char32_t> missing = rasterizer().missingGlyphs(styleOf("a\uE000b\uE001"));
+  EXPECT_EQ(missing, (std::vector<char32_t>{0xE000, 0xE001}));
+}
+
 TEST(TextSize, MissingFontFileFallsBackToTheSystemFont) {
   TextStyle style = styleOf("Zelmo");
   style.fontFile = "/nonexistent/font.ttf";

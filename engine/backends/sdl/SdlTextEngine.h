@@ -12,6 +12,11 @@ class SdlTextEngine : public TextEngine {
   Size measure(const TextStyle& style) override;
   TextBitmap rasterize(const TextStyle& style, float scale) override;
 
+  // Characters of the label's text that its font cannot draw (TextRasterizer::missingGlyphs).
+  std::vector<char32_t> missingGlyphs(const TextStyle& style) {
+    return rasterizer_.missingGlyphs(style);
+  }
+
   TextRasterizer& rasterizer() { return rasterizer_; }
 
  private:

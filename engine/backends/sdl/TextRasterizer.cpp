@@ -4,6 +4,7 @@
 #include "engine/backends/sdl/LineBreaker.h"
 #include "engine/backends/sdl/SurfaceBlend.h"
 #include "engine/backends/sdl/TextScript.h"
+#include "engine/backends/sdl/Utf8.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -75,6 +76,19 @@ std::optional<FontFace> TextRasterizer::faceFor(std::string_view text,
     }
   }
   return locator_.faceFor(text);
+}
+
+std::vector<char32_t> TextRasterizer::missingGlyphs(const TextStyle& style) {
+  const TextLayout laid = layout(style);
+  TTF_Font* font = laid.face.path.empty() ? nullptr : fonts_.font(laid.face, 24, 0, false);
+  std::vector<char32_t> missing;
+  for (const Utf8Char& ch : decodeUtf8(style.text)) {
+    if (ch.code <= U' ' || ch.code == 0x7f)
+      continue;
+    if (font == nullptr || !TTF_GlyphIsProvided32(font, ch.code))
+      missing.push_back(ch.code);
+  }
+  return missing;
 }
 
 TextRasterizer::Fonts TextRasterizer::openFonts(const FontFace& face, float pixelSize,

@@ -38,6 +38,10 @@ class TextRasterizer {
   // The face a text would be drawn with.
   std::optional<FontFace> faceFor(std::string_view text, const std::string& fontPath);
 
+  // The characters of the text that the face it is laid out with has no glyph for (spaces and
+  // control characters aside), in text order; every character when no face opens.
+  std::vector<char32_t> missingGlyphs(const TextStyle& style);
+
  private:
   struct Fonts {
     TTF_Font* inner = nullptr;
