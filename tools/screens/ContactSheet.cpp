@@ -3,10 +3,10 @@
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Stage.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "engine/platform/Log.h"
 
 #include <algorithm>
 

@@ -5,9 +5,8 @@
 namespace scenario {
 
 const std::vector<std::string>& gameLanguages() {
-  static const std::vector<std::string> languages = {"en", "zh", "fr", "it", "de",
-                                                     "es", "ru", "ko", "ja", "hu",
-                                                     "pt", "ar", "tr", "uk", "ro"};
+  static const std::vector<std::string> languages = {"en", "zh", "fr", "it", "de", "es", "ru", "ko",
+                                                     "ja", "hu", "pt", "ar", "tr", "uk", "ro"};
   return languages;
 }
 
@@ -16,11 +15,10 @@ std::unique_ptr<engine::Application> makeGame() {
 }
 
 const std::vector<ScreenVisit>& screenTour() {
-  static const std::vector<ScreenVisit> tour = {
-      {"demo", [](AppDriver& app) {
-         app.seconds(0.5);
-         return app.scene() != nullptr;
-       }}};
+  static const std::vector<ScreenVisit> tour = {{"demo", [](AppDriver& app) {
+                                                   app.seconds(0.5);
+                                                   return app.scene() != nullptr;
+                                                 }}};
   return tour;
 }
 
