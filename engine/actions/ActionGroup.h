@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 #include "engine/core/RefList.h"
 
 namespace engine {

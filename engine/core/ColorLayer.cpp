@@ -1,6 +1,6 @@
 #include "engine/core/ColorLayer.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 namespace engine {
 

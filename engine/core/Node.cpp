@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 

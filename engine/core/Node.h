@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 #include "engine/core/Affine.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"

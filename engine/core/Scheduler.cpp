@@ -1,6 +1,6 @@
 #include "engine/core/Scheduler.h"
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 
 namespace engine {
 

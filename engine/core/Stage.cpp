@@ -1,8 +1,8 @@
 #include "engine/core/Stage.h"
 
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/Renderer.h"
 #include "engine/platform/Log.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 

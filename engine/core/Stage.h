@@ -3,15 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/actions/ActionRunner.h"
+#include "engine/core/ActionRunner.h"
 #include "engine/core/Color.h"
 #include "engine/core/DesignResolution.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Touch.h"
 #include "engine/core/View.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/Touch.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/render/Label.h"
 
-#include "engine/render/Renderer.h"
-#include "engine/render/TextEngine.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/TextEngine.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/core/TextStyle.h"
 #include "engine/render/BackendData.h"
-#include "engine/render/TextStyle.h"
 
 namespace engine {
 

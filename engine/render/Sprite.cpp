@@ -1,6 +1,6 @@
 #include "engine/render/Sprite.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 

@@ -1,8 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/ImageDecoder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
-#include "engine/render/ImageDecoder.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/TouchSupport.h"
 

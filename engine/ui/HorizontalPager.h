@@ -5,7 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/events/TouchListener.h"
+#include "engine/core/TouchListener.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/events/TouchListener.h"
+#include "engine/core/TouchListener.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Handle.h"
-#include "engine/events/TouchListener.h"
+#include "engine/core/TouchListener.h"
 
 namespace engine {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/FrameAnimate.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationCache.h"
+#include "engine/render/FrameAnimate.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/board/FrameSprite.h"
 #include "game/data/GameData.h"

@@ -2,8 +2,8 @@
 
 #include "engine/backends/sdl/GpuTexture.h"
 #include "engine/core/Stage.h"
+#include "engine/core/TextEngine.h"
 #include "engine/render/Label.h"
-#include "engine/render/TextEngine.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 #include <cmath>
 
 #include "TestSupport.h"
-#include "engine/actions/FrameAnimate.h"
 #include "engine/actions/RepeatForever.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/TextEngine.h"
+#include "engine/render/FrameAnimate.h"
 #include "engine/render/NinePatchSprite.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextEngine.h"
 
 namespace enginetest {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/ColorLayer.h"
+#include "engine/core/ImageDecoder.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Stage.h"
 #include "engine/render/AnimationCache.h"
-#include "engine/render/ImageDecoder.h"
 #include "engine/render/Label.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 

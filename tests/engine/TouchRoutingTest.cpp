@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "engine/events/KeyEvent.h"
+#include "engine/core/KeyEvent.h"
 
 namespace enginetest {
 namespace {

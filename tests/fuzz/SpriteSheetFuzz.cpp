@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/ImageDecoder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Plist.h"
-#include "engine/render/ImageDecoder.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "tests/fuzz/FuzzSupport.h"

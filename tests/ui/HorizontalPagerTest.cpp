@@ -4,7 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/core/ColorLayer.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 #include "engine/ui/HorizontalPager.h"
 
 namespace uitest {

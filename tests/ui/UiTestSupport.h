@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Stage.h"
+#include "engine/core/TextEngine.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextEngine.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "engine/backends/sdl/EventTranslator.h"
 
 #include "engine/backends/sdl/PointerMapping.h"
-#include "engine/events/KeyEvent.h"
+#include "engine/core/KeyEvent.h"
 
 namespace engine::sdl {
 

@@ -2,7 +2,7 @@
 
 #include "engine/backends/sdl/Letterbox.h"
 #include "engine/core/DesignResolution.h"
-#include "engine/events/Touch.h"
+#include "engine/core/Touch.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/ImageDecoder.h"
+#include "engine/core/ImageDecoder.h"
 
 namespace engine::sdl {
 

@@ -1,9 +1,9 @@
 #include "engine/backends/sdl/SdlRenderer.h"
 
 #include "engine/backends/sdl/GpuTexture.h"
+#include "engine/core/TextEngine.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Label.h"
-#include "engine/render/TextEngine.h"
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>

@@ -3,7 +3,7 @@
 #include "engine/backends/sdl/Letterbox.h"
 #include "engine/backends/sdl/SdlHandles.h"
 #include "engine/core/DesignResolution.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 #include <array>
 #include <memory>

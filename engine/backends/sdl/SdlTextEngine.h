@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/backends/sdl/TextRasterizer.h"
-#include "engine/render/TextEngine.h"
+#include "engine/core/TextEngine.h"
 
 namespace engine::sdl {
 

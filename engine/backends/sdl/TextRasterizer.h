@@ -5,7 +5,7 @@
 #include "engine/backends/sdl/SdlHandles.h"
 #include "engine/backends/sdl/SystemFontLocator.h"
 #include "engine/backends/sdl/TtfSession.h"
-#include "engine/render/TextStyle.h"
+#include "engine/core/TextStyle.h"
 
 #include <optional>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/events/EventListener.h"
-#include "engine/events/Touch.h"
+#include "engine/core/EventListener.h"
+#include "engine/core/Touch.h"
 
 namespace engine {
 

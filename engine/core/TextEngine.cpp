@@ -1,4 +1,4 @@
-#include "engine/render/TextEngine.h"
+#include "engine/core/TextEngine.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/actions/FrameAnimate.h"
+#include "engine/render/FrameAnimate.h"
 
 #include <cmath>
 

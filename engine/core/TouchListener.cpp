@@ -1,4 +1,4 @@
-#include "engine/events/TouchListener.h"
+#include "engine/core/TouchListener.h"
 
 namespace engine {
 

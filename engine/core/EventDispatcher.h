@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/events/KeyListener.h"
-#include "engine/events/TouchListener.h"
+#include "engine/core/KeyListener.h"
+#include "engine/core/TouchListener.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/actions/ActionRunner.h"
+#include "engine/core/ActionRunner.h"
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "engine/render/TextStyle.h"
+#include "engine/core/TextStyle.h"
 
 namespace engine {
 

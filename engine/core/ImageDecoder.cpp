@@ -1,4 +1,4 @@
-#include "engine/render/ImageDecoder.h"
+#include "engine/core/ImageDecoder.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/events/KeyListener.h"
+#include "engine/core/KeyListener.h"
 
 namespace engine {
 
