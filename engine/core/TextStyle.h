@@ -18,6 +18,9 @@ struct TextStyle {
   Rgba outlineColor{0, 0, 0, 255};
   float lineWidth = 0;  // 0: one line per '\n'; otherwise wrap at this width, height unbounded
   HorizontalAlignment alignment = HorizontalAlignment::Left;
+  // ISO 639-1 code of the language the text is written in, or empty. It settles the system
+  // font where the characters alone cannot: Japanese written in kanji only is not Chinese.
+  std::string language;
 
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

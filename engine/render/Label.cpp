@@ -31,6 +31,13 @@ void Label::setString(const std::string& text) {
   restyle();
 }
 
+void Label::setLanguage(const std::string& language) {
+  if (style_.language == language)
+    return;
+  style_.language = language;
+  restyle();
+}
+
 void Label::setFontFile(const std::string& fontFile) {
   if (style_.fontFile == fontFile)
     return;

@@ -31,6 +31,7 @@ class Label : public Node {
   // 0: no wrapping. Otherwise lines wrap at this width (also inside words); height grows.
   void setLineWidth(float width);
   void setAlignment(HorizontalAlignment alignment);
+  void setLanguage(const std::string& language);
 
   const TextStyle& style() const { return style_; }
   unsigned revision() const { return revision_; }

@@ -42,6 +42,21 @@ std::string joined(const std::vector<std::string>& lines, const std::string& sep
   return out;
 }
 
+// Japanese without kana was drawn with the Chinese font; the label's language now decides.
+TEST(TextRasterizerFonts, KanjiOnlyJapaneseLabelGetsTheFontOfJapaneseText) {
+  const std::optional<FontFace> japanese = rasterizer().faceFor("ひらがなと漢字", "");
+  const std::optional<FontFace> chinese = rasterizer().faceFor("一時停止", "");
+  ASSERT_TRUE(japanese && chinese);
+  EXPECT_NE(*japanese, *chinese) << japanese->path << " " << japanese->index;
+  for (const char* text : {"一時停止", "決定", "人間"}) {
+    EXPECT_EQ(rasterizer().faceFor(text, "", "ja"), japanese) << text;
+    TextStyle style = styleOf(text);
+    style.language = "ja";
+    EXPECT_EQ(rasterizer().layout(style).face, *japanese) << text;
+  }
+  EXPECT_EQ(rasterizer().faceFor("一時停止", "", "zh"), chinese);
+}
+
 class GlyphCoverage : public ::testing::TestWithParam<LanguageSample> {};
 
 TEST_P(GlyphCoverage, SystemFontPickedForTheTextHasEveryGlyph) {

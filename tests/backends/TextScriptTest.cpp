@@ -31,5 +31,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"لعبة جديدة 2", "ar", true}, ScriptCase{"OK 好", "zh-cn", false},
                       ScriptCase{"", "en", false}, ScriptCase{"\xff\xfe broken", "en", false}));
 
+// Japanese without kana (一時停止, 決定, 人間) was drawn with the Chinese font.
+TEST(TextScript, KanjiOnlyTextOfAJapaneseLabelIsJapanese) {
+  for (const char* text : {"一時停止", "決定", "人間"}) {
+    EXPECT_EQ(detectTextScript(text, "ja").language, "ja") << text;
+    EXPECT_EQ(detectTextScript(text, "zh").language, "zh-cn") << text;
+    EXPECT_EQ(detectTextScript(text).language, "zh-cn") << text;
+  }
+  EXPECT_EQ(detectTextScript("CPU", "ja").language, "en");
+  EXPECT_EQ(detectTextScript("Новая", "ja").language, "ru");
+}
+
 }  // namespace
 }  // namespace engine::sdl

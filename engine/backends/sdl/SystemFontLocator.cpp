@@ -83,8 +83,9 @@ FcFontSet* SystemFontLocator::sortedFontsFor(const std::string& language) {
   return raw;
 }
 
-std::optional<FontFace> SystemFontLocator::faceFor(std::string_view utf8) {
-  FcFontSet* fonts = sortedFontsFor(detectTextScript(utf8).language);
+std::optional<FontFace> SystemFontLocator::faceFor(std::string_view utf8,
+                                                   std::string_view textLanguage) {
+  FcFontSet* fonts = sortedFontsFor(detectTextScript(utf8, textLanguage).language);
   if (fonts == nullptr)
     return std::nullopt;
   const std::vector<char32_t> characters = charactersNeedingGlyphs(utf8);

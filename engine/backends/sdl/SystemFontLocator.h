@@ -22,7 +22,7 @@ class SystemFontLocator {
   SystemFontLocator& operator=(const SystemFontLocator&) = delete;
 
   // Empty when fontconfig knows no font at all.
-  std::optional<FontFace> faceFor(std::string_view utf8);
+  std::optional<FontFace> faceFor(std::string_view utf8, std::string_view textLanguage = {});
 
  private:
   struct FontSetDeleter {

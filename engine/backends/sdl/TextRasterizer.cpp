@@ -63,8 +63,8 @@ int scaledPixels(float points, float scale) {
 
 TextRasterizer::TextRasterizer() = default;
 
-std::optional<FontFace> TextRasterizer::faceFor(std::string_view text,
-                                                const std::string& fontPath) {
+std::optional<FontFace> TextRasterizer::faceFor(std::string_view text, const std::string& fontPath,
+                                                std::string_view textLanguage) {
   if (!fontPath.empty()) {
     if (SDL_RWops* probe = SDL_RWFromFile(fontPath.c_str(), "rb")) {
       SDL_RWclose(probe);
@@ -75,7 +75,7 @@ std::optional<FontFace> TextRasterizer::faceFor(std::string_view text,
       Log::warn("sdl", "font file %s not found, using the system font", fontPath.c_str());
     }
   }
-  return locator_.faceFor(text);
+  return locator_.faceFor(text, textLanguage);
 }
 
 std::vector<char32_t> TextRasterizer::missingGlyphs(const TextStyle& style) {
@@ -125,7 +125,7 @@ TextLayout TextRasterizer::layout(const TextStyle& style) {
     return result;
   fonts_.trim();
   const std::string text = normalised(style.text);
-  const std::optional<FontFace> face = faceFor(text, style.fontFile);
+  const std::optional<FontFace> face = faceFor(text, style.fontFile, style.language);
   if (!face)
     return result;
   result.face = *face;

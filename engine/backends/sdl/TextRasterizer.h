@@ -35,8 +35,9 @@ class TextRasterizer {
   // scale, straight alpha ARGB8888; null for an empty box or when no font can be opened.
   SurfaceHandle render(const TextStyle& style, float scale);
 
-  // The face a text would be drawn with.
-  std::optional<FontFace> faceFor(std::string_view text, const std::string& fontPath);
+  // The face a text would be drawn with; textLanguage as in TextStyle.
+  std::optional<FontFace> faceFor(std::string_view text, const std::string& fontPath,
+                                  std::string_view textLanguage = {});
 
   // The characters of the text that the face it is laid out with has no glyph for (spaces and
   // control characters aside), in text order; every character when no face opens.

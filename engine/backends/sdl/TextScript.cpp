@@ -44,7 +44,7 @@ bool isBreakAnywhereChar(char32_t c) {
   return isHan(c) || isKana(c) || inRange(c, 0x3000, 0x303F) || inRange(c, 0xFF00, 0xFFEF);
 }
 
-TextScript detectTextScript(std::string_view utf8) {
+TextScript detectTextScript(std::string_view utf8, std::string_view textLanguage) {
   bool arabic = false, hangul = false, kana = false, han = false, cyrillic = false,
        ukrainian = false;
   for (const Utf8Char& ch : decodeUtf8(utf8)) {
@@ -63,7 +63,7 @@ TextScript detectTextScript(std::string_view utf8) {
   if (kana)
     return {"ja", false};
   if (han)
-    return {"zh-cn", false};
+    return {textLanguage == "ja" ? "ja" : "zh-cn", false};
   if (cyrillic)
     return {ukrainian ? "uk" : "ru", false};
   return {"en", false};

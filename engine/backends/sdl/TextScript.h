@@ -11,7 +11,9 @@ struct TextScript {
   bool rightToLeft = false;
 };
 
-TextScript detectTextScript(std::string_view utf8);
+// textLanguage (ISO 639-1, may be empty) decides for Han characters without kana: "ja" makes
+// them Japanese, anything else Chinese.
+TextScript detectTextScript(std::string_view utf8, std::string_view textLanguage = {});
 
 bool isArabicChar(char32_t c);
 // Characters of scripts written without spaces: a line may break before or after any of them.
