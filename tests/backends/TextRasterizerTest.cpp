@@ -1,7 +1,7 @@
 #include "engine/backends/sdl/TextRasterizer.h"
 
 #include "LanguageSamples.h"
-#include "engine/backends/sdl/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/BidiRuns.h"
-#include "engine/backends/sdl/TextScript.h"
-#include "engine/backends/sdl/Utf8.h"
+#include "engine/text/BidiRuns.h"
+#include "engine/text/TextScript.h"
+#include "engine/text/Utf8.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
-using namespace engine::sdl;
+using namespace engine;
 
 // Whether the runs, placed left to right, read as the line once they are cut into blocks and
 // each block is read right to left. A block starts in the line where the runs placed before it

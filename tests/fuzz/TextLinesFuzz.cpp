@@ -9,34 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/LineBreaker.h"
-#include "engine/backends/sdl/TextScript.h"
-#include "engine/backends/sdl/Utf8.h"
+#include "engine/text/LineBreaker.h"
+#include "engine/text/TextScript.h"
+#include "engine/text/Utf8.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
-using namespace engine::sdl;
-
-std::string encode(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
+using namespace engine;
 
 void checkDecoding(std::string_view text) {
   std::size_t next = 0;
@@ -48,7 +28,7 @@ void checkDecoding(std::string_view text) {
     fuzz::check(ch.code <= 0x10FFFF && !(ch.code >= 0xD800 && ch.code <= 0xDFFF),
                 "a character is a scalar value");
     if (ch.length > 1 || ch.code != 0xFFFD) {
-      fuzz::check(encode(ch.code) == text.substr(ch.offset, ch.length),
+      fuzz::check(encodeUtf8(ch.code) == text.substr(ch.offset, ch.length),
                   "a decoded character is its bytes");
     }
   }

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/jni/Utf16.h"
+#include "engine/text/Utf16.h"
+#include "engine/text/Utf8.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -16,35 +17,18 @@ bool isLow(char16_t c) {
   return c >= 0xDC00 && c <= 0xDFFF;
 }
 
-// Strict UTF-8 back to UTF-16; nothing when the bytes are not well formed.
+// Strict UTF-8 back to UTF-16; false when the bytes are not well formed.
 bool toUtf16(std::string_view text, std::u16string& out) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80    ? 1
-                               : lead >= 0xF0 ? 4
-                               : lead >= 0xE0 ? 3
-                               : lead >= 0xC0 ? 2
-                                              : 0;
-    if (length == 0 || i + length > text.size())
-      return false;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto byte = static_cast<unsigned char>(text[i + k]);
-      if ((byte & 0xC0) != 0x80)
-        return false;
-      code = (code << 6) | (byte & 0x3F);
-    }
-    static const char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kMinimum[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-      return false;
+  const auto codes = engine::decodeUtf8Strict(text);
+  if (!codes)
+    return false;
+  for (const char32_t code : *codes) {
     if (code >= 0x10000) {
       out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
       out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
     } else {
       out += static_cast<char16_t>(code);
     }
-    i += length;
   }
   return true;
 }

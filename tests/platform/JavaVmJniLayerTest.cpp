@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/backends/jni/Utf16.h"
+#include "engine/text/Utf16.h"
 #include "tests/platform/JniContract.h"
 #include "tests/platform/LogCapture.h"
 #include "tests/platform/TestJvm.h"

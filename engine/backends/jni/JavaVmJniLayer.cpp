@@ -1,9 +1,9 @@
 #include "engine/backends/jni/JavaVmJniLayer.h"
 
 #include "engine/backends/jni/LocalRef.h"
-#include "engine/backends/jni/Utf16.h"
 #include "engine/platform/JniSignature.h"
 #include "engine/platform/Log.h"
+#include "engine/text/Utf16.h"
 
 namespace engine {
 

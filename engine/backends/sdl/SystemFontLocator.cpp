@@ -1,7 +1,7 @@
 #include "engine/backends/sdl/SystemFontLocator.h"
 
-#include "engine/backends/sdl/TextScript.h"
-#include "engine/backends/sdl/Utf8.h"
+#include "engine/text/TextScript.h"
+#include "engine/text/Utf8.h"
 
 #include <vector>
 

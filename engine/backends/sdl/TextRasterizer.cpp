@@ -1,11 +1,11 @@
 #include "engine/backends/sdl/TextRasterizer.h"
 
-#include "engine/backends/sdl/BidiRuns.h"
-#include "engine/backends/sdl/LineBreaker.h"
 #include "engine/backends/sdl/SurfaceBlend.h"
-#include "engine/backends/sdl/TextScript.h"
-#include "engine/backends/sdl/Utf8.h"
 #include "engine/platform/Log.h"
+#include "engine/text/BidiRuns.h"
+#include "engine/text/LineBreaker.h"
+#include "engine/text/TextScript.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

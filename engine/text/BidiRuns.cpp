@@ -1,11 +1,11 @@
-#include "engine/backends/sdl/BidiRuns.h"
+#include "engine/text/BidiRuns.h"
 
-#include "engine/backends/sdl/TextScript.h"
-#include "engine/backends/sdl/Utf8.h"
+#include "engine/text/TextScript.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 
@@ -181,4 +181,4 @@ std::vector<BidiRun> visualRuns(std::string_view line) {
   return placed;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "engine/backends/sdl/TextScript.h"
+#include "engine/text/TextScript.h"
 
-#include "engine/backends/sdl/Utf8.h"
+#include "engine/text/Utf8.h"
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 
@@ -69,4 +69,4 @@ TextScript detectTextScript(std::string_view utf8, std::string_view textLanguage
   return {"en", false};
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

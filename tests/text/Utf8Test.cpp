@@ -1,8 +1,8 @@
-#include "engine/backends/sdl/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 struct DecodeCase {
@@ -39,4 +39,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
-}  // namespace engine::sdl
+}  // namespace engine

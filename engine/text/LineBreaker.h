@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::sdl {
+namespace engine {
 
 // Width in pixels of one line of text, as the font would draw it.
 using MeasureLine = std::function<int(std::string_view)>;
@@ -17,4 +17,4 @@ using MeasureLine = std::function<int(std::string_view)>;
 std::vector<std::string> breakLines(std::string_view text, int maxWidth,
                                     const MeasureLine& measure);
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,10 +1,10 @@
-#include "engine/backends/sdl/LineBreaker.h"
+#include "engine/text/LineBreaker.h"
 
-#include "engine/backends/sdl/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 // Every character is 10 pixels wide, so the expected lines can be worked out by hand.
@@ -71,4 +71,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
-}  // namespace engine::sdl
+}  // namespace engine

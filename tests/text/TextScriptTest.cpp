@@ -1,8 +1,8 @@
-#include "engine/backends/sdl/TextScript.h"
+#include "engine/text/TextScript.h"
 
 #include <gtest/gtest.h>
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 struct ScriptCase {
@@ -43,4 +43,4 @@ TEST(TextScript, KanjiOnlyTextOfAJapaneseLabelIsJapanese) {
 }
 
 }  // namespace
-}  // namespace engine::sdl
+}  // namespace engine

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::sdl {
+namespace engine {
 
 // What the characters of a text say about how to pick a font and lay it out.
 struct TextScript {
@@ -19,4 +19,4 @@ bool isArabicChar(char32_t c);
 // Characters of scripts written without spaces: a line may break before or after any of them.
 bool isBreakAnywhereChar(char32_t c);
 
-}  // namespace engine::sdl
+}  // namespace engine

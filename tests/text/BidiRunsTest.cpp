@@ -1,10 +1,10 @@
-#include "engine/backends/sdl/BidiRuns.h"
+#include "engine/text/BidiRuns.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-namespace engine::sdl {
+namespace engine {
 
 void PrintTo(const BidiRun& run, std::ostream* out) {
   *out << (run.rightToLeft ? "rtl[" : "ltr[") << run.text << "]";
@@ -59,4 +59,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BidiCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
-}  // namespace engine::sdl
+}  // namespace engine

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::sdl {
+namespace engine {
 
 // A piece of one line that is shaped in one direction.
 struct BidiRun {
@@ -23,4 +23,4 @@ bool startsRightToLeft(std::string_view line);
 // decides. Enough of the Unicode bidirectional rules for one embedding level.
 std::vector<BidiRun> visualRuns(std::string_view line);
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "engine/backends/sdl/LineBreaker.h"
+#include "engine/text/LineBreaker.h"
 
-#include "engine/backends/sdl/TextScript.h"
-#include "engine/backends/sdl/Utf8.h"
+#include "engine/text/TextScript.h"
+#include "engine/text/Utf8.h"
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::vector<std::string> breakLines(std::string_view text, int maxWidth,
   return lines;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine
