@@ -205,7 +205,8 @@ TEST_F(SoundEngineTest, SwitchesOutliveARestartOfTheStore) {
          s->setSoundEnable(true);
        },
        true, false, false},
-      {"saveData", [](QXSoundEngine* s) {
+      {"saveData",
+       [](QXSoundEngine* s) {
          s->setBGMEnable(true);
          s->setEffectEnable(true);
          s->saveData();
