@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 #include "engine/core/RefIntMap.h"
 #include "engine/core/RefList.h"
+#include "engine/events/Touch.h"
 #include "engine/render/Sprite.h"
 #include "game/board/BoardDefs.h"
 #include "game/board/BoardGrid.h"
@@ -15,6 +18,8 @@
 #include "game/board/MovePath.h"
 #include "game/board/Player.h"
 #include "game/board/Position.h"
+
+struct MatchTurns;
 
 // The node that carries a whole match: the grid, the hole views, the seats and pieces, the
 // move search, and (defined with the match flow) the turn cycle and the board input.
@@ -69,6 +74,62 @@ class GameBoard : public engine::Node {
   std::string getBoardData() const;
   void setBoardData(std::string text);
 
+  // Turn cycle (game/match/GameBoardTurns.cpp). The match screen calls boardLoop every 0.1 s.
+  void boardLoop(float dt);
+  void setGameState(GameState state);
+  void sendChesses();
+  void turnToNextPlayer();
+  void changeCurPlayerState(PlayerState state);
+  bool isPlayerFinishGame(int seatIndex) const;
+  void setPlayerDone(int seatIndex, int step, int place);
+  bool isGameOver() const;
+  bool isAllLeftPlayerIsAI() const;
+  void gameOverHandler();
+  bool isAllChessOnBoard() const;
+  void pauseGame();
+  void resumeGame();
+  void restartGame();
+  void resetGameBoard();
+  void resetPlayers();
+  bool getIsPaused() const { return isPaused; }
+  float getStateTime() const { return stateTime; }
+
+  // What the match screen hears from the board; every member may stay empty.
+  //   showResult: the board entered GS_SHOW_RESULT, about a second after the match was
+  //     settled; the screen opens the result panel (its restart calls restartGame()).
+  //   stepChanged: the round count shown on screen changed (also back to 0 on a restart).
+  //   noMoveNotice: a human seat had no move at all and passes its turn.
+  struct Listener {
+    std::function<void()> showResult;
+    std::function<void(int step)> stepChanged;
+    std::function<void(int seatIndex)> noMoveNotice;
+  };
+  void setListener(Listener listener) { boardListener = std::move(listener); }
+
+  // Computer seat (game/match/GameBoardComputer.cpp).
+  void playerAIHandler();
+
+  // Board input (game/match/GameBoardInput.cpp).
+  void onEnter() override;
+  void onExit() override;
+  bool onTouchBeganHandler(const engine::Touch& touch, const engine::TouchEvent& event);
+  void onTouchMovedHandler(const engine::Touch& touch, const engine::TouchEvent& event);
+  void onTouchEndedHandler(const engine::Touch& touch, const engine::TouchEvent& event);
+  void onTouchCancelledHandler(const engine::Touch& touch, const engine::TouchEvent& event);
+  bool isCanTouchBoard() const;
+  // The cell whose table position is nearest; ties go to the smaller x, then the smaller y.
+  std::pair<float, float> convertPositionToGrid(engine::Vec2 position) const;
+  void adjustTouchPosition(engine::Vec2 position);
+  // The tap logic; true only when a move was started.
+  bool onBoardTouchHandler(int x, int y);
+
+  // Move animation and redrawing (game/match/GameBoardMotion.cpp).
+  void moveChess(Chess* piece, const MovePath* path);
+  void chessMoveEndHandler(Chess* piece, int x, int y);
+  void updateChessGrid(Chess* piece, int x, int y);
+  void updateBoardView();
+  void resetAllGridNode();
+
   // Read access for the match screen and tests.
   engine::Sprite* getBoardSprite() const { return boardSprite; }
   engine::Sprite* getTouchPointer() const { return touchPointer; }
@@ -87,6 +148,9 @@ class GameBoard : public engine::Node {
   // board stands on its hole, one off the board waits at the start point for the deal. The
   // seats are left as they are. Not checked for consistency, so tests may show a few pieces.
   void loadPosition(const Position& position);
+  Chess* getSelectedChess() const { return selectedChess; }
+  const engine::RefIntMap<MovePath>& getReachablePaths() const { return reachablePaths; }
+  const engine::RefIntMap<engine::Sprite>& getDoneMarks() const { return doneMarks; }
 
  protected:
   GameBoard() = default;
@@ -128,4 +192,17 @@ class GameBoard : public engine::Node {
   void removeAllChess();
   // Debug builds: the position is consistent and every piece node shows its entry.
   void checkBoardPosition() const;
+
+ private:
+  // The turn cycle works on plain values (game/match/TurnCycle.h): the counters and the
+  // seats are copied out, changed and written back, so the members stay the only home.
+  MatchTurns captureTurns() const;
+  void storeTurns(const MatchTurns& turns);
+  void clearSelection();
+  // A human seat on turn that has finished, or has no move at all, passes.
+  void passHumanWithoutMove();
+  void reportStep();
+
+  Listener boardListener;
+  int reportedStep = 0;
 };

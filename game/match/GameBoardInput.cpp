@@ -1,0 +1,138 @@
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Stage.h"
+#include "engine/events/TouchListener.h"
+#include "game/board/GameBoard.h"
+#include "game/match/MatchSound.h"
+
+void GameBoard::onEnter() {
+  Node::onEnter();
+  engine::TouchListener* listener = engine::TouchListener::create();
+  listener->setSwallowTouches(true);
+  listener->onBegan = [this](const engine::Touch& touch, const engine::TouchEvent& event) {
+    return onTouchBeganHandler(touch, event);
+  };
+  listener->onMoved = [this](const engine::Touch& touch, const engine::TouchEvent& event) {
+    onTouchMovedHandler(touch, event);
+  };
+  listener->onEnded = [this](const engine::Touch& touch, const engine::TouchEvent& event) {
+    onTouchEndedHandler(touch, event);
+  };
+  listener->onCancelled = [this](const engine::Touch& touch, const engine::TouchEvent& event) {
+    onTouchCancelledHandler(touch, event);
+  };
+  engine::Stage::instance().eventDispatcher().addTouchListener(listener, this);
+}
+
+void GameBoard::onExit() {
+  engine::Stage::instance().eventDispatcher().removeListenersOf(this);
+  Node::onExit();
+}
+
+bool GameBoard::isCanTouchBoard() const {
+  // Only in play: during the deal a moved piece could land where a flying one is going.
+  if (gameState != GS_PLAYING)
+    return false;
+  if (curPlayerIndex < 0 || curPlayerIndex >= static_cast<int>(playerList.size()))
+    return false;
+  const Player* player = playerList.at(static_cast<std::size_t>(curPlayerIndex));
+  return player->getPlayerType() == PT_HUMAN && player->getPlayerState() == PS_WAIT_MOVE;
+}
+
+bool GameBoard::onTouchBeganHandler(const engine::Touch& touch, const engine::TouchEvent&) {
+  if (!isCanTouchBoard() || isPaused)
+    return false;
+  adjustTouchPosition(boardSprite->toLocal(touch.location));
+  return true;
+}
+
+void GameBoard::onTouchMovedHandler(const engine::Touch& touch, const engine::TouchEvent&) {
+  adjustTouchPosition(boardSprite->toLocal(touch.location));
+}
+
+void GameBoard::onTouchEndedHandler(const engine::Touch& touch, const engine::TouchEvent&) {
+  touchPointer->setVisible(false);
+  // The board may have frozen or the turn moved on since the finger came down (a panel
+  // opened, or another finger started a move).
+  if (!isCanTouchBoard() || isPaused)
+    return;
+  const auto [x, y] = convertPositionToGrid(boardSprite->toLocal(touch.location));
+  onBoardTouchHandler(static_cast<int>(x), static_cast<int>(y));
+}
+
+void GameBoard::onTouchCancelledHandler(const engine::Touch&, const engine::TouchEvent&) {
+  touchPointer->setVisible(false);
+}
+
+std::pair<float, float> GameBoard::convertPositionToGrid(engine::Vec2 position) const {
+  std::pair<float, float> best{0.0f, 0.0f};
+  float bestDistance = std::numeric_limits<float>::infinity();
+  for (int x = 0; x < kGridSize; ++x) {
+    for (int y = 0; y < kGridSize; ++y) {
+      const float distance = std::hypot(position.x - grid_positions[x][y][0],
+                                        position.y - grid_positions[x][y][1]);
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = {static_cast<float>(x), static_cast<float>(y)};
+      }
+    }
+  }
+  return best;
+}
+
+void GameBoard::adjustTouchPosition(engine::Vec2 position) {
+  const auto [fx, fy] = convertPositionToGrid(position);
+  const int x = static_cast<int>(fx);
+  const int y = static_cast<int>(fy);
+  if (getGridStatus(x, y) == GRID_OFF_BOARD) {
+    touchPointer->setVisible(false);
+    return;
+  }
+  touchPointer->setVisible(true);
+  touchPointer->setPosition(getGridPosition(x, y));
+}
+
+bool GameBoard::onBoardTouchHandler(int x, int y) {
+  const int status = getGridStatus(x, y);
+  if (status == GRID_OFF_BOARD)
+    return false;
+  if (status == GRID_EMPTY) {
+    if (!selectedChess) {
+      playMatchEffect("sounds/effect_button.mp3");
+      return false;
+    }
+    const MovePath* reachable = reachablePaths.at(convertGridXYToIndex(x, y));
+    if (!reachable) {
+      playMatchEffect("sounds/effect_wrong.wav");
+      return false;
+    }
+    playMatchEffect("sounds/effect_button.mp3");
+    // The copy outlives the selection, which drops the map's paths.
+    engine::Handle<MovePath> path(reachable->copy());
+    Chess* piece = selectedChess;
+    clearSelection();
+    updateBoardView();
+    moveChess(piece, path.get());
+    return true;
+  }
+  if (status < 0)
+    return false;
+
+  playMatchEffect("sounds/effect_button.mp3");
+  Chess* piece = getChessByGridXY(x, y);
+  if (!piece || piece == selectedChess)
+    return false;
+  const int seatOnTurn =
+      curPlayerIndex >= 0 && curPlayerIndex < static_cast<int>(playerList.size())
+          ? playerList.at(static_cast<std::size_t>(curPlayerIndex))->getPlayerIndex()
+          : -1;
+  if (piece->getPlayerIndex() == seatOnTurn) {
+    selectedChess = piece;
+    reachablePaths = getChessReachablePath(piece);
+  } else {
+    clearSelection();
+  }
+  updateBoardView();
+  return false;
+}

@@ -1,0 +1,134 @@
+#include <vector>
+
+#include "engine/actions/CallBack.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/platform/Log.h"
+#include "game/board/GameBoard.h"
+#include "game/data/GameData.h"
+#include "game/match/MatchSound.h"
+#include "game/match/TurnCycle.h"
+
+namespace {
+
+// The hole and rotation of the marker of the seat on turn, by seat index.
+struct TurnMarker {
+  int x, y;
+  float rotation;
+};
+constexpr TurnMarker kTurnMarkers[kSeatCount] = {
+    {5, 2, 0}, {11, 5, 60}, {14, 11, 120}, {11, 14, 180}, {5, 11, 240}, {2, 5, 300},
+};
+
+constexpr int kMovingZOrder = 10;
+
+}  // namespace
+
+void GameBoard::moveChess(Chess* piece, const MovePath* path) {
+  if (!piece || !path || path->getPathNodeCount() == 0)
+    return;
+  changeCurPlayerState(PS_MOVING);
+  const int seatIndex = piece->getPlayerIndex();
+  piece->setLocalZOrder(kMovingZOrder);
+
+  const engine::RefList<BoardPosNode>& nodes = path->pathNodeList();
+  std::vector<engine::Action*> hops;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const BoardPosNode* node = nodes.at(i);
+    const int x = node->getGridX();
+    const int y = node->getGridY();
+    if (GameData::getInstance()->getAllowTrack()) {
+      const BoardPosNode* next = i + 1 < nodes.size() ? nodes.at(i + 1) : nullptr;
+      const MoveDir dir = next ? moveDirBetween(x, y, next->getGridX(), next->getGridY()) : MD_NONE;
+      if (BoardGrid* grid = gridNodes.at(node->getGridIndex()))
+        grid->showTrack(seatIndex, dir, 0.1f * static_cast<float>(i));
+    }
+    hops.push_back(engine::Delay::create(0.15f));
+    hops.push_back(engine::Spawn::create(
+        {engine::MoveTo::create(0.3f, getGridPosition(x, y)),
+         engine::Sequence::create(
+             {engine::ScaleTo::create(0.15f, 1.4f), engine::ScaleTo::create(0.15f, 1.0f)})}));
+    hops.push_back(
+        engine::CallBack::create([] { playMatchEffect("sounds/effect_marble.mp3"); }));
+  }
+  const BoardPosNode* last = path->getLastPosNode();
+  const int lastX = last->getGridX();
+  const int lastY = last->getGridY();
+  hops.push_back(engine::CallBack::create(
+      [this, piece, lastX, lastY] { chessMoveEndHandler(piece, lastX, lastY); }));
+  piece->runAction(engine::Sequence::create(hops));
+}
+
+void GameBoard::chessMoveEndHandler(Chess* piece, int x, int y) {
+  for (const Chess* chess : chessList) {
+    if (chess->getGridX() == x && chess->getGridY() == y)
+      engine::Log::error("GameBoard", "error");
+  }
+  updateChessGrid(piece, x, y);
+  if (piece)
+    piece->setLocalZOrder(0);
+  clearSelection();
+  resetAllGridNode();
+
+  MatchTurns turns = captureTurns();
+  const int place = endMove(turns, getGridStatusArray());
+  storeTurns(turns);
+  if (place > 0) {
+    const SeatTurn* mover = turns.current();
+    setPlayerDone(mover->seatIndex, mover->completeStep, place);
+  }
+}
+
+void GameBoard::updateChessGrid(Chess* piece, int x, int y) {
+  const int index = getChessIndex(piece);
+  if (index < 0 || !Position::isHole(x, y))
+    return;
+  if (piece->getIsOnBoard()) {
+    moveChessInGrid(index, x, y);
+  } else {
+    // The deal's landing.
+    setChessHole(index, x, y);
+    landChess(index);
+  }
+  piece->setPosition(getGridPosition(x, y));
+}
+
+void GameBoard::clearSelection() {
+  selectedChess = nullptr;
+  reachablePaths.clear();
+}
+
+void GameBoard::updateBoardView() {
+  for (Chess* chess : chessList)
+    chess->setSelectStatus(false);
+  if (selectedChess)
+    selectedChess->setSelectStatus(true);
+  resetAllGridNode();
+  if (GameData::getInstance()->getAllowTips()) {
+    for (const auto& [hole, path] : reachablePaths) {
+      if (BoardGrid* grid = gridNodes.at(hole))
+        grid->showSelect();
+    }
+  }
+  if (!curPlayerTag)
+    return;
+  const bool playing = gameState == GS_PLAYING && curPlayerIndex >= 0 &&
+                       curPlayerIndex < static_cast<int>(playerList.size());
+  curPlayerTag->setVisible(playing);
+  if (!playing)
+    return;
+  const int seat = playerList.at(static_cast<std::size_t>(curPlayerIndex))->getPlayerIndex();
+  if (seat < 0 || seat >= kSeatCount)
+    return;
+  const TurnMarker& marker = kTurnMarkers[seat];
+  curPlayerTag->setPosition(getGridPosition(marker.x, marker.y));
+  curPlayerTag->setRotation(marker.rotation);
+}
+
+void GameBoard::resetAllGridNode() {
+  for (const auto& [hole, grid] : gridNodes)
+    grid->resetGrid();
+}

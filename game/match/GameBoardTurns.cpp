@@ -1,0 +1,254 @@
+#include <cstdio>
+
+#include "engine/actions/CallBack.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "game/board/GameBoard.h"
+#include "game/data/GameData.h"
+#include "game/data/LevelData.h"
+#include "game/match/DoneMark.h"
+#include "game/match/MatchSound.h"
+#include "game/match/TurnCycle.h"
+
+MatchTurns GameBoard::captureTurns() const {
+  MatchTurns turns;
+  turns.gameStep = gameStep;
+  turns.finishGameCount = finishGameCount;
+  turns.startPlayerIndex = startPlayerIndex;
+  turns.curPlayerIndex = curPlayerIndex;
+  turns.seats.reserve(playerList.size());
+  for (const Player* player : playerList) {
+    turns.seats.push_back({player->getPlayerIndex(), player->getPlayerType(),
+                           static_cast<PlayerState>(player->getPlayerState()),
+                           player->getCompleteOrder(), player->getCompleteStep()});
+  }
+  return turns;
+}
+
+void GameBoard::storeTurns(const MatchTurns& turns) {
+  gameStep = turns.gameStep;
+  finishGameCount = turns.finishGameCount;
+  startPlayerIndex = turns.startPlayerIndex;
+  curPlayerIndex = turns.curPlayerIndex;
+  for (std::size_t i = 0; i < turns.seats.size() && i < playerList.size(); ++i) {
+    Player* player = playerList.at(i);
+    const SeatTurn& seat = turns.seats[i];
+    player->setPlayerState(seat.state);
+    // completeGame also records the place in LevelData.
+    if (seat.completeOrder != player->getCompleteOrder() ||
+        seat.completeStep != player->getCompleteStep())
+      player->completeGame(seat.completeOrder, seat.completeStep);
+  }
+  reportStep();
+}
+
+void GameBoard::reportStep() {
+  if (gameStep == reportedStep)
+    return;
+  reportedStep = gameStep;
+  if (boardListener.stepChanged)
+    boardListener.stepChanged(gameStep);
+}
+
+void GameBoard::boardLoop(float dt) {
+  if (isPaused)
+    return;
+  stateTime += dt;
+  switch (gameState) {
+    case GS_WAIT_DEAL:
+      if (stateTime > 0.4f)
+        setGameState(GS_DEALING);
+      break;
+    case GS_DEALING:
+      if (isAllChessOnBoard())
+        setGameState(GS_PLAYING);
+      break;
+    case GS_PLAYING: {
+      if (curPlayerIndex < 0 || curPlayerIndex >= static_cast<int>(playerList.size()))
+        break;
+      Player* player = playerList.at(static_cast<std::size_t>(curPlayerIndex));
+      if (player->getPlayerState() == PS_MOVE_DONE) {
+        turnToNextPlayer();
+      } else if (player->getPlayerState() == PS_WAIT_MOVE) {
+        if (player->getPlayerType() == PT_COMPUTER)
+          playerAIHandler();
+        else if (player->getPlayerType() == PT_HUMAN)
+          passHumanWithoutMove();
+      }
+      break;
+    }
+    case GS_GAME_OVER:
+      if (stateTime > 1.0f)
+        setGameState(GS_SHOW_RESULT);
+      break;
+    case GS_SHOW_RESULT:
+      break;
+  }
+}
+
+void GameBoard::setGameState(GameState state) {
+  if (state == gameState)
+    return;
+  gameState = state;
+  stateTime = 0;
+  switch (state) {
+    case GS_DEALING:
+      curPlayerTag->setVisible(false);
+      sendChesses();
+      updateBoardView();
+      break;
+    case GS_PLAYING:
+      curPlayerTag->setVisible(true);
+      changeCurPlayerState(PS_WAIT_MOVE);
+      updateBoardView();
+      break;
+    case GS_SHOW_RESULT:
+      if (boardListener.showResult)
+        boardListener.showResult();
+      break;
+    case GS_WAIT_DEAL:
+    case GS_GAME_OVER:
+      break;
+  }
+}
+
+void GameBoard::sendChesses() {
+  const engine::Vec2 start = pieceStartPoint();
+  float baseDelay = 0.3f;
+  for (const Player* player : playerList) {
+    int k = 0;
+    for (Chess* chess : chessList) {
+      if (chess->getPlayerIndex() != player->getPlayerIndex())
+        continue;
+      const int x = chess->getGridX();
+      const int y = chess->getGridY();
+      chess->setPosition(start);
+      chess->runAction(engine::Sequence::create(
+          {engine::Delay::create(0.1f * static_cast<float>(k) + baseDelay),
+           engine::MoveTo::create(0.1f, getGridPosition(x, y)),
+           engine::CallBack::create([this, chess, x, y] {
+             playMatchEffect("sounds/effect_button.mp3");
+             updateChessGrid(chess, x, y);
+           })}));
+      ++k;
+    }
+    baseDelay += 1.3f;
+  }
+}
+
+void GameBoard::turnToNextPlayer() {
+  MatchTurns turns = captureTurns();
+  const TurnChange change = passTurn(turns);
+  storeTurns(turns);
+  for (const int position : change.ranked) {
+    const SeatTurn& seat = turns.seats[static_cast<std::size_t>(position)];
+    setPlayerDone(seat.seatIndex, seat.completeStep, seat.completeOrder);
+  }
+  if (change.settled) {
+    gameOverHandler();
+    // Every seat finished: the board keeps showing the last move.
+    if (!change.roundLimit)
+      return;
+  } else if (change.humanToMove) {
+    playMatchEffect("sounds/effect_human_player.mp3");
+  }
+  updateBoardView();
+}
+
+void GameBoard::changeCurPlayerState(PlayerState state) {
+  if (curPlayerIndex < 0 || curPlayerIndex >= static_cast<int>(playerList.size()))
+    return;
+  playerList.at(static_cast<std::size_t>(curPlayerIndex))->setPlayerState(state);
+}
+
+bool GameBoard::isPlayerFinishGame(int seatIndex) const {
+  return isSeatFinished(getGridStatusArray(), seatIndex);
+}
+
+void GameBoard::setPlayerDone(int seatIndex, int step, int place) {
+  if (doneMarks.at(seatIndex))
+    return;
+  engine::Sprite* mark = createDoneMark(boardSprite->contentSize(), seatIndex, step, place);
+  if (!mark)
+    return;
+  boardSprite->addChild(mark, 3);
+  doneMarks.insert(seatIndex, mark);
+}
+
+bool GameBoard::isGameOver() const {
+  return ::isGameOver(captureTurns());
+}
+
+bool GameBoard::isAllLeftPlayerIsAI() const {
+  return ::isAllLeftPlayerIsAI(captureTurns());
+}
+
+void GameBoard::gameOverHandler() {
+  GameData::getInstance()->cleanIncompleteGame();
+  setGameState(GS_GAME_OVER);
+}
+
+bool GameBoard::isAllChessOnBoard() const {
+  for (const Chess* chess : chessList) {
+    if (!chess->getIsOnBoard())
+      return false;
+  }
+  return true;
+}
+
+void GameBoard::pauseGame() {
+  for (Chess* chess : chessList)
+    chess->pauseActions();
+  isPaused = true;
+}
+
+void GameBoard::resumeGame() {
+  isPaused = false;
+  for (Chess* chess : chessList)
+    chess->resumeActions();
+}
+
+void GameBoard::resetGameBoard() {
+  isPaused = false;
+  curPlayerIndex = 0;
+  gameStep = 0;
+  finishGameCount = 0;
+  resetBoardGridStatus();
+  resetAllGridNode();
+  for (const auto& [seat, mark] : doneMarks)
+    mark->removeFromParent();
+  doneMarks.clear();
+  clearSelection();
+  int dealt[kSeatCount] = {};
+  for (std::size_t i = 0; i < chessList.size(); ++i) {
+    Chess* chess = chessList[i];
+    // Whatever a pause or a hop left behind: paused, swollen or raised pieces.
+    chess->resetChess();
+    chess->resumeActions();
+    chess->setScale(1.0f);
+    chess->setLocalZOrder(0);
+    const int seat = chess->getPlayerIndex();
+    if (seat < 0 || seat >= kSeatCount || dealt[seat] >= kAreaHoleCount)
+      continue;
+    const auto& hole = area_grids[seat][dealt[seat]++];
+    setChessHole(static_cast<int>(i), hole[0], hole[1]);
+  }
+  reportStep();
+}
+
+void GameBoard::resetPlayers() {
+  for (Player* player : playerList)
+    player->resetPlayer();
+}
+
+void GameBoard::restartGame() {
+  LevelData::getInstance()->resetLevelData();
+  resetPlayers();
+  resetGameBoard();
+  gameState = GS_DEALING;
+  stateTime = 0;
+  curPlayerTag->setVisible(false);
+  sendChesses();
+  updateBoardView();
+}
