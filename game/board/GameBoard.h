@@ -106,7 +106,7 @@ class GameBoard : public engine::Node {
   };
   void setListener(Listener listener) { boardListener = std::move(listener); }
 
-  // Computer seat (game/match/GameBoardComputer.cpp).
+  // The seat on turn: a computer moves, a walled-in seat passes (game/match/GameBoardSeatTurn.cpp).
   void playerAIHandler();
 
   // Board input (game/match/GameBoardInput.cpp).

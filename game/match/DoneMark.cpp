@@ -77,8 +77,7 @@ engine::Sprite* createDoneMark(engine::Size boardSize, int seatIndex, int step, 
   if (placeholder != std::string::npos)
     text.replace(placeholder, 2, steps);
   text.resize(utf8Prefix(text, 23));
-  engine::Label* count =
-      outlinedLabel(text, 38, {231, 67, 132, 255}, 4, {255, 255, 255, 255});
+  engine::Label* count = outlinedLabel(text, 38, {231, 67, 132, 255}, 4, {255, 255, 255, 255});
   count->setPosition(size.width * 0.5f, size.height * 0.2f);
   mark->addChild(count);
   return mark;

@@ -70,8 +70,8 @@ std::pair<float, float> GameBoard::convertPositionToGrid(engine::Vec2 position) 
   float bestDistance = std::numeric_limits<float>::infinity();
   for (int x = 0; x < kGridSize; ++x) {
     for (int y = 0; y < kGridSize; ++y) {
-      const float distance = std::hypot(position.x - grid_positions[x][y][0],
-                                        position.y - grid_positions[x][y][1]);
+      const float distance =
+          std::hypot(position.x - grid_positions[x][y][0], position.y - grid_positions[x][y][1]);
       if (distance < bestDistance) {
         bestDistance = distance;
         best = {static_cast<float>(x), static_cast<float>(y)};

@@ -47,12 +47,11 @@ void GameBoard::moveChess(Chess* piece, const MovePath* path) {
         grid->showTrack(seatIndex, dir, 0.1f * static_cast<float>(i));
     }
     hops.push_back(engine::Delay::create(0.15f));
-    hops.push_back(engine::Spawn::create(
-        {engine::MoveTo::create(0.3f, getGridPosition(x, y)),
-         engine::Sequence::create(
-             {engine::ScaleTo::create(0.15f, 1.4f), engine::ScaleTo::create(0.15f, 1.0f)})}));
     hops.push_back(
-        engine::CallBack::create([] { playMatchEffect("sounds/effect_marble.mp3"); }));
+        engine::Spawn::create({engine::MoveTo::create(0.3f, getGridPosition(x, y)),
+                               engine::Sequence::create({engine::ScaleTo::create(0.15f, 1.4f),
+                                                         engine::ScaleTo::create(0.15f, 1.0f)})}));
+    hops.push_back(engine::CallBack::create([] { playMatchEffect("sounds/effect_marble.mp3"); }));
   }
   const BoardPosNode* last = path->getLastPosNode();
   const int lastX = last->getGridX();

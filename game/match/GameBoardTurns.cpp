@@ -124,13 +124,13 @@ void GameBoard::sendChesses() {
       const int x = chess->getGridX();
       const int y = chess->getGridY();
       chess->setPosition(start);
-      chess->runAction(engine::Sequence::create(
-          {engine::Delay::create(0.1f * static_cast<float>(k) + baseDelay),
-           engine::MoveTo::create(0.1f, getGridPosition(x, y)),
-           engine::CallBack::create([this, chess, x, y] {
-             playMatchEffect("sounds/effect_button.mp3");
-             updateChessGrid(chess, x, y);
-           })}));
+      chess->runAction(
+          engine::Sequence::create({engine::Delay::create(0.1f * static_cast<float>(k) + baseDelay),
+                                    engine::MoveTo::create(0.1f, getGridPosition(x, y)),
+                                    engine::CallBack::create([this, chess, x, y] {
+                                      playMatchEffect("sounds/effect_button.mp3");
+                                      updateChessGrid(chess, x, y);
+                                    })}));
       ++k;
     }
     baseDelay += 1.3f;

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/RecordingAudioEngine.h"
+#include "game/match/MatchSound.h"
+#include "tests/board/BoardFixture.h"
+
+namespace match_test {
+
+using board_test::kFrame;
+
+// A board whose turn state a test may set up.
+class MatchBoard : public GameBoard {
+ public:
+  static MatchBoard* create() { return finishCreate(new MatchBoard()); }
+  void setCounters(int step, int startIndex, int curIndex) {
+    gameStep = step;
+    startPlayerIndex = startIndex;
+    curPlayerIndex = curIndex;
+  }
+  void setFinishGameCount(int count) { finishGameCount = count; }
+  void forceState(GameState state) { gameState = state; }
+};
+
+// A board in the running scene, stepped like the match screen steps it: frames of 0.02 s
+// and boardLoop every 0.1 s. Sounds go to a recorder.
+class MatchTest : public board_test::BoardTest {
+ protected:
+  void SetUp() override {
+    BoardTest::SetUp();
+    for (int place = 1; place <= 6; ++place)
+      addFrame("done_" + std::to_string(place) + ".png", {120, 90});
+    setMatchAudioEngine(&audio_);
+  }
+
+  void TearDown() override {
+    setMatchAudioEngine(nullptr);
+    board_.reset();
+    scene_.reset();
+    BoardTest::TearDown();
+  }
+
+  // The board of a new match of the seats set in GameData, in a running scene.
+  MatchBoard* startBoard() {
+    scene_ = engine::Scene::create();
+    board_ = MatchBoard::create();
+    board_->setPosition(375, 640);
+    scene_->addChild(board_.get());
+    engine::Stage& stage = engine::Stage::instance();
+    if (stage.runningScene())
+      stage.replaceScene(scene_.get());
+    else
+      stage.run(scene_.get());
+    MatchBoard* board = board_.get();
+    board->schedule("gameLoop", [board](float dt) { board->boardLoop(dt); }, 0.1f);
+    return board;
+  }
+
+  // Steps until play begins (the deal has ended).
+  void dealIn() {
+    stepUntil([this] { return board_->getGameState() == GS_PLAYING; }, 30);
+    ASSERT_EQ(board_->getGameState(), GS_PLAYING) << describe();
+  }
+
+  // Steps frames until the condition holds or the time is up; true when it holds.
+  bool stepUntil(const std::function<bool()>& condition, float maxSeconds) {
+    for (float t = 0; t < maxSeconds; t += kFrame) {
+      if (condition())
+        return true;
+      engine::Stage::instance().step(kFrame);
+    }
+    return condition();
+  }
+
+  // Where a hole is drawn, in design points.
+  engine::Vec2 holeInWorld(int x, int y) const {
+    return board_->getBoardSprite()->toWorld(board_->getGridPosition(x, y));
+  }
+
+  void touch(engine::TouchPhase phase, engine::Vec2 where, int id = 1) {
+    engine::Stage::instance().queueTouch(phase, id, where);
+  }
+
+  // A finger down and up on a hole, delivered in one frame.
+  void tap(int x, int y) {
+    touch(engine::TouchPhase::Began, holeInWorld(x, y));
+    touch(engine::TouchPhase::Ended, holeInWorld(x, y));
+    engine::Stage::instance().step(kFrame);
+  }
+
+  // The files of the sounds started since the last call.
+  std::vector<std::string> takeSounds() {
+    std::vector<std::string> files = audio_.startedFiles();
+    audio_.clearCalls();
+    return files;
+  }
+
+  // The board's position and turn in one line, for failure messages.
+  std::string describe() const {
+    if (!board_)
+      return "no board";
+    std::string text = "state " + std::to_string(board_->getGameState()) + " step " +
+                       std::to_string(board_->getGameStep()) + " turn " +
+                       std::to_string(board_->getCurPlayerIndex()) + " board ";
+    const Position& position = board_->getBoardPosition();
+    for (int i = 0; i < position.pieceCount(); ++i) {
+      const Position::Piece& piece = position.piece(i);
+      text += std::to_string(piece.seat) + ":" + std::to_string(piece.hole) +
+              (piece.onBoard ? "" : "(off)") + " ";
+    }
+    return text;
+  }
+
+  // Shows the position on the board (the pieces on their holes) with play going on and the
+  // seat at list position `turn` to move.
+  void showPosition(const Position& position, int turn = 0) {
+    board_->loadPosition(position);
+    board_->setCounters(board_->getGameStep(), board_->getStartPlayerIndex(), turn);
+    board_->changeCurPlayerState(PS_WAIT_MOVE);
+    board_->updateBoardView();
+  }
+
+  engine::Scene* scene() const { return scene_.get(); }
+  MatchBoard* board() const { return board_.get(); }
+  engine::RecordingAudioEngine& audio() { return audio_; }
+
+ private:
+  engine::RecordingAudioEngine audio_;
+  engine::Handle<engine::Scene> scene_;
+  engine::Handle<MatchBoard> board_;
+};
+
+}  // namespace match_test
