@@ -9,7 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/RefIntMap.h"
 #include "engine/core/RefList.h"
-#include "engine/events/Touch.h"
+#include "engine/core/Touch.h"
 #include "engine/render/Sprite.h"
 #include "game/board/BoardDefs.h"
 #include "game/board/BoardGrid.h"

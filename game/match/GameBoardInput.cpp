@@ -2,9 +2,10 @@
 #include <limits>
 
 #include "engine/core/Stage.h"
-#include "engine/events/TouchListener.h"
+#include "engine/core/TouchListener.h"
 #include "game/board/GameBoard.h"
-#include "game/match/MatchSound.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/ResourceNames.h"
 
 void GameBoard::onEnter() {
   Node::onEnter();
@@ -99,15 +100,15 @@ bool GameBoard::onBoardTouchHandler(int x, int y) {
     return false;
   if (status == GRID_EMPTY) {
     if (!selectedChess) {
-      playMatchEffect("sounds/effect_button.mp3");
+      QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
       return false;
     }
     const MovePath* reachable = reachablePaths.at(convertGridXYToIndex(x, y));
     if (!reachable) {
-      playMatchEffect("sounds/effect_wrong.wav");
+      QXSoundEngine::getInstance()->playEffect(res::sound::kWrong);
       return false;
     }
-    playMatchEffect("sounds/effect_button.mp3");
+    QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
     // The copy outlives the selection, which drops the map's paths.
     engine::Handle<MovePath> path(reachable->copy());
     Chess* piece = selectedChess;
@@ -119,7 +120,7 @@ bool GameBoard::onBoardTouchHandler(int x, int y) {
   if (status < 0)
     return false;
 
-  playMatchEffect("sounds/effect_button.mp3");
+  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
   Chess* piece = getChessByGridXY(x, y);
   if (!piece || piece == selectedChess)
     return false;

@@ -9,8 +9,9 @@
 #include "engine/platform/Log.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
-#include "game/match/MatchSound.h"
 #include "game/match/TurnCycle.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/ResourceNames.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ void GameBoard::moveChess(Chess* piece, const MovePath* path) {
         engine::Spawn::create({engine::MoveTo::create(0.3f, getGridPosition(x, y)),
                                engine::Sequence::create({engine::ScaleTo::create(0.15f, 1.4f),
                                                          engine::ScaleTo::create(0.15f, 1.0f)})}));
-    hops.push_back(engine::CallBack::create([] { playMatchEffect("sounds/effect_marble.mp3"); }));
+    hops.push_back(engine::CallBack::create(
+        [] { QXSoundEngine::getInstance()->playEffect(res::sound::kMarble); }));
   }
   const BoardPosNode* last = path->getLastPosNode();
   const int lastX = last->getGridX();

@@ -8,8 +8,9 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/match/DoneMark.h"
-#include "game/match/MatchSound.h"
 #include "game/match/TurnCycle.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/ResourceNames.h"
 
 MatchTurns GameBoard::captureTurns() const {
   MatchTurns turns;
@@ -128,7 +129,7 @@ void GameBoard::sendChesses() {
           engine::Sequence::create({engine::Delay::create(0.1f * static_cast<float>(k) + baseDelay),
                                     engine::MoveTo::create(0.1f, getGridPosition(x, y)),
                                     engine::CallBack::create([this, chess, x, y] {
-                                      playMatchEffect("sounds/effect_button.mp3");
+                                      QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
                                       updateChessGrid(chess, x, y);
                                     })}));
       ++k;
@@ -151,7 +152,7 @@ void GameBoard::turnToNextPlayer() {
     if (!change.roundLimit)
       return;
   } else if (change.humanToMove) {
-    playMatchEffect("sounds/effect_human_player.mp3");
+    QXSoundEngine::getInstance()->playEffect(res::sound::kHumanPlayer);
   }
   updateBoardView();
 }

@@ -31,7 +31,8 @@ TEST_F(BoardDealTest, DealFliesSeatBySeatAndPlayBeginsAfterTheLastLanding) {
   EXPECT_EQ(board->getGameState(), GS_DEALING);
   EXPECT_FALSE(board->getCurPlayerTag()->isVisible());
 
-  // Seat list position i, piece k leaves 0.3 + 1.3 i + 0.1 k s after the deal and lands 0.1 s later.
+  // Seat list position i, piece k leaves 0.3 + 1.3 i + 0.1 k s after the deal and lands 0.1 s
+  // later.
   board_test::BoardTest::step(0.36f);
   EXPECT_EQ(landed(board), 0) << describe();
   board_test::BoardTest::step(1.0f);
@@ -60,8 +61,7 @@ TEST_F(BoardDealTest, TurnMarkerSitsOnTheHomeCornerOfTheSeatOnTurn) {
     int x, y;
     float rotation;
   };
-  for (const Marker m : {Marker{1, 11, 5, 60}, {2, 14, 11, 120}, {4, 5, 11, 240},
-                         {5, 2, 5, 300}}) {
+  for (const Marker m : {Marker{1, 11, 5, 60}, {2, 14, 11, 120}, {4, 5, 11, 240}, {5, 2, 5, 300}}) {
     const int other = (m.seat + 3) % 6;
     for (int seat = 0; seat < 6; ++seat)
       GameData::getInstance()->setPlayerType(seat, seat == m.seat || seat == other ? PT_HUMAN : 0);

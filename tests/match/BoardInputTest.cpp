@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/events/TouchListener.h"
+#include "engine/core/TouchListener.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/match/MatchPositions.h"
 
@@ -131,7 +131,8 @@ TEST_F(BoardInputTest, TapsSelectHintRefuseAndClear) {
   EXPECT_EQ(board->getReachablePaths().keys(), moves.keys());
   ASSERT_FALSE(moves.empty());
   for (const auto& [hole, grid] : board->getGridNodes())
-    EXPECT_EQ(grid->getPosHint()->isVisible(), moves.contains(hole)) << hole / 17 << "," << hole % 17;
+    EXPECT_EQ(grid->getPosHint()->isVisible(), moves.contains(hole))
+        << hole / 17 << "," << hole % 17;
   EXPECT_EQ(takeSounds(), (std::vector<std::string>{"sounds/effect_button.mp3"}));
 
   tap(8, 8);

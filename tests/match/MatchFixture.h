@@ -8,7 +8,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/RecordingAudioEngine.h"
-#include "game/match/MatchSound.h"
+#include "game/services/QXSoundEngine.h"
 #include "tests/board/BoardFixture.h"
 
 namespace match_test {
@@ -18,7 +18,7 @@ using board_test::kFrame;
 // A board whose turn state a test may set up.
 class MatchBoard : public GameBoard {
  public:
-  static MatchBoard* create() { return finishCreate(new MatchBoard()); }
+  static MatchBoard* create() { return engine::createAutoreleased(new MatchBoard()); }
   void setCounters(int step, int startIndex, int curIndex) {
     gameStep = step;
     startPlayerIndex = startIndex;
@@ -36,11 +36,14 @@ class MatchTest : public board_test::BoardTest {
     BoardTest::SetUp();
     for (int place = 1; place <= 6; ++place)
       addFrame("done_" + std::to_string(place) + ".png", {120, 90});
-    setMatchAudioEngine(&audio_);
+    QXSoundEngine::setSettingsStore(&store());
+    QXSoundEngine::setAudioEngine(&audio_);
   }
 
   void TearDown() override {
-    setMatchAudioEngine(nullptr);
+    QXSoundEngine::releaseInstance();
+    QXSoundEngine::setAudioEngine(nullptr);
+    QXSoundEngine::setSettingsStore(nullptr);
     board_.reset();
     scene_.reset();
     BoardTest::TearDown();
@@ -58,7 +61,8 @@ class MatchTest : public board_test::BoardTest {
     else
       stage.run(scene_.get());
     MatchBoard* board = board_.get();
-    board->schedule("gameLoop", [board](float dt) { board->boardLoop(dt); }, 0.1f);
+    board->schedule(
+        "gameLoop", [board](float dt) { board->boardLoop(dt); }, 0.1f);
     return board;
   }
 
