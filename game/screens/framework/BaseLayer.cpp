@@ -1,0 +1,49 @@
+#include "game/screens/framework/BaseLayer.h"
+
+#include "engine/core/Stage.h"
+#include "engine/events/KeyListener.h"
+#include "game/screens/framework/BasePanel.h"
+
+bool BaseLayer::init() {
+  return Layer::init();
+}
+
+void BaseLayer::onEnter() {
+  Layer::onEnter();
+  if (!listenKeyBack)
+    return;
+  engine::KeyListener* listener = engine::KeyListener::create();
+  listener->onReleased = [this](int keyCode, const engine::KeyEvent& event) {
+    onKeyReleasedHandle(keyCode, event);
+  };
+  engine::Stage::instance().eventDispatcher().addKeyListener(listener, this);
+}
+
+void BaseLayer::onExit() {
+  engine::Stage::instance().eventDispatcher().removeListenersOf(this);
+  Layer::onExit();
+}
+
+void BaseLayer::onKeyReleasedHandle(int keyCode, const engine::KeyEvent& /*event*/) {
+  if (keyCode != engine::keys::kBack)
+    return;
+  const engine::Scene* scene = engine::Stage::instance().runningScene();
+  if (BasePanel* panel = BasePanel::findOpenPanel(scene)) {
+    panel->onKeyBackHandle();
+    return;
+  }
+  // A panel that is shrinking away still covers the screen: the key is not for the layer.
+  if (BasePanel::hasPanel(scene))
+    return;
+  onLayerKeyBack();
+}
+
+BaseLayer* BaseLayer::findScreenLayer(const engine::Node* scene) {
+  if (scene == nullptr)
+    return nullptr;
+  for (engine::Node* child : scene->children()) {
+    if (auto* layer = dynamic_cast<BaseLayer*>(child))
+      return layer;
+  }
+  return nullptr;
+}

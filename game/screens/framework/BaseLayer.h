@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/events/KeyEvent.h"
+
+// The one full-screen layer of a screen. With listenKeyBack set (in the constructor) it hears
+// the back key while it is in the running scene and routes it: to the first open panel of the
+// running scene, otherwise to onLayerKeyBack().
+//
+// A layer removes its own node's event listeners when it leaves the running scene.
+class BaseLayer : public engine::Layer {
+ public:
+  bool init() override;
+  void onEnter() override;
+  void onExit() override;
+
+  // The back key with no panel in the scene. Does nothing here.
+  virtual void onLayerKeyBack() {}
+  // The application goes to the background or its window closes: keep what must survive the
+  // process ending (a match in progress). Does nothing here.
+  virtual void onAppBackground() {}
+
+  void onKeyReleasedHandle(int keyCode, const engine::KeyEvent& event);
+
+  // The first BaseLayer among the scene's children, or null.
+  static BaseLayer* findScreenLayer(const engine::Node* scene);
+
+ protected:
+  BaseLayer() = default;
+  ~BaseLayer() override = default;
+
+  bool listenKeyBack = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Scene.h"
+
+// A game scene with background music: entering it starts its music (the sound engine leaves
+// the same music running), leaving it lets the music carry on into the next scene.
+class BaseScene : public engine::Scene {
+ public:
+  void onEnter() override;
+  void onExit() override;
+
+  std::string getBgm() const { return bgm; }
+  bool isBgmLoop() const { return bgmLoop; }
+
+ protected:
+  BaseScene() = default;
+  ~BaseScene() override = default;
+
+  std::string bgm;
+  bool bgmLoop = true;
+  float bgmVolume = 1.0f;
+};

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Stage.h"
+#include "engine/events/KeyEvent.h"
+#include "tests/engine/TestSupport.h"
+#include "tests/screens/FrameworkSupport.h"
+
+namespace screenstest {
+namespace {
+
+using engine::Stage;
+
+struct Screen {
+  engine::Scene* scene;
+  std::vector<std::string>* journal;
+
+  JournalPanel* show(const std::string& name, bool withBody = true) const {
+    JournalPanel* panel = JournalPanel::create(name, journal, withBody);
+    panel->showPanel();
+    return panel;
+  }
+};
+
+struct RoutingCase {
+  const char* name;
+  std::function<void(const Screen&)> arrange;
+  int keyCode;
+  std::vector<std::string> heard;
+  bool layerListens = true;
+};
+
+void noPanels(const Screen&) {}
+
+const RoutingCase kCases[] = {
+    {"NoPanelGoesToTheLayer", noPanels, engine::keys::kBack, {"layer back"}},
+    {"OpenPanelTakesItInsteadOfTheLayer", [](const Screen& s) { s.show("a"); },
+     engine::keys::kBack, {"a back"}},
+    {"FirstOfTwoPanelsInChildOrder",
+     [](const Screen& s) {
+       s.show("a");
+       s.show("b");
+     },
+     engine::keys::kBack, {"a back"}},
+    // Regression: the shrinking continue question took a second back key.
+    {"ClosingPanelIsPassedByForTheNextOpenOne",
+     [](const Screen& s) {
+       s.show("a")->removePanel();
+       s.show("b");
+     },
+     engine::keys::kBack, {"b back"}},
+    {"OnlyAClosingPanelLeavesTheKeyUnanswered",
+     [](const Screen& s) { s.show("a")->removePanel(); }, engine::keys::kBack, {}},
+    // Regression: any node with the panel tag was taken for a panel.
+    {"TaggedNodeThatIsNotAPanelIsNotTakenForOne",
+     [](const Screen& s) {
+       engine::Node* impostor = engine::Node::create();
+       impostor->setTag(BasePanel::panelTag);
+       s.scene->addChild(impostor);
+     },
+     engine::keys::kBack, {"layer back"}},
+    {"OtherKeysDoNothing", [](const Screen& s) { s.show("a"); }, engine::keys::kBack + 1, {}},
+    {"OtherKeysDoNothingWithoutPanel", noPanels, engine::keys::kBack + 1, {}},
+    {"LayerThatDoesNotListenIgnoresTheKey", noPanels, engine::keys::kBack, {}, false},
+};
+
+class BackKeyRoutingTest : public enginetest::StageTest,
+                           public ::testing::WithParamInterface<RoutingCase> {};
+
+TEST_P(BackKeyRoutingTest, RoutesTheKey) {
+  const RoutingCase& routing = GetParam();
+  std::vector<std::string> journal;
+  engine::Scene* scene = runNewScene();
+  scene->addChild(JournalLayer::create(&journal, routing.layerListens));
+  routing.arrange(Screen{scene, &journal});
+  Stage::instance().queueKeyReleased(routing.keyCode);
+  frames(1);
+  EXPECT_EQ(journal, routing.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackKeyRoutingTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BackKeyRouting, LayerStopsListeningWhenItLeavesTheScene) {
+  enginetest::StageTest::SetUpTestSuite();
+  Stage::instance().reset();
+  std::vector<std::string> journal;
+  engine::Scene* scene = engine::Scene::create();
+  Stage::instance().run(scene);
+  JournalLayer* layer = JournalLayer::create(&journal);
+  scene->addChild(layer);
+  layer->removeFromParent();
+  Stage::instance().queueKeyReleased(engine::keys::kBack);
+  Stage::instance().step(0.02f);
+  EXPECT_TRUE(journal.empty());
+  Stage::instance().reset();
+}
+
+}  // namespace
+}  // namespace screenstest
