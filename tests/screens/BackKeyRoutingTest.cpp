@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/core/KeyEvent.h"
 #include "engine/core/Stage.h"
-#include "engine/events/KeyEvent.h"
 #include "tests/engine/TestSupport.h"
 #include "tests/screens/FrameworkSupport.h"
 
@@ -33,27 +34,37 @@ struct RoutingCase {
   bool layerListens = true;
 };
 
+void PrintTo(const RoutingCase& routing, std::ostream* out) {
+  *out << routing.name;
+}
+
 void noPanels(const Screen&) {}
 
 const RoutingCase kCases[] = {
     {"NoPanelGoesToTheLayer", noPanels, engine::keys::kBack, {"layer back"}},
-    {"OpenPanelTakesItInsteadOfTheLayer", [](const Screen& s) { s.show("a"); },
-     engine::keys::kBack, {"a back"}},
+    {"OpenPanelTakesItInsteadOfTheLayer",
+     [](const Screen& s) { s.show("a"); },
+     engine::keys::kBack,
+     {"a back"}},
     {"FirstOfTwoPanelsInChildOrder",
      [](const Screen& s) {
        s.show("a");
        s.show("b");
      },
-     engine::keys::kBack, {"a back"}},
+     engine::keys::kBack,
+     {"a back"}},
     // Regression: the shrinking continue question took a second back key.
     {"ClosingPanelIsPassedByForTheNextOpenOne",
      [](const Screen& s) {
        s.show("a")->removePanel();
        s.show("b");
      },
-     engine::keys::kBack, {"b back"}},
+     engine::keys::kBack,
+     {"b back"}},
     {"OnlyAClosingPanelLeavesTheKeyUnanswered",
-     [](const Screen& s) { s.show("a")->removePanel(); }, engine::keys::kBack, {}},
+     [](const Screen& s) { s.show("a")->removePanel(); },
+     engine::keys::kBack,
+     {}},
     // Regression: any node with the panel tag was taken for a panel.
     {"TaggedNodeThatIsNotAPanelIsNotTakenForOne",
      [](const Screen& s) {
@@ -61,7 +72,8 @@ const RoutingCase kCases[] = {
        impostor->setTag(BasePanel::panelTag);
        s.scene->addChild(impostor);
      },
-     engine::keys::kBack, {"layer back"}},
+     engine::keys::kBack,
+     {"layer back"}},
     {"OtherKeysDoNothing", [](const Screen& s) { s.show("a"); }, engine::keys::kBack + 1, {}},
     {"OtherKeysDoNothingWithoutPanel", noPanels, engine::keys::kBack + 1, {}},
     {"LayerThatDoesNotListenIgnoresTheKey", noPanels, engine::keys::kBack, {}, false},
@@ -82,21 +94,19 @@ TEST_P(BackKeyRoutingTest, RoutesTheKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackKeyRoutingTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
-TEST(BackKeyRouting, LayerStopsListeningWhenItLeavesTheScene) {
-  enginetest::StageTest::SetUpTestSuite();
-  Stage::instance().reset();
+using BackKeyListening = enginetest::StageTest;
+
+TEST_F(BackKeyListening, LayerStopsListeningWhenItLeavesTheScene) {
   std::vector<std::string> journal;
-  engine::Scene* scene = engine::Scene::create();
-  Stage::instance().run(scene);
+  engine::Scene* scene = runNewScene();
   JournalLayer* layer = JournalLayer::create(&journal);
   scene->addChild(layer);
   layer->removeFromParent();
   Stage::instance().queueKeyReleased(engine::keys::kBack);
-  Stage::instance().step(0.02f);
+  frames(1);
   EXPECT_TRUE(journal.empty());
-  Stage::instance().reset();
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/core/Stage.h"
-#include "engine/events/TouchListener.h"
+#include "engine/core/TouchListener.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/ButtonMenu.h"
 #include "engine/ui/SpriteButton.h"
 #include "game/screens/framework/BaseLayer.h"
 #include "game/screens/framework/BasePanel.h"
-#include "engine/render/Texture.h"
 
 namespace screenstest {
 
@@ -73,8 +73,8 @@ class JournalPanel : public BasePanel {
     panelBg = body;
     engine::ButtonMenu* menu = engine::ButtonMenu::create();
     body->addChild(menu);
-    engine::SpriteButton* button = engine::SpriteButton::create(
-        picture("button", 100, 50), picture("pressed", 100, 50));
+    engine::SpriteButton* button =
+        engine::SpriteButton::create(picture("button", 100, 50), picture("pressed", 100, 50));
     button->setPosition(200, 150);
     button->setCallback(whileOpen([this](engine::Node*) { note("button"); }));
     menu->addChild(button);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/KeyEvent.h"
 #include "engine/core/Stage.h"
-#include "engine/events/KeyEvent.h"
 #include "tests/engine/TestSupport.h"
 #include "tests/screens/FrameworkSupport.h"
 
@@ -176,11 +176,11 @@ TEST_F(PanelFrameworkTest, PanelsLeavingWithTheirSceneRunNoRemoveCallback) {
 // Scenes are replaced from inside panel call-backs; the old scene must outlive the call.
 TEST_F(PanelFrameworkTest, RemoveCallbackMayReplaceTheScene) {
   JournalPanel* panel = show("p");
-  engine::Scene* next = engine::Scene::create();
-  panel->setRemoveCallback([next] { Stage::instance().replaceScene(next); });
+  engine::Handle<engine::Scene> next(engine::Scene::create());
+  panel->setRemoveCallback([next] { Stage::instance().replaceScene(next.get()); });
   panel->removePanel();
   frames(kAnimationFrames + 1);
-  EXPECT_EQ(Stage::instance().runningScene(), next);
+  EXPECT_EQ(Stage::instance().runningScene(), next.get());
 }
 
 TEST_F(PanelFrameworkTest, PanelQueriesSeeOnlyPanelsOfTheScene) {

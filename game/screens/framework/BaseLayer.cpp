@@ -1,7 +1,7 @@
 #include "game/screens/framework/BaseLayer.h"
 
+#include "engine/core/KeyListener.h"
 #include "engine/core/Stage.h"
-#include "engine/events/KeyListener.h"
 #include "game/screens/framework/BasePanel.h"
 
 bool BaseLayer::init() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/KeyEvent.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
-#include "engine/events/KeyEvent.h"
 
 // The one full-screen layer of a screen. With listenKeyBack set (in the constructor) it hears
 // the back key while it is in the running scene and routes it: to the first open panel of the

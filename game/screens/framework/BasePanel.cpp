@@ -10,8 +10,8 @@
 bool BasePanel::init() {
   if (!Node::init())
     return false;
-  engine::ColorLayer* backdrop = engine::ColorLayer::create(
-      {0, 0, 0, 180}, engine::Stage::instance().visibleSize());
+  engine::ColorLayer* backdrop =
+      engine::ColorLayer::create({0, 0, 0, 180}, engine::Stage::instance().visibleSize());
   if (backdrop == nullptr)
     return false;
   addChild(backdrop);

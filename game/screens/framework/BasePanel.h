@@ -4,7 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/events/TouchListener.h"
+#include "engine/core/TouchListener.h"
 #include "engine/ui/MenuButton.h"
 #include "game/screens/framework/QXKeyBackListener.h"
 

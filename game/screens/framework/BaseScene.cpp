@@ -1,10 +1,12 @@
 #include "game/screens/framework/BaseScene.h"
 
-#include "game/screens/framework/SceneMusic.h"
+#include "game/services/QXSoundEngine.h"
 
 void BaseScene::onEnter() {
   Scene::onEnter();
-  startSceneMusic(bgm, bgmLoop, bgmVolume);
+  QXSoundEngine* sound = QXSoundEngine::getInstance();
+  sound->playBgm(bgm, bgmLoop);
+  sound->setBgmVolume(bgmVolume);
 }
 
 void BaseScene::onExit() {
