@@ -86,6 +86,7 @@ void GameBoard::boardLoop(float dt) {
     case GS_SHOW_RESULT:
       break;
   }
+  reportStep();
 }
 
 void GameBoard::setGameState(GameState state) {

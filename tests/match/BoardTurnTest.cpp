@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "game/services/ResourceNames.h"
+#include "game/match/TurnCycle.h"
+#include "tests/match/MatchFixture.h"
+#include "tests/match/MatchPositions.h"
+
+namespace match_test {
+namespace {
+
+using BoardTurnTest = MatchTest;
+
+// Seat 3 sits on its home corner behind two rows of other pieces: no step and no hop.
+Position walledInPosition() {
+  std::vector<Cell> wall = {{8, 12}, {9, 12}, {10, 12}, {11, 12}, {12, 12},
+                            {7, 11}, {8, 11}, {9, 11},  {10, 11}, {11, 11}};
+  std::vector<Cell> second = corner(1);
+  second[0] = {12, 11};
+  return landedPosition({{0, wall}, {1, second}, {3, corner(3)}});
+}
+
+// Seat 0 steps (12,12) -> (12,13) into the last hole of its target corner; seat 3 steps
+// (7,4) -> (7,3) into its own last one.
+Position bothOneStepFromHome() {
+  std::vector<Cell> zero = corner(3);
+  zero[9] = {12, 12};
+  std::vector<Cell> three = corner(0);
+  three[9] = {7, 4};
+  return landedPosition({{0, zero}, {3, three}});
+}
+
+// Regression: a computer seat without a legal move waited for ever.
+TEST_F(BoardTurnTest, ComputerSeatWithoutAMovePassesItsTurn) {
+  setSeats({PT_COMPUTER, PT_COMPUTER, PT_NONE, PT_COMPUTER});
+  MatchBoard* board = startBoard();
+  dealIn();
+  board->pauseGame();
+  const Position walled = walledInPosition();
+  showPosition(walled, 2);
+  board->resumeGame();
+  ASSERT_FALSE(seatHasMove(walled.statusArray(), 3));
+  stepUntil([board] { return board->getCurPlayerIndex() != 2; }, 1);
+  EXPECT_EQ(board->getCurPlayerIndex(), 0) << describe();
+  for (int i = 0; i < walled.pieceCount(); ++i) {
+    if (walled.piece(i).seat == 3) {
+      EXPECT_EQ(board->getBoardPosition().piece(i).hole, walled.piece(i).hole) << i;
+    }
+  }
+}
+
+// Regression: a human seat without a legal move waited for ever, with nothing to tap.
+TEST_F(BoardTurnTest, HumanSeatWithoutAMovePassesWithANotice) {
+  setSeats({PT_COMPUTER, PT_COMPUTER, PT_NONE, PT_HUMAN});
+  MatchBoard* board = startBoard();
+  std::vector<int> notices;
+  board->setListener({nullptr, nullptr, [&notices](int seat) { notices.push_back(seat); }});
+  dealIn();
+  board->pauseGame();
+  showPosition(walledInPosition(), 2);
+  board->resumeGame();
+  stepUntil([board] { return board->getCurPlayerIndex() != 2; }, 1);
+  EXPECT_EQ(board->getCurPlayerIndex(), 0) << describe();
+  EXPECT_EQ(notices, (std::vector<int>{3}));
+}
+
+TEST_F(BoardTurnTest, SeatsFinishInOrderAndTheResultFollowsASecondLater) {
+  setSeats({PT_HUMAN, PT_NONE, PT_NONE, PT_HUMAN});
+  MatchBoard* board = startBoard();
+  int results = 0;
+  board->setListener({[&results] { ++results; }, nullptr, nullptr});
+  dealIn();
+  showPosition(bothOneStepFromHome());
+  GameData::getInstance()->setInCompleteGame("2#0#0#stored");
+  takeSounds();
+
+  tap(12, 12);
+  tap(12, 13);
+  stepUntil([board] { return board->getCurPlayerIndex() == 1; }, 2);
+  ASSERT_EQ(board->getCurPlayerIndex(), 1) << describe();
+  EXPECT_EQ(board->getPlayerList().at(0)->getCompleteOrder(), 1);
+  ASSERT_NE(board->getDoneMarks().at(0), nullptr);
+  EXPECT_EQ(board->getDoneMarks().at(0)->spriteFrame(), frame("done_1.png"));
+  EXPECT_EQ(board->getDoneMarks().at(0)->parent(), board->getBoardSprite());
+  EXPECT_EQ(board->getDoneMarks().at(0)->position(),
+            (engine::Vec2{board_test::kBoardPicture.width * 0.5f,
+                          board_test::kBoardPicture.height * 0.88f}));
+  const std::vector<std::string> sounds = takeSounds();
+  EXPECT_EQ(sounds.back(), res::sound::kHumanPlayer);
+  EXPECT_EQ(board->getGameState(), GS_PLAYING);
+
+  tap(7, 4);
+  tap(7, 3);
+  stepUntil([board] { return board->getGameState() == GS_GAME_OVER; }, 2);
+  ASSERT_EQ(board->getGameState(), GS_GAME_OVER) << describe();
+  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
+  EXPECT_EQ(LevelData::getInstance()->getOrderPlayerIndex(1), 0);
+  EXPECT_EQ(LevelData::getInstance()->getOrderPlayerIndex(2), 3);
+  EXPECT_EQ(board->getDoneMarks().at(3)->spriteFrame(), frame("done_2.png"));
+
+  board_test::BoardTest::step(0.9f);
+  EXPECT_EQ(results, 0);
+  stepUntil([board] { return board->getGameState() == GS_SHOW_RESULT; }, 0.4f);
+  EXPECT_EQ(board->getGameState(), GS_SHOW_RESULT);
+  EXPECT_EQ(results, 1);
+  board_test::BoardTest::step(2);
+  EXPECT_EQ(results, 1);
+}
+
+TEST_F(BoardTurnTest, RoundLimitSettlesAComputerMatchWithSharedPlaces) {
+  setSeats({PT_COMPUTER, PT_COMPUTER, PT_NONE, PT_COMPUTER});
+  MatchBoard* board = startBoard();
+  dealIn();
+  board->pauseGame();
+  showPosition(walledInPosition(), 2);
+  board->setCounters(99, 0, 2);
+  board->resumeGame();
+  stepUntil([board] { return board->getGameState() == GS_GAME_OVER; }, 2);
+  ASSERT_EQ(board->getGameState(), GS_GAME_OVER) << describe();
+  EXPECT_EQ(board->getGameStep(), 100);
+  for (const Player* player : board->getPlayerList()) {
+    EXPECT_EQ(player->getCompleteOrder(), 1);
+    EXPECT_EQ(player->getCompleteStep(), 100);
+    EXPECT_NE(board->getDoneMarks().at(player->getPlayerIndex()), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace match_test
