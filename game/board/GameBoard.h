@@ -70,6 +70,19 @@ class GameBoard : public engine::Node {
   Chess* getChessByGridXY(int x, int y) const;
   engine::RefList<Chess> getChessByPlayerIndex(int seatIndex) const;
 
+  // Ratings of the computer player over the board's position (GameBoardComputer.cpp); the
+  // choice itself is chooseComputerMove (ComputerPlayer.h), which needs no board.
+  // The best move of one piece, taken in ascending grid index; null for an empty map. The path
+  // stays alive until the autorelease pool drains.
+  MovePath* findBestMovePath(engine::RefIntMap<MovePath> moves, int seatIndex) const;
+  // Gain of A's move minus gain of B's move; negative when B's move is better.
+  int compareTwoPath(const Chess* pieceA, const MovePath* pathA, const Chess* pieceB,
+                     const MovePath* pathB, int seatIndex) const;
+  int countStepToEmptyTarget(int x, int y, int seatIndex) const;
+  int countStepAllOutsideChess(int x, int y, int seatIndex) const;
+  bool isChessInArea(int x, int y, int areaIndex) const;
+  engine::RefList<Chess> getInnerChessByAreaIndex(int areaIndex, int seatIndex) const;
+
   // Board state string (GameBoardState.cpp).
   std::string getBoardData() const;
   void setBoardData(std::string text);

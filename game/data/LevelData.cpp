@@ -52,6 +52,13 @@ void LevelData::resetLevelData() {
   dataChanged();
 }
 
+void LevelData::resetLevelData(const std::array<int, 6>& types) {
+  playerSteps.fill(0);
+  playerOrders.fill(0);
+  playerTypes = types;
+  dataChanged();
+}
+
 void LevelData::setPlayerData(int seatIndex, int order, int step) {
   if (!isSeat(seatIndex))
     return;

@@ -19,6 +19,9 @@ class LevelData : public engine::Ref {
 
   // A new roster: places and rounds cleared, types copied again from GameData; notifies.
   void resetLevelData();
+  // The roster of a resumed match: places and rounds cleared, the types those of the stored
+  // match (by seat index); notifies.
+  void resetLevelData(const std::array<int, 6>& types);
   void setPlayerData(int seatIndex, int order, int step);
 
   int getPlayerType(int seatIndex) const;

@@ -29,6 +29,11 @@ class TestBoard : public GameBoard {
  public:
   static TestBoard* create() { return engine::createAutoreleased(new TestBoard()); }
   engine::Vec2 startPoint() const { return pieceStartPoint(); }
+  void setCounters(int step, int start, int current) {
+    gameStep = step;
+    startPlayerIndex = start;
+    curPlayerIndex = current;
+  }
 };
 
 // A position of pieces on the board, given as (x, y, seat).

@@ -138,14 +138,6 @@ TEST_F(GameBoardSetupTest, NewSeatsReplaceTheOldOnes) {
   EXPECT_EQ(board->getBoardSprite()->childCount(), 121u + 6u + 60u + 2u);
 }
 
-TEST_F(GameBoardSetupTest, StoredMatchIsKeptWhileItCannotBeResumed) {
-  GameData::getInstance()->setInCompleteGame("2#0#1#0-2-68-69-86-70-87-104-71-88-105-122#");
-  TestBoard* board = makeBoard();
-  EXPECT_EQ(board->getPlayerList().size(), 2u);
-  EXPECT_EQ(GameData::getInstance()->getInCompleteGame(),
-            "2#0#1#0-2-68-69-86-70-87-104-71-88-105-122#");
-}
-
 TEST_F(GameBoardSetupTest, MissingFramesStillGiveABoard) {
   engine::SpriteFrameCache::instance().removeAll();
   TestBoard* board = makeBoard();

@@ -1,0 +1,49 @@
+#include <vector>
+
+#include "game/board/ComputerPlayer.h"
+#include "game/board/GameBoard.h"
+
+MovePath* GameBoard::findBestMovePath(engine::RefIntMap<MovePath> moves, int seatIndex) const {
+  std::vector<int> destinations;
+  for (const auto& [hole, path] : moves)
+    destinations.push_back(path->getLastPathNodeKey());
+  const int best = computer_player::bestDestination(boardPosition, seatIndex, destinations);
+  for (const auto& [hole, path] : moves) {
+    if (path->getLastPathNodeKey() == best) {
+      // The map is this call's copy: keep the path alive past it.
+      path->retain();
+      path->autorelease();
+      return path;
+    }
+  }
+  return nullptr;
+}
+
+int GameBoard::compareTwoPath(const Chess* pieceA, const MovePath* pathA, const Chess* pieceB,
+                              const MovePath* pathB, int seatIndex) const {
+  const auto gain = [&](const Chess* piece, const MovePath* path) {
+    return computer_player::moveGain(boardPosition, seatIndex,
+                                     convertGridXYToIndex(piece->getGridX(), piece->getGridY()),
+                                     path->getLastPathNodeKey());
+  };
+  return gain(pieceA, pathA) - gain(pieceB, pathB);
+}
+
+int GameBoard::countStepToEmptyTarget(int x, int y, int seatIndex) const {
+  return computer_player::countStepToEmptyTarget(boardPosition, x, y, seatIndex);
+}
+
+int GameBoard::countStepAllOutsideChess(int x, int y, int seatIndex) const {
+  return computer_player::countStepAllOutsideChess(boardPosition, x, y, seatIndex);
+}
+
+bool GameBoard::isChessInArea(int x, int y, int areaIndex) const {
+  return computer_player::isCellInArea(x, y, areaIndex);
+}
+
+engine::RefList<Chess> GameBoard::getInnerChessByAreaIndex(int areaIndex, int seatIndex) const {
+  engine::RefList<Chess> pieces;
+  for (const int index : computer_player::innerPiecesOfArea(boardPosition, areaIndex, seatIndex))
+    pieces.pushBack(chessList[static_cast<std::size_t>(index)]);
+  return pieces;
+}
