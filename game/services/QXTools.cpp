@@ -7,17 +7,13 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlistValue.h"
+#include "game/services/QXTextManager.h"
 
 namespace {
 
 QXTools::WallClock& wallClock() {
   static QXTools::WallClock clock;
   return clock;
-}
-
-QXTools::KeyLookup& keyLookup() {
-  static QXTools::KeyLookup lookup;
-  return lookup;
 }
 
 std::string padded(std::string text, int width) {
@@ -126,21 +122,10 @@ std::vector<std::string> QXTools::qxSplit(std::string text, std::string separato
   return pieces;
 }
 
-void QXTools::replaceAll(std::string& text, std::string from, std::string to) {
-  if (from.empty())
-    return;
-  for (std::size_t position = text.find(from); position != std::string::npos;
-       position = text.find(from, position)) {
-    text.replace(position, from.size(), to);
-    position += to.size();
-  }
-}
-
 void QXTools::qxGameInfoHandle(std::string file) {
-  const KeyLookup lookup = keyLookup();
-  qxGameInfoHandle(std::move(file), [&lookup](const std::string& text) {
-    return lookup ? lookup(text) : std::string();
-  });
+  const QXTextManager* texts = QXTextManager::getInstance();
+  qxGameInfoHandle(std::move(file),
+                   [texts](const std::string& text) { return texts->getStringKey(text); });
 }
 
 void QXTools::qxGameInfoHandle(std::string file,
@@ -175,8 +160,4 @@ void QXTools::qxGameInfoHandle(std::string file,
 
 void QXTools::setWallClock(WallClock clock) {
   wallClock() = std::move(clock);
-}
-
-void QXTools::setKeyLookup(KeyLookup lookup) {
-  keyLookup() = std::move(lookup);
 }

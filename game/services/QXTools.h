@@ -8,7 +8,7 @@
 #include "engine/core/Geometry.h"
 
 // Number, time and text helpers, two angle calculations and the translation-table tool.
-// Static functions only; no state beyond the two hooks below.
+// Static functions only; no state beyond the wall clock the platform installs.
 class QXTools {
  public:
   // Decimal text, padded with leading "0" to `width` characters when width >= 1 (the zeros go in
@@ -30,13 +30,11 @@ class QXTools {
   // The pieces between the separators; a trailing separator gives no empty last piece, an empty
   // text gives none, an empty separator gives the text itself.
   static std::vector<std::string> qxSplit(std::string text, std::string separator);
-  // Every occurrence of `from`, left to right, replaced by `to`; inserted text is not searched
-  // again. An empty `from` changes nothing.
-  static void replaceAll(std::string& text, std::string from, std::string to);
 
   // Converts a translation table (lines of comma-separated columns, column 0 in the loaded
   // language) into the seven strings files "gameinfo_zh.plist" .. "gameinfo_it.plist" in the
-  // writable folder. `keyOf` gives the key whose loaded text equals a text, or "" for none.
+  // writable folder. The keys are those of the loaded texts (QXTextManager::getStringKey);
+  // `keyOf` stands in for it: the key whose text equals a text, or "" for none.
   static void qxGameInfoHandle(std::string file);
   static void qxGameInfoHandle(std::string file,
                                const std::function<std::string(const std::string&)>& keyOf);
@@ -44,7 +42,4 @@ class QXTools {
   // The platform's wall clock, seconds since 1970; the game itself never reads it.
   using WallClock = std::function<double()>;
   static void setWallClock(WallClock clock);
-  // The key lookup the one-argument qxGameInfoHandle uses (the text manager installs its own).
-  using KeyLookup = std::function<std::string(const std::string&)>;
-  static void setKeyLookup(KeyLookup lookup);
 };
