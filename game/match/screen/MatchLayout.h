@@ -10,8 +10,8 @@ struct MatchLayout {
 
   // iconHeight: the round button background; boardHeight: the board picture. With a banner
   // the board moves up to leave the bottom to it; a notch lowers the top row only.
-  static MatchLayout compute(float windowHeight, float iconHeight, float boardHeight,
-                             bool banner, bool notch);
+  static MatchLayout compute(float windowHeight, float iconHeight, float boardHeight, bool banner,
+                             bool notch);
 };
 
 // The round counter's title and number meet at the middle of the screen. Right-to-left

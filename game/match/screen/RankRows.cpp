@@ -26,9 +26,8 @@ std::vector<RankRow> rankRowsOfCurrentMatch() {
   const LevelData* roster = LevelData::getInstance();
   std::array<SeatRecord, 6> seats;
   for (int seat = 0; seat < 6; ++seat) {
-    seats[static_cast<std::size_t>(seat)] = {roster->getPlayerType(seat),
-                                             roster->getPlayerOrder(seat),
-                                             roster->getPlayerStep(seat)};
+    seats[static_cast<std::size_t>(seat)] = {
+        roster->getPlayerType(seat), roster->getPlayerOrder(seat), roster->getPlayerStep(seat)};
   }
   return rankRows(seats);
 }
