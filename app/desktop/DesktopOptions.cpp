@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopOptions.h"
 
 #include "engine/platform/DeviceLanguage.h"
+#include "game/services/QXTextChecks.h"
 
 #include <array>
 #include <charconv>
@@ -100,6 +101,29 @@ bool isLanguageCode(std::string_view code) {
   return engine::DeviceLanguage::parse(code).has_value();
 }
 
+constexpr std::size_t kMaxAgeTextBytes = 32;
+
+bool isUsableAgeText(std::string_view text) {
+  if (text.empty() || text.size() > kMaxAgeTextBytes || text.front() == '-' ||
+      !QXTextChecks::isValidUtf8(text)) {
+    return false;
+  }
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f)
+      return false;
+  }
+  return true;
+}
+
+std::optional<bool> parseOnOff(std::string_view text) {
+  if (text == "on")
+    return true;
+  if (text == "off")
+    return false;
+  return std::nullopt;
+}
+
 ParsedOptions failure(std::string message) {
   return {std::nullopt, std::move(message)};
 }
@@ -112,14 +136,22 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
   bool sawFrame = false;
   bool sawDataDir = false;
   bool sawLanguage = false;
+  bool sawAgeText = false;
+  bool sawNotch = false;
+  std::array<bool, HostAnswers::kSwitchCount> sawSwitch{};
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view flag = arguments[i];
     if (flag == "--help" || flag == "-h") {
       options.showHelp = true;
       continue;
     }
+    if (flag == "--version") {
+      options.showVersion = true;
+      continue;
+    }
     const bool takesValue = flag == "--device" || flag == "--size" || flag == "--screenshot" ||
-                            flag == "--after" || flag == "--data-dir" || flag == "--lang";
+                            flag == "--after" || flag == "--data-dir" || flag == "--lang" ||
+                            flag == "--host-switch" || flag == "--age-text" || flag == "--notch";
     if (!takesValue)
       return failure("unknown argument: " + std::string(flag));
     if (i + 1 >= arguments.size())
@@ -159,6 +191,31 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
       // A retired code (iw) is kept as the one the game will use (he).
       options.language = engine::DeviceLanguage::parse(value).value_or(std::string(value));
       sawLanguage = true;
+    } else if (flag == "--host-switch") {
+      const std::optional<bool> on =
+          value.size() > 2 && value[1] == '=' ? parseOnOff(value.substr(2)) : std::nullopt;
+      const int index = value.empty() ? -1 : value[0] - '0';
+      if (!on || index < 0 || index >= HostAnswers::kSwitchCount)
+        return failure("--host-switch wants INDEX=on or INDEX=off, INDEX 0 to 4, such as 1=on");
+      if (sawSwitch[static_cast<std::size_t>(index)])
+        return failure("give --host-switch " + std::to_string(index) + " once");
+      sawSwitch[static_cast<std::size_t>(index)] = true;
+      options.host.switches[static_cast<std::size_t>(index)] = *on;
+    } else if (flag == "--age-text") {
+      if (sawAgeText)
+        return failure("give --age-text once");
+      if (!isUsableAgeText(value))
+        return failure("--age-text wants 1 to 32 bytes of UTF-8 text, such as 12+");
+      options.host.ageText = std::string(value);
+      sawAgeText = true;
+    } else if (flag == "--notch") {
+      if (sawNotch)
+        return failure("give --notch once");
+      const std::optional<bool> on = parseOnOff(value);
+      if (!on)
+        return failure("--notch wants on or off");
+      options.host.notch = *on;
+      sawNotch = true;
     } else if (flag == "--screenshot") {
       if (!isUsablePath(value))
         return failure("--screenshot wants a file name");
@@ -193,6 +250,8 @@ std::string usageText() {
       "Usage: zelmo [--device NAME | --size WIDTHxHEIGHT] [--screenshot FILE.png [--after "
       "SECONDS]]\n"
       "             [--data-dir DIR] [--lang CODE]\n"
+      "             [--host-switch INDEX=on|off]... [--age-text TEXT] [--notch on|off]\n"
+      "       zelmo --help | --version\n"
       "\n"
       "Opens the game in a window shaped like a phone's screen. The window is scaled to fit the\n"
       "desktop and may be resized. Mouse: touch. Escape or Backspace: the back key.\n"
@@ -209,7 +268,14 @@ std::string usageText() {
       "  --data-dir DIR       keep the settings and saved games in DIR (made when missing)\n"
       "                       instead of ~/.local/share/zelmo\n"
       "  --lang CODE          play in this language, a two-letter code such as de or ar,\n"
-      "                       instead of the one the environment gives\n";
+      "                       instead of the one the environment gives\n"
+      "  --host-switch I=on|off  what the phone's host would decide, by index (default in\n"
+      "                       brackets): 0 splash screen (on), 1 banner advertisement (off),\n"
+      "                       2 about button (on), 3 more-games button (on), 4 rate button (on)\n"
+      "  --age-text TEXT      the age rating on the splash screen (default: the game's 8+)\n"
+      "  --notch on|off       whether the screen has a notch (default off)\n"
+      "  --version            print the version and quit\n"
+      "  --help               print this text and quit\n";
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/desktop/HostAnswers.h"
 #include "engine/core/Geometry.h"
 
 #include <optional>
@@ -16,7 +17,9 @@ struct DesktopOptions {
   double afterSeconds = 0;
   std::string dataDir;   // empty: the usual writable folder
   std::string language;  // empty: the language of the environment
+  HostAnswers host;      // the host's switches, age text and notch
   bool showHelp = false;
+  bool showVersion = false;
 };
 
 struct ParsedOptions {
@@ -28,6 +31,8 @@ struct ParsedOptions {
 // that are not exactly WIDTHxHEIGHT within 16..8192, times that are not plain numbers,
 // language codes that are not two lower-case letters of ISO 639-1, and folder names that are
 // empty, look like a flag, hold control characters or are longer than 4096 bytes are refused.
+// --host-switch takes INDEX=on|off for an index 0..4, each index once; --age-text a text of
+// 1 to 32 bytes of UTF-8 without control characters; --notch on|off.
 ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments);
 
 struct DataDirCheck {

@@ -1,15 +1,27 @@
+#include "app/desktop/AboutText.h"
 #include "app/desktop/ApplicationFactory.h"
+#include "app/desktop/DesktopHost.h"
 #include "app/desktop/DesktopOptions.h"
+#include "app/desktop/HostTable.h"
+#include "app/desktop/RecordingHost.h"
+#include "app/desktop/SdlHostDialogs.h"
 #include "engine/backends/sdl/BackendServices.h"
 #include "engine/backends/sdl/DesktopLoop.h"
 #include "engine/backends/sdl/DesktopWindow.h"
 #include "engine/backends/sdl/HeadlessCapture.h"
 #include "engine/backends/sdl/WindowView.h"
+#include "engine/backends/sdl/audio/SdlMixerAudioEngine.h"
 #include "engine/core/Stage.h"
 #include "engine/core/View.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/NativeJniTable.h"
+#include "game/services/PlatformHandler.h"
+#include "game/services/QXSoundEngine.h"
+
+#include <SDL.h>
 
 #include <cstdio>
 #include <memory>
@@ -18,6 +30,25 @@
 
 namespace {
 
+// The sound engine plays through audio while this lives; the game's sound singleton goes
+// before the audio engine it holds.
+class InstalledAudio {
+ public:
+  explicit InstalledAudio(engine::AudioEngine* audio) { QXSoundEngine::setAudioEngine(audio); }
+  InstalledAudio(const InstalledAudio&) = delete;
+  InstalledAudio& operator=(const InstalledAudio&) = delete;
+  ~InstalledAudio() {
+    QXSoundEngine::releaseInstance();
+    QXSoundEngine::setAudioEngine(nullptr);
+  }
+};
+
+void requestQuit() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
 int runInWindow(const zelmo::desktop::DesktopOptions& options) {
   engine::sdl::DesktopWindow window("Zelmo", options.frameSize);
   if (!window.ok()) {
@@ -25,6 +56,13 @@ int runInWindow(const zelmo::desktop::DesktopOptions& options) {
                stderr);
     return 1;
   }
+  engine::SdlMixerAudioEngine audio(engine::Files::standard());
+  const InstalledAudio installedAudio(&audio);
+  zelmo::desktop::SdlHostDialogs dialogs;
+  zelmo::desktop::DesktopHost host(dialogs, requestQuit);
+  engine::NativeJniTable hostTable;
+  zelmo::desktop::fillHostTable(hostTable, options.host, host);
+  PlatformHandler::setJniLayer(&hostTable);
   engine::setViewFactory([&window](const std::string& title) {
     return std::make_unique<engine::sdl::WindowView>(window, title);
   });
@@ -33,10 +71,14 @@ int runInWindow(const zelmo::desktop::DesktopOptions& options) {
   // The scenes go while the window's renderer still exists.
   engine::Stage::instance().reset();
   engine::setViewFactory(nullptr);
+  PlatformHandler::setJniLayer(nullptr);
   return code;
 }
 
+// No window, no sound: the host answers from the flags and shows nothing.
 int runHeadless(const zelmo::desktop::DesktopOptions& options) {
+  zelmo::desktop::RecordingHost host(options.host);
+  host.install();
   std::unique_ptr<engine::Application> application = zelmo::desktop::makeApplication();
   const bool written = engine::sdl::captureAfter(*application, options.frameSize,
                                                  options.afterSeconds, options.screenshotPath);
@@ -56,6 +98,10 @@ int main(int argc, char** argv) {
   }
   if (parsed.options->showHelp) {
     std::fputs(zelmo::desktop::usageText().c_str(), stdout);
+    return 0;
+  }
+  if (parsed.options->showVersion) {
+    std::printf("zelmo %s\n", zelmo::desktop::versionText().c_str());
     return 0;
   }
   // Before anything reads the settings store or the language.

@@ -1,0 +1,22 @@
+#include "app/desktop/AboutText.h"
+
+namespace zelmo::desktop {
+
+std::string versionText() {
+  return ZELMO_VERSION;
+}
+
+std::string aboutText() {
+  return "Zelmo " + versionText() +
+         "\n"
+         "Chinese checkers for two to six players, people or computers.\n"
+         "\n"
+         "Built with:\n"
+         "SDL2, SDL2_image, SDL2_ttf, SDL2_mixer: zlib licence\n"
+         "FreeType: FreeType licence; HarfBuzz: MIT licence\n"
+         "pugixml: MIT licence; fontconfig: MIT licence\n"
+         "Smiley Sans font: SIL Open Font License 1.1\n"
+         "Noto and DejaVu system fonts: SIL Open Font License 1.1 and Bitstream Vera licence";
+}
+
+}  // namespace zelmo::desktop

@@ -1,0 +1,31 @@
+#include "app/desktop/RecordingHost.h"
+
+#include <algorithm>
+
+#include "game/services/PlatformHandler.h"
+
+namespace zelmo::desktop {
+
+RecordingHost::RecordingHost(HostAnswers answers) : answers_(std::move(answers)) {
+  fillHostTable(table_, answers_, *this);
+}
+
+RecordingHost::~RecordingHost() {
+  if (installed_)
+    PlatformHandler::setJniLayer(nullptr);
+}
+
+void RecordingHost::install() {
+  PlatformHandler::setJniLayer(&table_);
+  installed_ = true;
+}
+
+void RecordingHost::removeMethod(const std::string& name, const std::string& signature) {
+  table_.remove({kPlatformHandlerClass, name, signature});
+}
+
+int RecordingHost::count(const std::string& call) const {
+  return static_cast<int>(std::count(calls_.begin(), calls_.end(), call));
+}
+
+}  // namespace zelmo::desktop

@@ -1,0 +1,59 @@
+#include "game/services/QXAdManager.h"
+
+namespace {
+
+QXAdManager* instance = nullptr;
+
+}  // namespace
+
+QXAdManager* QXAdManager::getInstance() {
+  if (!instance)
+    instance = new QXAdManager();
+  return instance;
+}
+
+void QXAdManager::releaseInstance() {
+  if (!instance)
+    return;
+  QXAdManager* old = instance;
+  instance = nullptr;
+  old->release();
+}
+
+QXAdManager::~QXAdManager() = default;
+
+void QXAdManager::dataChanged() {
+  listeners_.notify(kDataCode);
+}
+
+void QXAdManager::setInterstitialAdReady(bool ready) {
+  if (ready == interstitialReady_)
+    return;
+  interstitialReady_ = ready;
+  dataChanged();
+}
+
+void QXAdManager::setRewardAdReady(bool ready) {
+  if (ready == rewardReady_)
+    return;
+  rewardReady_ = ready;
+  dataChanged();
+}
+
+void QXAdManager::rewardHandle(bool granted) {
+  rewardResult_ = granted ? 1 : -1;
+  dataChanged();
+}
+
+void QXAdManager::rewardRecieved() {
+  rewardResult_ = 0;
+  rewardTag_ = 0;
+}
+
+void QXAdManager::addAListener(QXDataChangeListener* listener) {
+  listeners_.add(listener, kDataCode);
+}
+
+void QXAdManager::removeAListener(QXDataChangeListener* listener) {
+  listeners_.remove(listener);
+}
