@@ -5,71 +5,13 @@
 #include <random>
 #include <set>
 
+#include "game/board/BoardTables.h"
 #include "tests/board/CoreSearch.h"
+#include "tests/board/ReferenceRules.h"
+#include "tests/board/StateStrings.h"
 
 namespace board_test {
 namespace {
-
-// The reference rules, written without the game's scanning order: a hop from a to b along one
-// of the six directions passes over exactly one piece, standing in the middle, and every other
-// cell strictly between a and b is an empty hole. The start hole of the piece stays occupied.
-constexpr int kDirections[6][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, -1}};
-
-bool isEmptyHole(const TestPosition& p, Cell c) {
-  return p.at(c.first, c.second) == -1;
-}
-
-bool isLegalHop(const TestPosition& p, Cell from, Cell to) {
-  const int dx = to.first - from.first;
-  const int dy = to.second - from.second;
-  for (const auto& d : kDirections) {
-    for (int half = 1; half <= 8; ++half) {
-      if (dx != 2 * half * d[0] || dy != 2 * half * d[1])
-        continue;
-      if (!isEmptyHole(p, to))
-        return false;
-      for (int k = 1; k < 2 * half; ++k) {
-        const Cell between{from.first + k * d[0], from.second + k * d[1]};
-        const int status = p.at(between.first, between.second);
-        if (k == half) {
-          if (status < 0 || between == p.mover)
-            return false;
-        } else if (status != -1) {
-          return false;
-        }
-      }
-      return true;
-    }
-  }
-  return false;
-}
-
-bool isLegalStep(const TestPosition& p, Cell from, Cell to) {
-  for (const auto& d : kDirections) {
-    if (to == Cell{from.first + d[0], from.second + d[1]})
-      return isEmptyHole(p, to);
-  }
-  return false;
-}
-
-std::set<int> referenceReachable(const TestPosition& p) {
-  std::set<int> reached;
-  std::deque<Cell> open{p.mover};
-  const std::vector<Cell> holes = allHoles();
-  while (!open.empty()) {
-    const Cell from = open.front();
-    open.pop_front();
-    for (const Cell& to : holes) {
-      if (isLegalHop(p, from, to) && reached.insert(indexOf(to)).second)
-        open.push_back(to);
-    }
-  }
-  for (const Cell& to : holes) {
-    if (isLegalStep(p, p.mover, to))
-      reached.insert(indexOf(to));
-  }
-  return reached;
-}
 
 std::string checkPath(const TestPosition& p, int hole, const std::vector<Cell>& path) {
   if (path.empty())
@@ -229,6 +171,53 @@ TEST(MoveSearchRandom, PathsAreThoseOfTheRecursiveDefinition) {
     ASSERT_EQ(found, expected) << "round " << round << ": " << position.describe()
                                << "\n found:" << describePaths(found)
                                << "\n expected:" << describePaths(expected);
+  }
+}
+
+TestPosition testPositionOf(const Position& position, int mover) {
+  TestPosition test;
+  for (int i = 0; i < 289; ++i)
+    test.status[static_cast<std::size_t>(i)] = position.statusOf(i);
+  test.mover = cellOf(position.piece(mover).hole);
+  return test;
+}
+
+// Positions of real matches: random legal moves from the openings of random seat sets. Before
+// each move, the piece that moves and one other piece of the seat on turn are checked.
+TEST(MoveSearchRandom, MatchesTheReferencesAlongRandomPlay) {
+  TestRandom random(2027);
+  for (int game = 0; game < 30; ++game) {
+    std::vector<int> seats;
+    while (seats.size() < 2) {
+      seats.clear();
+      for (int seat = 0; seat < 6; ++seat)
+        if (random.below(2) == 1)
+          seats.push_back(seat);
+    }
+    Position position;
+    for (const int seat : seats)
+      for (const auto& hole : board_tables::area_grids[seat])
+        position.land(position.addPiece(seat, hole[0] * 17 + hole[1]));
+    for (int ply = 0; ply < 120; ++ply) {
+      const int turn = ply % static_cast<int>(seats.size());
+      const std::string state =
+          stateString(position, 2 + ply, seats[static_cast<std::size_t>(turn)]);
+      const int mover = turn * 10 + random.below(10);
+      const int other = turn * 10 + random.below(10);
+      for (const int piece : {other, mover}) {
+        const TestPosition test = testPositionOf(position, piece);
+        const Paths found = searchWithGame(test);
+        const std::string fault = bruteForceFault(test, found);
+        ASSERT_TRUE(fault.empty()) << "piece " << piece << " of " << state << "\n" << fault;
+        ASSERT_EQ(found, recursiveReference(test)) << "piece " << piece << " of " << state;
+      }
+      const Paths moves = searchWithGame(testPositionOf(position, mover));
+      if (moves.empty())
+        continue;
+      auto chosen = moves.begin();
+      std::advance(chosen, random.below(static_cast<int>(moves.size())));
+      position.movePiece(mover, chosen->first);
+    }
   }
 }
 
