@@ -1,0 +1,11 @@
+#include "tools/lab/LabCommand.h"
+#include "tools/lab/RulesCommands.h"
+
+const std::vector<LabCommand>& labCommands() {
+  static const std::vector<LabCommand> commands = {
+      {"moves", "moves STATE", runMoves},
+      {"best", "best STATE", runBest},
+      {"check", "check STATE", runCheck},
+  };
+  return commands;
+}
