@@ -105,6 +105,8 @@ class GameBoard : public engine::Node {
   void resetGameBoard();
   void resetPlayers();
   bool getIsPaused() const { return isPaused; }
+  // The counters and the seats as the turn cycle sees them (game/match/TurnCycle.h).
+  MatchTurns captureTurns() const;
   float getStateTime() const { return stateTime; }
 
   // What the match screen hears from the board; every member may stay empty.
@@ -209,7 +211,6 @@ class GameBoard : public engine::Node {
  private:
   // The turn cycle works on plain values (game/match/TurnCycle.h): the counters and the
   // seats are copied out, changed and written back, so the members stay the only home.
-  MatchTurns captureTurns() const;
   void storeTurns(const MatchTurns& turns);
   void clearSelection();
   // A human seat on turn that has finished, or has no move at all, passes.

@@ -7,7 +7,9 @@
 #include "game/data/LevelData.h"
 
 std::string GameBoard::getBoardData() const {
-  // The settled match's empty string belongs here, with the turn cycle's states.
+  // A settled match is over: a pause in the second before the result must not store it.
+  if (gameState == GS_GAME_OVER || gameState == GS_SHOW_RESULT)
+    return {};
   std::array<int, kSeatCount> types{};
   LevelData* roster = LevelData::getInstance();
   for (int seat = 0; seat < kSeatCount; ++seat)

@@ -91,6 +91,18 @@ int LevelData::getOrderPlayerIndex(int order) const {
   return 0;
 }
 
+std::vector<LevelData::RankEntry> LevelData::getRankList() const {
+  std::vector<RankEntry> list;
+  for (int seat = 0; seat < 6; ++seat) {
+    if (playerTypes[static_cast<std::size_t>(seat)] != 0)
+      list.push_back({playerOrders[static_cast<std::size_t>(seat)], seat});
+  }
+  const auto rank = [](const RankEntry& entry) { return entry.place > 0 ? entry.place : 7; };
+  std::stable_sort(list.begin(), list.end(),
+                   [&rank](const RankEntry& a, const RankEntry& b) { return rank(a) < rank(b); });
+  return list;
+}
+
 void LevelData::addAListener(QXDataChangeListener* listener) {
   listeners.add(listener, kLevelCode);
 }

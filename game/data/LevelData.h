@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/services/QXListenerList.h"
@@ -32,6 +33,15 @@ class LevelData : public engine::Ref {
   int getPlayerCount() const;
   // The lowest seat index holding that place; 0 when no seat holds it.
   int getOrderPlayerIndex(int order) const;
+
+  // The result list: every seat of the roster once, by place, seats sharing a place (the
+  // round limit) by seat index under the same number; seats without a place come last.
+  struct RankEntry {
+    int place;  // 0 for a seat that has no place
+    int seatIndex;
+    bool operator==(const RankEntry&) const = default;
+  };
+  std::vector<RankEntry> getRankList() const;
 
   void addAListener(QXDataChangeListener* listener);
   void removeAListener(QXDataChangeListener* listener);

@@ -1,4 +1,5 @@
 #include "engine/platform/Log.h"
+#include "game/board/ComputerPlayer.h"
 #include "game/board/GameBoard.h"
 #include "game/match/TurnCycle.h"
 
@@ -10,12 +11,14 @@ void GameBoard::playerAIHandler() {
     turnToNextPlayer();
     return;
   }
-  // Placeholder choice until the computer player arrives: the first move found.
-  for (Chess* chess : getChessByPlayerIndex(player->getPlayerIndex())) {
-    engine::RefIntMap<MovePath> moves = getChessReachablePath(chess);
-    if (moves.empty())
-      continue;
-    moveChess(chess, moves.begin()->second);
+  const std::optional<ComputerMove> move =
+      chooseComputerMove(boardPosition, player->getPlayerIndex());
+  if (move && move->piece >= 0 && move->piece < static_cast<int>(chessList.size()) &&
+      !move->path.empty()) {
+    MovePath* path = MovePath::create();
+    for (const int hole : move->path)
+      path->addAPathNode(BoardPosNode::create(hole / kGridSize, hole % kGridSize));
+    moveChess(chessList[static_cast<std::size_t>(move->piece)], path);
     return;
   }
   // Walled in: the seat passes instead of waiting for ever.

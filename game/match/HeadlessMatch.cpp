@@ -67,8 +67,8 @@ bool HeadlessMatch::playMove(int pieceIndex, int destination) {
   return true;
 }
 
-void HeadlessMatch::playOn() {
-  while (advance()) {
+void HeadlessMatch::playOn(int maxSteps) {
+  for (int step = 0; step < maxSteps && advance(); ++step) {
   }
 }
 

@@ -33,8 +33,9 @@ class HeadlessMatch {
   // The seat on turn, waiting, moves its piece to an empty hole it can reach. False, and
   // nothing changes, when the move is not legal now.
   bool playMove(int pieceIndex, int destination);
-  // Advances until the match is settled or a human seat is to move.
-  void playOn();
+  // Advances until the match is settled or a human seat is to move, at most maxSteps times (a
+  // human walled in for ever beside deadlocked computers would pass for ever).
+  void playOn(int maxSteps = 1'000'000);
 
   MatchResult result() const { return describeResult(turns_, position_.statusArray()); }
 

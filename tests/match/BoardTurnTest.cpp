@@ -8,7 +8,11 @@
 namespace match_test {
 namespace {
 
-using BoardTurnTest = MatchTest;
+class BoardTurnTest : public MatchTest {
+ protected:
+  // Three computer seats in round 99, seat 3 walled in and on turn, the board paused.
+  MatchBoard* startWalledInAtRound99();
+};
 
 // Seat 3 sits on its home corner behind two rows of other pieces: no step and no hop.
 Position walledInPosition() {
@@ -27,6 +31,16 @@ Position bothOneStepFromHome() {
   std::vector<Cell> three = corner(0);
   three[9] = {7, 4};
   return landedPosition({{0, zero}, {3, three}});
+}
+
+MatchBoard* BoardTurnTest::startWalledInAtRound99() {
+  setSeats({PT_COMPUTER, PT_COMPUTER, PT_NONE, PT_COMPUTER});
+  MatchBoard* board = startBoard();
+  dealIn();
+  board->pauseGame();
+  showPosition(walledInPosition(), 2);
+  board->setCounters(99, 0, 2);
+  return board;
 }
 
 // Regression: a computer seat without a legal move waited for ever.
@@ -107,12 +121,7 @@ TEST_F(BoardTurnTest, SeatsFinishInOrderAndTheResultFollowsASecondLater) {
 }
 
 TEST_F(BoardTurnTest, RoundLimitSettlesAComputerMatchWithSharedPlaces) {
-  setSeats({PT_COMPUTER, PT_COMPUTER, PT_NONE, PT_COMPUTER});
-  MatchBoard* board = startBoard();
-  dealIn();
-  board->pauseGame();
-  showPosition(walledInPosition(), 2);
-  board->setCounters(99, 0, 2);
+  MatchBoard* board = startWalledInAtRound99();
   board->resumeGame();
   stepUntil([board] { return board->getGameState() == GS_GAME_OVER; }, 2);
   ASSERT_EQ(board->getGameState(), GS_GAME_OVER) << describe();
@@ -122,6 +131,47 @@ TEST_F(BoardTurnTest, RoundLimitSettlesAComputerMatchWithSharedPlaces) {
     EXPECT_EQ(player->getCompleteStep(), 100);
     EXPECT_NE(board->getDoneMarks().at(player->getPlayerIndex()), nullptr);
   }
+}
+
+// Regression: with places shared after the round limit the result list showed one seat twice
+// and seat 0 for the places that nobody holds.
+TEST_F(BoardTurnTest, ResultListWithSharedPlacesShowsEachSeatOnce) {
+  setSeats({PT_COMPUTER, PT_COMPUTER, PT_NONE, PT_COMPUTER, PT_NONE, PT_COMPUTER});
+  MatchBoard* board = startBoard();
+  dealIn();
+  board->pauseGame();
+  board->getPlayerList().at(3)->completeGame(1, 60);  // seat 5 finished first
+  board->setFinishGameCount(1);
+  board->setCounters(99, 0, 3);
+  board->changeCurPlayerState(PS_MOVE_DONE);
+  board->resumeGame();
+  stepUntil([board] { return board->getGameState() == GS_GAME_OVER; }, 2);
+  ASSERT_EQ(board->getGameState(), GS_GAME_OVER) << describe();
+  using Entry = LevelData::RankEntry;
+  EXPECT_EQ(LevelData::getInstance()->getRankList(),
+            (std::vector<Entry>{{1, 5}, {2, 0}, {2, 1}, {2, 3}}));
+}
+
+TEST_F(BoardTurnTest, RankListPutsUnplacedSeatsLastAndLeavesEmptySeatsOut) {
+  LevelData* roster = LevelData::getInstance();
+  roster->resetLevelData({1, 0, 2, 1, 0, 1});
+  roster->setPlayerData(3, 1, 30);
+  roster->setPlayerData(5, 2, 41);
+  using Entry = LevelData::RankEntry;
+  EXPECT_EQ(roster->getRankList(), (std::vector<Entry>{{1, 3}, {2, 5}, {0, 0}, {0, 2}}));
+}
+
+// Regression: a pause in the second between the settling and the result panel stored the
+// finished match, and the menu then offered to continue it.
+TEST_F(BoardTurnTest, SettledMatchWritesNoBoardString) {
+  MatchBoard* board = startWalledInAtRound99();
+  EXPECT_NE(board->getBoardData(), "") << "a match in play is stored";
+  board->resumeGame();
+  stepUntil([board] { return board->getGameState() == GS_GAME_OVER; }, 2);
+  ASSERT_EQ(board->getGameState(), GS_GAME_OVER) << describe();
+  EXPECT_EQ(board->getBoardData(), "");
+  stepUntil([board] { return board->getGameState() == GS_SHOW_RESULT; }, 2);
+  EXPECT_EQ(board->getBoardData(), "");
 }
 
 }  // namespace

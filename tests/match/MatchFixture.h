@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/RecordingAudioEngine.h"
+#include "game/board/BoardState.h"
 #include "game/services/QXSoundEngine.h"
 #include "tests/board/BoardFixture.h"
 
@@ -105,20 +108,18 @@ class MatchTest : public board_test::BoardTest {
     return files;
   }
 
-  // The board's position and turn in one line, for failure messages.
+  // The board as a board state string (pasteable into the lab), with its state, for failure
+  // messages. Pieces still off the board are written on the holes they will land on.
   std::string describe() const {
     if (!board_)
       return "no board";
-    std::string text = "state " + std::to_string(board_->getGameState()) + " step " +
-                       std::to_string(board_->getGameStep()) + " turn " +
-                       std::to_string(board_->getCurPlayerIndex()) + " board ";
-    const Position& position = board_->getBoardPosition();
-    for (int i = 0; i < position.pieceCount(); ++i) {
-      const Position::Piece& piece = position.piece(i);
-      text += std::to_string(piece.seat) + ":" + std::to_string(piece.hole) +
-              (piece.onBoard ? "" : "(off)") + " ";
-    }
-    return text;
+    std::array<int, kSeatCount> types{};
+    for (const Player* player : board_->getPlayerList())
+      types[static_cast<std::size_t>(player->getPlayerIndex())] = player->getPlayerType();
+    return "state " + std::to_string(board_->getGameState()) + " step " +
+           std::to_string(board_->getGameStep()) + " board " +
+           writeBoardState(std::max(board_->getGameStep(), 2), board_->getStartPlayerIndex(),
+                           board_->getCurPlayerIndex(), types, board_->getBoardPosition());
   }
 
   // Shows the position on the board (the pieces on their holes) with play going on and the

@@ -1,11 +1,12 @@
 #include "tools/lab/LabCommand.h"
+#include "tools/lab/PlayCommands.h"
 #include "tools/lab/RulesCommands.h"
 
 const std::vector<LabCommand>& labCommands() {
   static const std::vector<LabCommand> commands = {
-      {"moves", "moves STATE", runMoves},
-      {"best", "best STATE", runBest},
-      {"check", "check STATE", runCheck},
+      {"moves", "moves STATE", runMoves},       {"best", "best STATE", runBest},
+      {"check", "check STATE", runCheck},       {"play", "play SEATS [--board]", runPlay},
+      {"signature", "signature", runSignature},
   };
   return commands;
 }
