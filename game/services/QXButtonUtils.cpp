@@ -86,8 +86,7 @@ engine::Label* QXButtonUtils::addButtonLabel(engine::MenuButton* button, std::st
   return label;
 }
 
-engine::SpriteButton* QXButtonUtils::createFlashBtn(std::string normalFrame,
-                                                    std::string flashFrame,
+engine::SpriteButton* QXButtonUtils::createFlashBtn(std::string normalFrame, std::string flashFrame,
                                                     std::string disabledFrame) {
   return button(
       frameSprite(normalFrame), [&] { return withFlash(frameSprite(normalFrame), flashFrame); },
@@ -147,12 +146,9 @@ engine::SpriteButton* QXButtonUtils::createScaleBtn(std::string frame, std::stri
       [&] { return frameSprite(disabledFrame); });
 }
 
-engine::SpriteButton* QXButtonUtils::createScaleBtnWithLabel(std::string frame, std::string text,
-                                                             float fontSize,
-                                                             const engine::Rgba& textColor,
-                                                             int outlineSize,
-                                                             const engine::Rgba& outlineColor,
-                                                             engine::Vec2 positionRate) {
+engine::SpriteButton* QXButtonUtils::createScaleBtnWithLabel(
+    std::string frame, std::string text, float fontSize, const engine::Rgba& textColor,
+    int outlineSize, const engine::Rgba& outlineColor, engine::Vec2 positionRate) {
   return withLabel(createScaleBtn(frame, ""), std::move(text), fontSize, textColor, outlineSize,
                    outlineColor, positionRate);
 }

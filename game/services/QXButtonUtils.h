@@ -44,18 +44,17 @@ class QXButtonUtils {
                                              const engine::Rgba& outlineColor);
   static engine::SpriteButton* createIconBtn(std::string normalFrame, std::string selectedFrame,
                                              std::string disabledFrame);
-  static engine::SpriteButton* createIconBtnWithLabel(
-      std::string normalFrame, std::string selectedFrame, std::string text, float fontSize,
-      const engine::Rgba& textColor, int outlineSize, const engine::Rgba& outlineColor,
-      engine::Vec2 positionRate);
+  static engine::SpriteButton* createIconBtnWithLabel(std::string normalFrame,
+                                                      std::string selectedFrame, std::string text,
+                                                      float fontSize, const engine::Rgba& textColor,
+                                                      int outlineSize,
+                                                      const engine::Rgba& outlineColor,
+                                                      engine::Vec2 positionRate);
   // The selected image is the frame at 0.9, moved by 0.05 of its size so it stays centred.
   static engine::SpriteButton* createScaleBtn(std::string frame, std::string disabledFrame);
-  static engine::SpriteButton* createScaleBtnWithLabel(std::string frame, std::string text,
-                                                       float fontSize,
-                                                       const engine::Rgba& textColor,
-                                                       int outlineSize,
-                                                       const engine::Rgba& outlineColor,
-                                                       engine::Vec2 positionRate);
+  static engine::SpriteButton* createScaleBtnWithLabel(
+      std::string frame, std::string text, float fontSize, const engine::Rgba& textColor,
+      int outlineSize, const engine::Rgba& outlineColor, engine::Vec2 positionRate);
   static engine::SpriteButton* createScaleBtnWithColor(std::string frame,
                                                        const engine::Rgb& normalTint,
                                                        const engine::Rgb& disabledTint);
@@ -75,8 +74,7 @@ class QXButtonUtils {
 
   // Adds the label of a button factory: centred at positionRate of the button's size, shrunk
   // to the room it has there. Nothing for an empty text. Returns the label, or nullptr.
-  static engine::Label* addButtonLabel(engine::MenuButton* button, std::string text,
-                                       float fontSize, const engine::Rgba& textColor,
-                                       int outlineSize, const engine::Rgba& outlineColor,
-                                       engine::Vec2 positionRate);
+  static engine::Label* addButtonLabel(engine::MenuButton* button, std::string text, float fontSize,
+                                       const engine::Rgba& textColor, int outlineSize,
+                                       const engine::Rgba& outlineColor, engine::Vec2 positionRate);
 };

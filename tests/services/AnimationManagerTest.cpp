@@ -97,7 +97,8 @@ TEST_F(AnimationManagerTest, FrameNamesAreCutTo63Characters) {
   EXPECT_EQ(QXAnimationManager::frameName("a", -1), "a_-1.png");
   const std::string longName(70, 'x');
   EXPECT_EQ(QXAnimationManager::frameName(longName, 0), std::string(63, 'x'));
-  EXPECT_EQ(QXAnimationManager::frameName(std::string(58, 'y'), 12), std::string(58, 'y') + "_12.p");
+  EXPECT_EQ(QXAnimationManager::frameName(std::string(58, 'y'), 12),
+            std::string(58, 'y') + "_12.p");
 }
 
 TEST_F(AnimationManagerTest, ThePointerAnimationIsBuiltAgainAfterItsSheetWasUnloaded) {

@@ -21,8 +21,8 @@ constexpr engine::Rgba kTextColor{20, 40, 60, 255};
 bool usesGameFont(const engine::Label& label) {
   const std::string& file = label.style().fontFile;
   const std::string wanted = res::font::kDefault;
-  return file.size() >= wanted.size() && file.compare(file.size() - wanted.size(), wanted.size(),
-                                                      wanted) == 0;
+  return file.size() >= wanted.size() &&
+         file.compare(file.size() - wanted.size(), wanted.size(), wanted) == 0;
 }
 
 struct LanguageCase {
@@ -77,7 +77,7 @@ TEST_F(LabelUtilsTest, ALabelInEachLanguageHasItsFontItsScaleAndEveryGlyph) {
 
 TEST_F(LabelUtilsTest, TheDefaultFontFileIsTheGamesOnEnglishAndChineseDevicesOnly) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"en", true}, {"zh", true}, {"", true},   {"C", true},  {"he", true},
+      {"en", true},  {"zh", true},  {"", true},    {"C", true},  {"he", true},
       {"nl", false}, {"fr", false}, {"ja", false}, {"pl", false}};
   for (const auto& [device, gameFont] : cases) {
     SCOPED_TRACE(device);
@@ -125,10 +125,10 @@ TEST_F(LabelUtilsTest, AnOutlineOfSizeZeroOrLessGivesThePlainLabel) {
   const engine::TextStyle plain =
       QXLabelUtils::createLabelWithFontSizeAndColor("Help", 30, kTextColor, "")->style();
   for (const int size : {0, -2}) {
-    EXPECT_EQ(QXLabelUtils::createLabelWithSizeColorAndOutline("Help", 30, kTextColor, size,
-                                                               outline, "")
-                  ->style(),
-              plain);
+    EXPECT_EQ(
+        QXLabelUtils::createLabelWithSizeColorAndOutline("Help", 30, kTextColor, size, outline, "")
+            ->style(),
+        plain);
   }
   const engine::Label* outlined =
       QXLabelUtils::createLabelWithSizeColorAndOutline("Help", 30, kTextColor, 2, outline, "");

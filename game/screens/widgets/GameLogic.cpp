@@ -24,7 +24,8 @@ engine::Sprite* spriteWith(const std::string& frame, const std::string& on, floa
 }
 
 engine::SpriteButton* switchState(engine::Rgb tint, float knobRate) {
-  engine::Sprite* image = spriteWith(res::frame::kSwitchBg, res::frame::kSwitchPoint, knobRate, 0.5f);
+  engine::Sprite* image =
+      spriteWith(res::frame::kSwitchBg, res::frame::kSwitchPoint, knobRate, 0.5f);
   if (!image)
     return nullptr;
   image->setColor(tint);
