@@ -7,6 +7,7 @@
 #   actions  -> core, platform
 #   render   -> core, platform, text
 #   ui       -> render, actions, core, platform
+#   testing  -> render, actions, core, platform, text
 #   backends -> everything below
 set(zelmo_layer_platform platform)
 set(zelmo_layer_text text platform)
@@ -14,9 +15,10 @@ set(zelmo_layer_core core platform)
 set(zelmo_layer_actions actions core platform)
 set(zelmo_layer_render render core platform text)
 set(zelmo_layer_ui ui render actions core platform text)
+set(zelmo_layer_testing testing render actions core platform text)
 
 function(zelmo_check_layers)
-  foreach(layer platform text core actions render ui)
+  foreach(layer platform text core actions render ui testing)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
       ${PROJECT_SOURCE_DIR}/engine/${layer}/*.h ${PROJECT_SOURCE_DIR}/engine/${layer}/*.cpp)
     foreach(source IN LISTS sources)

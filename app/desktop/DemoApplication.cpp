@@ -1,8 +1,8 @@
 #include "app/desktop/DemoApplication.h"
 
 #include "app/desktop/DemoScene.h"
+#include "engine/core/Backends.h"
 #include "engine/core/Stage.h"
-#include "engine/core/View.h"
 #include "engine/platform/Log.h"
 
 namespace zelmo::desktop {

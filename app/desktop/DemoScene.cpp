@@ -2,6 +2,7 @@
 
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
+#include "engine/core/Backends.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/KeyListener.h"
 #include "engine/core/Stage.h"
@@ -107,7 +108,7 @@ struct DemoText {
 };
 
 void addTexts(engine::Scene& scene, engine::Size visible) {
-  const std::string gameFont = engine::Files::standard().fullPath("fonts/font_fzcyt.ttf");
+  const std::string gameFont = engine::files().fullPath("fonts/font_fzcyt.ttf");
   const std::array<DemoText, 5> texts{{
       {"Zelmo - Chinese checkers", true, {255, 255, 255, 255}, {200, 60, 20, 255}},
       {"中国跳棋 开始游戏", true, {255, 230, 90, 255}, {120, 40, 0, 255}},

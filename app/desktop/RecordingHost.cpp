@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Backends.h"
 #include "game/services/PlatformHandler.h"
 
 namespace zelmo::desktop {
@@ -11,12 +12,12 @@ RecordingHost::RecordingHost(HostAnswers answers) : answers_(std::move(answers))
 }
 
 RecordingHost::~RecordingHost() {
-  if (installed_)
-    PlatformHandler::setJniLayer(nullptr);
+  if (installed_ && engine::jniLayer() == &table_)
+    engine::changeBackends([](engine::Backends& backends) { backends.jni = nullptr; });
 }
 
 void RecordingHost::install() {
-  PlatformHandler::setJniLayer(&table_);
+  engine::changeBackends([this](engine::Backends& backends) { backends.jni = &table_; });
   installed_ = true;
 }
 

@@ -11,8 +11,8 @@ namespace zelmo::desktop {
 
 // A host for tests and headless runs: it answers from its HostAnswers, shows nothing and
 // remembers every call that reached it, in order ("isShowSplashScene", "showExitView",
-// "setBannerAdVisible(false)"). install() makes it the host of PlatformHandler until it is
-// destroyed.
+// "setBannerAdVisible(false)"). install() puts its table in the backends record as the JNI
+// layer until it is destroyed.
 class RecordingHost : public HostActions {
  public:
   explicit RecordingHost(HostAnswers answers = {});

@@ -11,6 +11,7 @@
 #include "engine/backends/sdl/HeadlessCapture.h"
 #include "engine/backends/sdl/WindowView.h"
 #include "engine/backends/sdl/audio/SdlMixerAudioEngine.h"
+#include "engine/core/Backends.h"
 #include "engine/core/Stage.h"
 #include "engine/core/View.h"
 #include "engine/platform/DataDir.h"
@@ -18,7 +19,6 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/NativeJniTable.h"
-#include "game/services/PlatformHandler.h"
 #include "game/services/QXSoundEngine.h"
 
 #include <SDL.h>
@@ -30,16 +30,25 @@
 
 namespace {
 
-// The sound engine plays through audio while this lives; the game's sound singleton goes
-// before the audio engine it holds.
-class InstalledAudio {
+// The window's audio engine and host table sit in the backends record while this lives; the
+// game's sound singleton goes before the audio engine it plays through.
+class InstalledHost {
  public:
-  explicit InstalledAudio(engine::AudioEngine* audio) { QXSoundEngine::setAudioEngine(audio); }
-  InstalledAudio(const InstalledAudio&) = delete;
-  InstalledAudio& operator=(const InstalledAudio&) = delete;
-  ~InstalledAudio() {
+  InstalledHost(engine::AudioEngine* audio, engine::JniLayer* jni) {
+    engine::changeBackends([&](engine::Backends& backends) {
+      backends.audio = audio;
+      backends.jni = jni;
+    });
+  }
+  InstalledHost(const InstalledHost&) = delete;
+  InstalledHost& operator=(const InstalledHost&) = delete;
+  ~InstalledHost() {
     QXSoundEngine::releaseInstance();
-    QXSoundEngine::setAudioEngine(nullptr);
+    engine::changeBackends([](engine::Backends& backends) {
+      backends.audio = nullptr;
+      backends.jni = nullptr;
+      backends.viewFactory = nullptr;
+    });
   }
 };
 
@@ -56,22 +65,21 @@ int runInWindow(const zelmo::desktop::DesktopOptions& options) {
                stderr);
     return 1;
   }
-  engine::SdlMixerAudioEngine audio(engine::Files::standard());
-  const InstalledAudio installedAudio(&audio);
+  engine::SdlMixerAudioEngine audio(engine::files());
   zelmo::desktop::SdlHostDialogs dialogs;
   zelmo::desktop::DesktopHost host(dialogs, requestQuit);
   engine::NativeJniTable hostTable;
   zelmo::desktop::fillHostTable(hostTable, options.host, host);
-  PlatformHandler::setJniLayer(&hostTable);
-  engine::setViewFactory([&window](const std::string& title) {
-    return std::make_unique<engine::sdl::WindowView>(window, title);
+  const InstalledHost installed(&audio, &hostTable);
+  engine::changeBackends([&window](engine::Backends& backends) {
+    backends.viewFactory = [&window](const std::string& title) {
+      return std::make_unique<engine::sdl::WindowView>(window, title);
+    };
   });
   std::unique_ptr<engine::Application> application = zelmo::desktop::makeApplication();
   const int code = engine::sdl::DesktopLoop(window, *application).run();
   // The scenes go while the window's renderer still exists.
   engine::Stage::instance().reset();
-  engine::setViewFactory(nullptr);
-  PlatformHandler::setJniLayer(nullptr);
   return code;
 }
 

@@ -132,6 +132,10 @@ void Stage::reset() {
   touches_.clear();
   loopRunning_ = true;
   resolution_ = DesignResolution{};
+  view_.reset();
+  frameInterval_ = 1.0 / 60.0;
+  showsStats_ = false;
+  clearColor_ = Rgba{0, 0, 0, 255};
   AutoreleasePool::instance().drain();
 }
 

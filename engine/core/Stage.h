@@ -74,7 +74,8 @@ class Stage {
   EventDispatcher& eventDispatcher() { return events_; }
 
   // Ends the running scene and forgets all timers, actions, listeners and queued input,
-  // then drains the pool. Sizes go back to 750 x 1334. For tests and shutdown.
+  // then drains the pool. The view goes; sizes, frame interval, stats and clear colour go back
+  // to their first values. The renderer stays (its owner unsets it). For tests and shutdown.
   void reset();
 
  private:

@@ -16,8 +16,8 @@ struct TextBitmap {
   std::vector<std::uint8_t> rgba;
 };
 
-// Measures (and, for renderers, rasterises) label text. Installed once, globally; without
-// one, labels measure as zero size.
+// Measures (and, for renderers, rasterises) label text. The host installs one in the backends
+// record (engine/core/Backends.h); without one, labels measure as zero size.
 class TextEngine {
  public:
   virtual ~TextEngine() = default;
@@ -26,8 +26,5 @@ class TextEngine {
   // Pixels for drawing at `scale` pixels per design point; the default draws nothing.
   virtual TextBitmap rasterize(const TextStyle& style, float scale);
 };
-
-void setTextEngine(std::unique_ptr<TextEngine> engine);
-TextEngine* textEngine();
 
 }  // namespace engine

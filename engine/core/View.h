@@ -29,10 +29,8 @@ class HeadlessView : public View {
   Size frameSize_;
 };
 
-// How a host makes its view; installed by the host before launch. Without one,
-// createView() makes a headless 750 x 1334 view.
+// How a host makes its view; installed in the backends record (engine/core/Backends.h), which
+// also has createView().
 using ViewFactory = std::function<std::unique_ptr<View>(const std::string& title)>;
-void setViewFactory(ViewFactory factory);
-std::unique_ptr<View> createView(const std::string& title);
 
 }  // namespace engine

@@ -40,16 +40,13 @@ bool climbsOut(const fs::path& name) {
 Files::Files(std::vector<std::string> searchPaths, std::string writableDir)
     : searchPaths_(std::move(searchPaths)), writableDir_(std::move(writableDir)) {}
 
-Files& Files::standard() {
-  static Files files = [] {
-    std::vector<std::string> paths;
-    if (const std::string dir = programDir(); !dir.empty()) {
-      paths.push_back(dir + "/resources");
-    }
-    paths.emplace_back(ZELMO_INSTALLED_DATA_DIR);
-    return Files(std::move(paths), {});
-  }();
-  return files;
+Files Files::forProgram() {
+  std::vector<std::string> paths;
+  if (const std::string dir = programDir(); !dir.empty()) {
+    paths.push_back(dir + "/resources");
+  }
+  paths.emplace_back(ZELMO_INSTALLED_DATA_DIR);
+  return Files(std::move(paths), {});
 }
 
 void Files::setSearchPaths(std::vector<std::string> searchPaths) {

@@ -16,9 +16,10 @@ class Files {
   Files() = default;
   Files(std::vector<std::string> searchPaths, std::string writableDir);
 
-  // The process-wide instance: <folder of the program>/resources, then the installed data
-  // folder; the writable folder from DataDir.
-  static Files& standard();
+  // Files as a program finds them: <folder of the program>/resources, then the installed data
+  // folder; the writable folder from DataDir. The process-wide one is engine::files()
+  // (engine/core/Backends.h).
+  static Files forProgram();
 
   void setSearchPaths(std::vector<std::string> searchPaths);
   const std::vector<std::string>& searchPaths() const { return searchPaths_; }

@@ -68,11 +68,6 @@ SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePat
   load();
 }
 
-SettingsStore& SettingsStore::standard() {
-  static SettingsStore store(DataDir::path() + "settings.xml");
-  return store;
-}
-
 void SettingsStore::load() {
   std::error_code error;
   const auto status = std::filesystem::status(filePath_, error);

@@ -16,9 +16,6 @@ class SettingsStore {
   // Loads filePath; a missing or corrupt file gives an empty store and one log line.
   explicit SettingsStore(std::string filePath);
 
-  // The process-wide store: "settings.xml" in DataDir::path(), loaded on first use.
-  static SettingsStore& standard();
-
   bool getBool(std::string_view key, bool fallback) const;
   int getInt(std::string_view key, int fallback) const;
   std::string getString(std::string_view key, std::string fallback = {}) const;

@@ -1,4 +1,5 @@
 #include "engine/render/Label.h"
+#include "engine/core/Backends.h"
 
 #include "engine/core/Renderer.h"
 #include "engine/core/TextEngine.h"

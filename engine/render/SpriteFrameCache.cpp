@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Backends.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlistValue.h"
@@ -104,7 +105,7 @@ bool SpriteFrameCache::addSheet(const std::string& plistFile, const std::string&
 bool SpriteFrameCache::load(const std::string& plistFile, const std::string& textureFile) {
   if (hasSheet(plistFile))
     return true;
-  const PlistValue root = Files::standard().readPlist(plistFile);
+  const PlistValue root = files().readPlist(plistFile);
   const PlistValue* frames = root.find("frames");
   if (!frames || !frames->isDictionary()) {
     Log::warn("engine", "sprite sheet \"%s\" has no frames dictionary; nothing loaded",

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/Backends.h"
 #include "engine/core/ImageDecoder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -14,7 +15,7 @@ TextureCache& TextureCache::instance() {
 std::string TextureCache::keyOf(const std::string& file) const {
   if (file.empty())
     return {};
-  return Files::standard().fullPath(file);
+  return files().fullPath(file);
 }
 
 Texture* TextureCache::add(const std::string& file) {

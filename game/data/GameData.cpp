@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/core/Backends.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ResetHooks.h"
 #include "engine/platform/SettingsStore.h"
 
 const char* const data_IsHaveSaveData = "isHaveSaveData";
@@ -16,10 +18,9 @@ namespace {
 
 constexpr int kDataCode = 1;
 GameData* instance = nullptr;
-engine::SettingsStore* storeOverride = nullptr;
 
 engine::SettingsStore& store() {
-  return storeOverride ? *storeOverride : engine::SettingsStore::standard();
+  return engine::settingsStore();
 }
 
 bool isKnownPlayerType(int type) {
@@ -27,6 +28,8 @@ bool isKnownPlayerType(int type) {
 }
 
 }  // namespace
+
+const engine::ResetHook kResetGameData("GameData", &GameData::releaseInstance);
 
 GameData* GameData::getInstance() {
   if (!instance) {
@@ -42,10 +45,6 @@ void GameData::releaseInstance() {
   GameData* old = instance;
   instance = nullptr;
   old->release();
-}
-
-void GameData::setSettingsStore(engine::SettingsStore* settingsStore) {
-  storeOverride = settingsStore;
 }
 
 std::string GameData::playerTypeKey(int seatIndex) {

@@ -28,9 +28,6 @@ class GameData : public engine::Ref {
  public:
   static GameData* getInstance();
   static void releaseInstance();
-  // The store to read and write; null (the default) means the engine's standard store.
-  // Non-owning: the caller keeps the store alive while GameData uses it.
-  static void setSettingsStore(engine::SettingsStore* store);
   // The player-type key of a seat.
   static std::string playerTypeKey(int seatIndex);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/ResetHooks.h"
 #include "game/data/GameData.h"
 
 namespace {
@@ -14,6 +15,8 @@ bool isSeat(int seatIndex) {
 }
 
 }  // namespace
+
+const engine::ResetHook kResetLevelData("LevelData", &LevelData::releaseInstance);
 
 LevelData* LevelData::getInstance() {
   if (!instance)

@@ -2,13 +2,12 @@
 
 #include <array>
 
+#include "engine/core/Backends.h"
 #include "engine/platform/JniLayer.h"
 
 const char* const kPlatformHandlerClass = "com/wopa/qxlibs/QXPlatformHandler";
 
 namespace {
-
-engine::JniLayer* jniLayer = nullptr;
 
 constexpr std::array<const char*, 5> kSettingMethods = {"isShowSplashScene", "isCanHoldBanner",
                                                         "isShowAboutBtn", "isShowMoreGameBtn",
@@ -21,19 +20,16 @@ engine::JniMethod method(std::string name, const char* signature) {
 // The layer clears whatever a failed lookup or a throwing method leaves pending and reports
 // it as a status, which counts as no answer here.
 bool callBoolean(std::string name) {
-  return jniLayer && jniLayer->callBoolean(method(std::move(name), "()Z")).value;
+  return engine::jniLayer() &&
+         engine::jniLayer()->callBoolean(method(std::move(name), "()Z")).value;
 }
 
 void callVoid(const char* name) {
-  if (jniLayer)
-    jniLayer->callVoid(method(name, "()V"));
+  if (engine::jniLayer())
+    engine::jniLayer()->callVoid(method(name, "()V"));
 }
 
 }  // namespace
-
-void PlatformHandler::setJniLayer(engine::JniLayer* layer) {
-  jniLayer = layer;
-}
 
 std::string PlatformHandler::settingMethodName(int i) {
   if (i < 0 || i >= static_cast<int>(kSettingMethods.size()))
@@ -46,9 +42,9 @@ bool PlatformHandler::decodeSetting(int i) {
 }
 
 std::string PlatformHandler::getGameAgeStr() {
-  if (!jniLayer)
+  if (!engine::jniLayer())
     return {};
-  return jniLayer->callString(method("getGameAgeStr", "()Ljava/lang/String;")).value;
+  return engine::jniLayer()->callString(method("getGameAgeStr", "()Ljava/lang/String;")).value;
 }
 
 bool PlatformHandler::isBangsScreen() {
@@ -76,8 +72,8 @@ void PlatformHandler::showInterstitialAd() {
 }
 
 void PlatformHandler::setBannerAdVisible(bool visible) {
-  if (jniLayer)
-    jniLayer->callVoid(method("setBannerAdVisible", "(Z)V"), visible);
+  if (engine::jniLayer())
+    engine::jniLayer()->callVoid(method("setBannerAdVisible", "(Z)V"), visible);
 }
 
 void PlatformHandler::loadInterstitialAd() {

@@ -2,22 +2,14 @@
 
 #include <string>
 
-namespace engine {
-class JniLayer;
-}
-
 // The host class every call goes to.
 extern const char* const kPlatformHandlerClass;
 
 // The native side of the bridge to the host: each function calls one static method of the
-// host class. A method the host lacks, or one that throws, gives false, an empty string or no
-// effect.
+// host class through the installed JNI layer (engine::jniLayer()). No layer, a method the host
+// lacks, or one that throws, gives false, an empty string or no effect.
 class PlatformHandler {
  public:
-  // The JNI layer calls go through; null (the default) answers like a host without methods.
-  // Non-owning: the caller keeps it alive while it is set.
-  static void setJniLayer(engine::JniLayer* layer);
-
   // Host feature switch i: 0 splash, 1 banner, 2 about, 3 more games, 4 rate; false outside.
   static bool decodeSetting(int i);
   static std::string getGameAgeStr();

@@ -1,10 +1,14 @@
 #include "game/services/QXAdManager.h"
 
+#include "engine/platform/ResetHooks.h"
+
 namespace {
 
 QXAdManager* instance = nullptr;
 
 }  // namespace
+
+const engine::ResetHook kResetAdManager("QXAdManager", &QXAdManager::releaseInstance);
 
 QXAdManager* QXAdManager::getInstance() {
   if (!instance)

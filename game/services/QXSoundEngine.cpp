@@ -1,5 +1,7 @@
 #include "game/services/QXSoundEngine.h"
 
+#include "engine/core/Backends.h"
+#include "engine/platform/ResetHooks.h"
 #include "engine/platform/SettingsStore.h"
 
 const char* const data_IsSoundEnable = "dalfkalkdga1dlenable";
@@ -9,16 +11,20 @@ const char* const data_IsEffectEnable = "datebfakkedh3dgeldenable";
 namespace {
 
 QXSoundEngine* instance = nullptr;
-engine::AudioEngine* audioEngine = nullptr;
-engine::SettingsStore* storeOverride = nullptr;
 
 engine::SettingsStore& store() {
-  return storeOverride ? *storeOverride : engine::SettingsStore::standard();
+  return engine::settingsStore();
+}
+
+engine::AudioEngine* audioEngine() {
+  return engine::audioEngine();
 }
 
 constexpr float kFullVolume = 1.0f;
 
 }  // namespace
+
+const engine::ResetHook kResetSoundEngine("QXSoundEngine", &QXSoundEngine::releaseInstance);
 
 QXSoundEngine* QXSoundEngine::getInstance() {
   if (!instance) {
@@ -34,14 +40,6 @@ void QXSoundEngine::releaseInstance() {
   QXSoundEngine* old = instance;
   instance = nullptr;
   old->release();
-}
-
-void QXSoundEngine::setAudioEngine(engine::AudioEngine* audio) {
-  audioEngine = audio;
-}
-
-void QXSoundEngine::setSettingsStore(engine::SettingsStore* settingsStore) {
-  storeOverride = settingsStore;
 }
 
 QXSoundEngine::~QXSoundEngine() = default;
@@ -62,12 +60,13 @@ void QXSoundEngine::saveData() {
 }
 
 engine::AudioId QXSoundEngine::play(const std::string& file, bool loop) {
-  return audioEngine ? audioEngine->play(file, loop, kFullVolume) : engine::AudioEngine::kInvalidId;
+  return audioEngine() ? audioEngine()->play(file, loop, kFullVolume)
+                       : engine::AudioEngine::kInvalidId;
 }
 
 void QXSoundEngine::stopMusic() {
-  if (musicPlays() && audioEngine)
-    audioEngine->stop(bgmId_);
+  if (musicPlays() && audioEngine())
+    audioEngine()->stop(bgmId_);
   bgmId_ = engine::AudioEngine::kInvalidId;
 }
 
@@ -78,8 +77,8 @@ void QXSoundEngine::playBgm(const std::string& file, bool loop) {
     bgmLoop_ = loop;
     return;
   }
-  if (file == bgmFile_ && musicPlays() && audioEngine &&
-      audioEngine->state(bgmId_) == engine::AudioEngine::State::Playing) {
+  if (file == bgmFile_ && musicPlays() && audioEngine() &&
+      audioEngine()->state(bgmId_) == engine::AudioEngine::State::Playing) {
     return;
   }
   stopMusic();
@@ -94,8 +93,8 @@ void QXSoundEngine::stopBgm() {
 }
 
 void QXSoundEngine::setBgmVolume(float volume) {
-  if (musicPlays() && audioEngine)
-    audioEngine->setVolume(bgmId_, volume);
+  if (musicPlays() && audioEngine())
+    audioEngine()->setVolume(bgmId_, volume);
 }
 
 void QXSoundEngine::playEffect(const std::string& file) {
@@ -113,22 +112,22 @@ void QXSoundEngine::stopLoopEffect(const std::string& file) {
   const auto found = loopEffects_.find(file);
   if (found == loopEffects_.end())
     return;
-  if (audioEngine)
-    audioEngine->stop(found->second);
+  if (audioEngine())
+    audioEngine()->stop(found->second);
   loopEffects_.erase(found);
 }
 
 void QXSoundEngine::pauseLoopEffects() {
   for (const auto& [file, id] : loopEffects_) {
-    if (audioEngine)
-      audioEngine->pause(id);
+    if (audioEngine())
+      audioEngine()->pause(id);
   }
 }
 
 void QXSoundEngine::resumeLoopEffects() {
   for (const auto& [file, id] : loopEffects_) {
-    if (audioEngine)
-      audioEngine->resume(id);
+    if (audioEngine())
+      audioEngine()->resume(id);
   }
 }
 
@@ -169,22 +168,22 @@ void QXSoundEngine::setEffectEnable(bool on) {
 }
 
 void QXSoundEngine::pauseAll() {
-  if (musicPlays() && audioEngine)
-    audioEngine->pause(bgmId_);
+  if (musicPlays() && audioEngine())
+    audioEngine()->pause(bgmId_);
   pauseLoopEffects();
 }
 
 void QXSoundEngine::resumeAll() {
-  if (musicPlays() && audioEngine)
-    audioEngine->resume(bgmId_);
+  if (musicPlays() && audioEngine())
+    audioEngine()->resume(bgmId_);
   if (effectsAllowed())
     resumeLoopEffects();
 }
 
 void QXSoundEngine::restart() {
   stopMusic();
-  if (audioEngine)
-    audioEngine->shutDown();
+  if (audioEngine())
+    audioEngine()->shutDown();
   if (musicAllowed() && !bgmFile_.empty())
     bgmId_ = play(bgmFile_, bgmLoop_);
 }

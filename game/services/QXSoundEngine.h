@@ -22,10 +22,8 @@ class QXSoundEngine : public engine::Ref {
  public:
   static QXSoundEngine* getInstance();
   static void releaseInstance();
-  // Where sounds play and switches are kept; null (the default) means nothing plays and the
-  // engine's standard store. Non-owning: the caller keeps them alive while the instance lives.
-  static void setAudioEngine(engine::AudioEngine* audio);
-  static void setSettingsStore(engine::SettingsStore* store);
+  // Sounds play through engine::audioEngine() (none installed: nothing plays) and the switches
+  // are kept in engine::settingsStore().
 
   void readData();
   void saveData();

@@ -1,8 +1,10 @@
 #include "game/services/QXTextManager.h"
 
+#include "engine/core/Backends.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ResetHooks.h"
 #include "game/services/QXTextChecks.h"
 
 const char* const kStringsFileEnglish = "strings/gameinfo_en.plist";
@@ -15,10 +17,12 @@ constexpr std::size_t kSuffixAt = 16;
 QXTextManager* instance = nullptr;
 
 engine::Files& files() {
-  return engine::Files::standard();
+  return engine::files();
 }
 
 }  // namespace
+
+const engine::ResetHook kResetTextManager("QXTextManager", &QXTextManager::releaseInstance);
 
 QXTextManager* QXTextManager::getInstance() {
   if (!instance) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Backends.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlistValue.h"
@@ -130,7 +131,7 @@ void QXTools::qxGameInfoHandle(std::string file) {
 
 void QXTools::qxGameInfoHandle(std::string file,
                                const std::function<std::string(const std::string&)>& keyOf) {
-  const engine::Files& files = engine::Files::standard();
+  const engine::Files& files = engine::files();
   const std::string path = files.fullPath(file);
   if (path.empty())
     return;

@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "engine/backends/sdl/GpuTexture.h"
+#include "engine/core/Backends.h"
 #include "engine/core/Stage.h"
 #include "engine/core/TextEngine.h"
 #include "engine/render/Label.h"

@@ -3,6 +3,7 @@
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/core/Color.h"
 #include "engine/core/Scene.h"
+#include "engine/testing/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ class RenderFixture : public ::testing::Test {
   Scene* scene = nullptr;  // owned by the stage
 
  private:
+  engine::test::HeadlessEngine headless_{Size{100, 200}};
   std::string folder_;
   std::unique_ptr<OffscreenTarget> target_;
 };

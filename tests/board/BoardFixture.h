@@ -14,6 +14,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
+#include "engine/testing/HeadlessEngine.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
@@ -51,20 +52,12 @@ inline Position positionWith(std::initializer_list<Placed> pieces) {
   return position;
 }
 
-// Every test gets fresh caches, stage and data, the frames the board names (made from
-// textures of fixed sizes, so no image decoder is needed) and a settings store in a
-// temporary file.
+// Every test gets fresh caches, stage and data on headless backends (a settings store in a
+// temporary file) and the frames the board names, made from textures of fixed sizes, so no
+// image decoder is needed.
 class BoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetEngine();
-    storeDir_ = std::filesystem::temp_directory_path() /
-                ("zelmo-board-" + std::to_string(::getpid()) + "-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(storeDir_);
-    std::filesystem::create_directories(storeDir_);
-    store_ = std::make_unique<engine::SettingsStore>((storeDir_ / "settings.xml").string());
-    GameData::setSettingsStore(store_.get());
     addFrame(res::frame::kGameBoard, kBoardPicture);
     for (int i = 0; i < res::frame::kPointerFrameCount; ++i) {
       addFrame("pointer_" + std::to_string(i) + ".png", {40, 40});
@@ -84,19 +77,7 @@ class BoardTest : public ::testing::Test {
 
   void TearDown() override {
     board_.reset();
-    LevelData::releaseInstance();
-    GameData::releaseInstance();
-    GameData::setSettingsStore(nullptr);
-    resetEngine();
-    store_.reset();
-    std::filesystem::remove_all(storeDir_);
-  }
-
-  static void resetEngine() {
-    engine::Stage::instance().reset();
-    engine::SpriteFrameCache::instance().removeAll();
-    engine::AnimationCache::instance().removeAll();
-    engine::AutoreleasePool::instance().drain();
+    engine::test::HeadlessEngine::resetProcessState();
   }
 
   static void addFrame(const std::string& name, engine::Size size) {
@@ -126,11 +107,11 @@ class BoardTest : public ::testing::Test {
     return board_.get();
   }
 
-  engine::SettingsStore& store() { return *store_; }
+  engine::SettingsStore& store() { return headless_.settings(); }
+
+  engine::test::HeadlessEngine headless_;
 
  private:
-  std::filesystem::path storeDir_;
-  std::unique_ptr<engine::SettingsStore> store_;
   engine::Handle<TestBoard> board_;
 };
 

@@ -16,7 +16,7 @@ class RealSheetTest : public BoardTest {
   void SetUp() override {
     BoardTest::SetUp();
     engine::SpriteFrameCache::instance().removeAll();
-    engine::setImageDecoder(std::make_unique<engine::sdl::SdlImageDecoder>());
+    headless_.setImageDecoder(&decoder_);
     engine::Log::setSink(
         [this](engine::LogPriority priority, std::string_view, std::string_view message) {
           if (priority >= engine::LogPriority::Warn)
@@ -28,8 +28,8 @@ class RealSheetTest : public BoardTest {
   void TearDown() override {
     engine::Log::setSink({});
     BoardTest::TearDown();
-    engine::setImageDecoder(nullptr);
   }
+  engine::sdl::SdlImageDecoder decoder_;
   std::vector<std::string> warnings_;
 };
 

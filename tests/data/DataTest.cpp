@@ -13,6 +13,7 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Handle.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/testing/HeadlessEngine.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 
@@ -38,40 +39,19 @@ class RecordingListener : public engine::Ref, public QXDataChangeListener {
 // Each test has its own settings file; GameData and LevelData are made fresh from it.
 class DataTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zelmo-data-" + std::to_string(::getpid()) + "-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    openStore();
-  }
-  void TearDown() override {
-    LevelData::releaseInstance();
-    GameData::releaseInstance();
-    GameData::setSettingsStore(nullptr);
-    engine::AutoreleasePool::instance().drain();
-    store_.reset();
-    std::filesystem::remove_all(dir_);
-  }
-
-  std::string storePath() const { return (dir_ / "settings.xml").string(); }
+  std::string storePath() { return engine_.settings().filePath(); }
+  // Reads the settings file again.
+  void openStore() { engine_.reopenSettings(); }
   // Drops the singletons and reads the file again, as a new start of the application does.
   void restart() {
     LevelData::releaseInstance();
     GameData::releaseInstance();
-    openStore();
+    engine_.reopenSettings();
   }
-  void openStore() {
-    GameData::setSettingsStore(nullptr);
-    store_ = std::make_unique<engine::SettingsStore>(storePath());
-    GameData::setSettingsStore(store_.get());
-  }
-  engine::SettingsStore& store() { return *store_; }
+  engine::SettingsStore& store() { return engine_.settings(); }
 
  private:
-  std::filesystem::path dir_;
-  std::unique_ptr<engine::SettingsStore> store_;
+  engine::test::HeadlessEngine engine_;
 };
 
 TEST_F(DataTest, FirstRunDefaults) {

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "TestSupport.h"
+#include "engine/core/Backends.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Sprite.h"
 
@@ -14,25 +15,18 @@ class SpriteFrameCacheTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
-    savedPaths_ = Files::standard().searchPaths();
     scratch_ = std::filesystem::path(::testing::TempDir()) / "zelmo-sheets";
     std::filesystem::create_directories(scratch_);
     std::ofstream(scratch_ / "sheet.png") << "x";
-    Files::standard().setSearchPaths({ZELMO_ENGINE_FIXTURES, scratch_.string()});
-    setImageDecoder(
-        std::make_unique<FakeImageDecoder>(std::map<std::string, Size>{{"sheet.png", {128, 64}}}));
-  }
-  void TearDown() override {
-    StageTest::TearDown();
-    setImageDecoder(nullptr);
-    Files::standard().setSearchPaths(savedPaths_);
+    headless.files().setSearchPaths({ZELMO_ENGINE_FIXTURES, scratch_.string()});
+    headless.setImageDecoder(&decoder_);
   }
 
   void writeScratch(const std::string& name, const std::string& body) {
     std::ofstream(scratch_ / name) << body;
   }
 
-  std::vector<std::string> savedPaths_;
+  FakeImageDecoder decoder_{std::map<std::string, Size>{{"sheet.png", {128, 64}}}};
   std::filesystem::path scratch_;
 };
 

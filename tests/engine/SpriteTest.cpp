@@ -149,9 +149,9 @@ TEST_F(SpriteTest, LabelMeasuresThroughTheTextEngineAndCountsRevisions) {
   Label* bare = Label::create("hello", "", 20);
   EXPECT_EQ(bare->contentSize(), (Size{0, 0})) << "no text engine, no size";
 
-  auto engineOwner = std::make_unique<CountingTextEngine>();
-  CountingTextEngine* engine = engineOwner.get();
-  setTextEngine(std::move(engineOwner));
+  CountingTextEngine counting;
+  CountingTextEngine* engine = &counting;
+  headless.setTextEngine(engine);
   Label* label = Label::create("hello", "", 20);
   EXPECT_EQ(label->contentSize(), (Size{50, 20}));
   const unsigned revision = label->revision();
@@ -165,7 +165,7 @@ TEST_F(SpriteTest, LabelMeasuresThroughTheTextEngineAndCountsRevisions) {
   label->enableOutline({255, 255, 255, 255}, 4);
   EXPECT_EQ(label->style().outlineSize, 4);
   EXPECT_GT(engine->measured, 3);
-  setTextEngine(nullptr);
+  headless.setTextEngine(nullptr);
 }
 
 // Stands for a renderer's pixels; says when it is freed.

@@ -16,24 +16,19 @@
 #include "engine/render/Label.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/testing/HeadlessEngine.h"
 
 namespace enginetest {
 
 inline constexpr float kFrame = 0.02f;
 
-// Every test starts and ends with an empty stage, caches and pool.
+// Every test starts and ends with an empty stage, caches and pool, on headless backends.
 class StageTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetAll(); }
+  void SetUp() override {}
   void TearDown() override { resetAll(); }
 
-  static void resetAll() {
-    engine::Stage::instance().reset();
-    engine::SpriteFrameCache::instance().removeAll();
-    engine::AnimationCache::instance().removeAll();
-    engine::TextureCache::instance().removeAll();
-    engine::AutoreleasePool::instance().drain();
-  }
+  static void resetAll() { engine::test::HeadlessEngine::resetProcessState(); }
 
   static void frames(int count) {
     for (int i = 0; i < count; ++i)
@@ -52,6 +47,8 @@ class StageTest : public ::testing::Test {
     engine::Stage::instance().run(scene);
     return scene;
   }
+
+  engine::test::HeadlessEngine headless;
 };
 
 // Any image is as big as the table says; unknown files are unreadable.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/Backends.h"
 #include "engine/core/ImageDecoder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Plist.h"
@@ -38,8 +39,9 @@ void setUp() {
   static const bool done = [] {
     for (const auto& [name, size] : kImageSizes)
       std::ofstream(fuzz::scratch().file(name)) << "";
-    Files::standard().setSearchPaths({fuzz::scratch().path().string()});
-    setImageDecoder(std::make_unique<FakeImageDecoder>());
+    files().setSearchPaths({fuzz::scratch().path().string()});
+    static FakeImageDecoder decoder;
+    changeBackends([](Backends& backends) { backends.imageDecoder = &decoder; });
     return true;
   }();
   (void)done;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/Backends.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Plist.h"
@@ -28,7 +29,7 @@ void writeFile(const std::string& name, std::string_view contents) {
 
 void setUp() {
   static const bool done = [] {
-    engine::Files::standard().setSearchPaths({fuzz::scratch().path().string()});
+    engine::files().setSearchPaths({fuzz::scratch().path().string()});
     engine::DeviceLanguage::setOverride("de");
     return true;
   }();

@@ -39,14 +39,10 @@ class MatchTest : public board_test::BoardTest {
     BoardTest::SetUp();
     for (int place = 1; place <= 6; ++place)
       addFrame("done_" + std::to_string(place) + ".png", {120, 90});
-    QXSoundEngine::setSettingsStore(&store());
-    QXSoundEngine::setAudioEngine(&audio_);
   }
 
   void TearDown() override {
     QXSoundEngine::releaseInstance();
-    QXSoundEngine::setAudioEngine(nullptr);
-    QXSoundEngine::setSettingsStore(nullptr);
     board_.reset();
     scene_.reset();
     BoardTest::TearDown();
@@ -136,7 +132,7 @@ class MatchTest : public board_test::BoardTest {
   engine::RecordingAudioEngine& audio() { return audio_; }
 
  private:
-  engine::RecordingAudioEngine audio_;
+  engine::RecordingAudioEngine& audio_ = headless_.audio();
   engine::Handle<engine::Scene> scene_;
   engine::Handle<MatchBoard> board_;
 };

@@ -101,7 +101,7 @@ TEST(FilesStandard, SearchesResourcesBesideTheProgramFirst) {
   const std::string programDir = Files::programDir();
   ASSERT_FALSE(programDir.empty());
   EXPECT_TRUE(std::filesystem::exists(programDir + "/platform_tests"));
-  const auto& paths = Files::standard().searchPaths();
+  const auto paths = Files::forProgram().searchPaths();
   ASSERT_EQ(paths.size(), 2u);
   EXPECT_EQ(paths[0], programDir + "/resources");
   EXPECT_NE(paths[1].find("zelmo/resources"), std::string::npos);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/jni/JavaVmJniLayer.h"
+#include "engine/testing/HeadlessEngine.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXAdManager.h"
 #include "tests/platform/LogCapture.h"
@@ -22,12 +23,11 @@ class BridgeJvmTest : public ::testing::Test {
     ASSERT_TRUE(jvm != nullptr && jvm->vm() != nullptr)
         << "no Java VM: " << (jvm ? jvm->error() : std::string("not started"));
     layer_ = std::make_unique<engine::JavaVmJniLayer>(jvm->vm());
-    PlatformHandler::setJniLayer(layer_.get());
+    headless_.setJniLayer(layer_.get());
     takeHostCalls();
     engine::test::TestJvm::takeMessages();
   }
   void TearDown() override {
-    PlatformHandler::setJniLayer(nullptr);
     QXAdManager::releaseInstance();
     EXPECT_EQ(engine::test::TestJvm::takeMessages(), "");
   }
@@ -36,6 +36,7 @@ class BridgeJvmTest : public ::testing::Test {
     return layer_->callString({kPlatformHandlerClass, "takeCalls", "()Ljava/lang/String;"}).value;
   }
 
+  engine::test::HeadlessEngine headless_;
   std::unique_ptr<engine::JavaVmJniLayer> layer_;
   engine::test::LogCapture log_;
 };

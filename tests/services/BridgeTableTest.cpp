@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/RecordingHost.h"
+#include "engine/testing/HeadlessEngine.h"
 #include "game/services/PlatformHandler.h"
 #include "tests/platform/LogCapture.h"
 #include "tests/services/BridgeContract.h"
@@ -10,6 +11,7 @@ namespace {
 
 // The same cases as on the Java VM, against a native host table that answers alike.
 TEST(BridgeTable, EveryHostMethodAnswersOrGivesFalseOrAnEmptyText) {
+  engine::test::HeadlessEngine headless;
   zelmo::desktop::RecordingHost host(javaHostAnswers());
   removeWhatTheJavaHostLacks(host);
   host.install();
@@ -18,7 +20,8 @@ TEST(BridgeTable, EveryHostMethodAnswersOrGivesFalseOrAnEmptyText) {
 }
 
 TEST(BridgeTable, WithoutAHostEveryCallGivesFalseOrNothing) {
-  PlatformHandler::setJniLayer(nullptr);
+  engine::test::HeadlessEngine headless;
+  headless.setJniLayer(nullptr);
   for (int i = -1; i <= 5; ++i)
     EXPECT_FALSE(PlatformHandler::decodeSetting(i)) << i;
   EXPECT_EQ(PlatformHandler::getGameAgeStr(), "");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Backends.h"
 #include "engine/platform/Files.h"
 #include "game/services/QXTools.h"
 
@@ -136,11 +137,11 @@ class GameInfoTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    oldWritable_ = engine::Files::standard().writableDir();
-    engine::Files::standard().setWritableDir(dir_.string());
+    oldWritable_ = engine::files().writableDir();
+    engine::files().setWritableDir(dir_.string());
   }
   void TearDown() override {
-    engine::Files::standard().setWritableDir(oldWritable_);
+    engine::files().setWritableDir(oldWritable_);
     std::filesystem::remove_all(dir_);
   }
 
@@ -151,7 +152,7 @@ class GameInfoTest : public ::testing::Test {
   }
 
   engine::PlistValue::Dictionary output(const char* name) {
-    return engine::Files::standard().readPlistDictionary((dir_ / name).string());
+    return engine::files().readPlistDictionary((dir_ / name).string());
   }
 
   static std::string keyOf(const std::string& text) {

@@ -6,8 +6,8 @@
 
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/testing/HeadlessEngine.h"
 #include "game/services/QXSoundEngine.h"
-#include "tests/platform/TempDir.h"
 
 namespace services::test {
 namespace {
@@ -21,31 +21,20 @@ const std::string kEffect = "sounds/effect_button.mp3";
 // over the same file.
 class SoundEngineTest : public ::testing::Test {
  protected:
-  SoundEngineTest() { openStore(); }
-  ~SoundEngineTest() override {
-    QXSoundEngine::releaseInstance();
-    QXSoundEngine::setAudioEngine(nullptr);
-    QXSoundEngine::setSettingsStore(nullptr);
-  }
+  ~SoundEngineTest() override { QXSoundEngine::releaseInstance(); }
 
-  void openStore() {
-    store_ = std::make_unique<engine::SettingsStore>(folder_.file("settings.xml"));
-    QXSoundEngine::setSettingsStore(store_.get());
-    QXSoundEngine::setAudioEngine(&audio_);
-  }
   QXSoundEngine* sound() { return QXSoundEngine::getInstance(); }
   void restartProcess() {
     QXSoundEngine::releaseInstance();
-    store_.reset();
-    openStore();
+    headless_.reopenSettings();
   }
   std::vector<std::string> started() const { return audio_.startedFiles(); }
   engine::AudioId lastId() const { return audio_.calls().back().id; }
   engine::AudioEngine::State stateOf(engine::AudioId id) const { return audio_.state(id); }
 
-  engine::test::TempDir folder_;
-  engine::RecordingAudioEngine audio_;
-  std::unique_ptr<engine::SettingsStore> store_;
+  engine::test::HeadlessEngine headless_;
+  engine::RecordingAudioEngine& audio_ = headless_.audio();
+  engine::SettingsStore* store() { return &headless_.settings(); }
 };
 
 TEST_F(SoundEngineTest, AFreshStoreHasEverySwitchOn) {
@@ -177,7 +166,7 @@ TEST_F(SoundEngineTest, RestartShutsTheAudioDownAndStartsTheMusicAgain) {
 }
 
 TEST_F(SoundEngineTest, WithoutAnAudioEngineNothingPlaysAndNothingBreaks) {
-  QXSoundEngine::setAudioEngine(nullptr);
+  headless_.setAudioEngine(nullptr);
   sound()->playBgm(kMusic, true);
   sound()->playEffect(kEffect);
   sound()->playLoopEffect(kEffect);
@@ -225,10 +214,10 @@ TEST_F(SoundEngineTest, SwitchesOutliveARestartOfTheStore) {
 TEST_F(SoundEngineTest, ASwitchSetToItsValueDoesNotTouchTheStore) {
   sound()->setSoundEnable(true);
   sound()->setBGMEnable(true);
-  EXPECT_FALSE(store_->contains(data_IsSoundEnable));
+  EXPECT_FALSE(store()->contains(data_IsSoundEnable));
   sound()->setSoundEnable(false);
-  EXPECT_TRUE(store_->contains(data_IsSoundEnable));
-  EXPECT_TRUE(store_->contains(data_IsEffectEnable));
+  EXPECT_TRUE(store()->contains(data_IsSoundEnable));
+  EXPECT_TRUE(store()->contains(data_IsEffectEnable));
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Files.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/testing/TempDir.h"
 #include "game/services/QXTextManager.h"
-#include "tests/platform/TempDir.h"
 
 namespace services::test {
 
@@ -16,12 +17,7 @@ namespace services::test {
 // files a test writes into its own folder.
 class TextManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { realSearchPaths_ = engine::Files::standard().searchPaths(); }
-  void TearDown() override {
-    QXTextManager::releaseInstance();
-    engine::DeviceLanguage::setOverride("");
-    engine::Files::standard().setSearchPaths(realSearchPaths_);
-  }
+  void TearDown() override { QXTextManager::releaseInstance(); }
 
   QXTextManager* managerFor(const std::string& language) {
     QXTextManager::releaseInstance();
@@ -29,7 +25,7 @@ class TextManagerTest : public ::testing::Test {
     return QXTextManager::getInstance();
   }
   // Only the test's folder is searched from now on.
-  void useOwnFiles() { engine::Files::standard().setSearchPaths({folder_.path().string()}); }
+  void useOwnFiles() { headless_.files().setSearchPaths({folder_.path().string()}); }
   void writeStrings(const std::string& suffix, const std::string& entries) {
     folder_.write("strings/gameinfo" + suffix + "plist", plist(entries));
   }
@@ -41,10 +37,8 @@ class TextManagerTest : public ::testing::Test {
     return "<key>" + key + "</key><string>" + text + "</string>";
   }
 
+  engine::test::HeadlessEngine headless_;
   engine::test::TempDir folder_;
-
- private:
-  std::vector<std::string> realSearchPaths_;
 };
 
 }  // namespace services::test

@@ -30,12 +30,8 @@ class UiTest : public enginetest::StageTest {
 
   void SetUp() override {
     StageTest::SetUp();
-    engine::setTextEngine(std::make_unique<FixedWidthText>());
+    headless.setTextEngine(&text_);
     scene = runNewScene();
-  }
-  void TearDown() override {
-    StageTest::TearDown();
-    engine::setTextEngine(nullptr);
   }
 
   static void touch(engine::TouchPhase phase, engine::Vec2 at, int id = 1) {
@@ -66,6 +62,9 @@ class UiTest : public enginetest::StageTest {
   static void addSheetFrame(const std::string& name, float width, float height) {
     engine::SpriteFrameCache::instance().addFrame(name, fakeFrame(width, height));
   }
+
+ private:
+  FixedWidthText text_;
 };
 
 }  // namespace uitest

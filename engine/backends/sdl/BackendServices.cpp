@@ -2,16 +2,17 @@
 
 #include "engine/backends/sdl/SdlImageDecoder.h"
 #include "engine/backends/sdl/SdlTextEngine.h"
-
-#include <memory>
+#include "engine/core/Backends.h"
 
 namespace engine::sdl {
 
 void installBackendServices() {
-  if (dynamic_cast<SdlImageDecoder*>(imageDecoder()) == nullptr)
-    setImageDecoder(std::make_unique<SdlImageDecoder>());
-  if (dynamic_cast<SdlTextEngine*>(textEngine()) == nullptr)
-    setTextEngine(std::make_unique<SdlTextEngine>());
+  static SdlImageDecoder decoder;
+  static SdlTextEngine text;
+  changeBackends([](Backends& backends) {
+    backends.imageDecoder = &decoder;
+    backends.textEngine = &text;
+  });
 }
 
 }  // namespace engine::sdl

@@ -2,6 +2,7 @@
 
 #include "engine/backends/sdl/BackendServices.h"
 #include "engine/backends/sdl/OffscreenTarget.h"
+#include "engine/core/Backends.h"
 #include "engine/core/Stage.h"
 #include "engine/core/View.h"
 #include "engine/platform/Log.h"
@@ -14,8 +15,10 @@ namespace engine::sdl {
 bool captureAfter(Application& application, Size frameSize, double seconds,
                   const std::string& path) {
   installBackendServices();
-  setViewFactory([frameSize](const std::string& title) {
-    return std::make_unique<HeadlessView>(title, frameSize);
+  changeBackends([frameSize](Backends& backends) {
+    backends.viewFactory = [frameSize](const std::string& title) {
+      return std::make_unique<HeadlessView>(title, frameSize);
+    };
   });
   Stage& stage = Stage::instance();
   stage.setFrameSize(frameSize);

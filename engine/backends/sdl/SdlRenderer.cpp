@@ -1,4 +1,5 @@
 #include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/core/Backends.h"
 
 #include "engine/backends/sdl/GpuTexture.h"
 #include "engine/core/TextEngine.h"

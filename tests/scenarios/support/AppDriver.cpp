@@ -1,49 +1,28 @@
 #include "tests/scenarios/support/AppDriver.h"
 
 #include "engine/backends/sdl/BackendServices.h"
-#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Stage.h"
-#include "engine/core/View.h"
 #include "engine/platform/DeviceLanguage.h"
-#include "engine/render/AnimationCache.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
-#include "game/data/GameData.h"
 #include "tests/scenarios/support/SceneQuery.h"
 
 namespace scenario {
 
 void resetProcessState() {
-  engine::Stage::instance().reset();
-  GameData::releaseInstance();
-  GameData::setSettingsStore(nullptr);
-  engine::SpriteFrameCache::instance().removeAll();
-  engine::AnimationCache::instance().removeAll();
-  engine::TextureCache::instance().removeAll();
-  engine::AutoreleasePool::instance().drain();
-  engine::setViewFactory(nullptr);
+  engine::test::HeadlessEngine::resetProcessState();
 }
 
 AppDriver::AppDriver(LaunchOptions options, ApplicationMaker makeApplication)
     : options_(std::move(options)),
       makeApplication_(std::move(makeApplication)),
-      settings_(std::make_unique<engine::SettingsStore>(options_.settingsFile)),
-      audio_(std::make_unique<engine::RecordingAudioEngine>()) {
-  resetProcessState();
+      headless_(std::make_unique<engine::test::HeadlessEngine>(options_.frameSize)) {
+  headless_->reopenSettings(options_.settingsFile);
   engine::sdl::installBackendServices();
   engine::DeviceLanguage::setOverride(options_.language);
-  GameData::setSettingsStore(settings_.get());
-  const engine::Size frame = options_.frameSize;
-  engine::setViewFactory([frame](const std::string& title) {
-    return std::make_unique<engine::HeadlessView>(title, frame);
-  });
-  engine::Stage::instance().setFrameSize(frame);
 }
 
 AppDriver::~AppDriver() {
   resetProcessState();
   application_.reset();
-  engine::DeviceLanguage::setOverride("");
 }
 
 bool AppDriver::launch() {

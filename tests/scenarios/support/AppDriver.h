@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/testing/HeadlessEngine.h"
 
 namespace scenario {
 
@@ -60,22 +61,21 @@ class AppDriver {
 
   engine::Scene* scene() const;
   engine::Size windowSize() const;
-  engine::SettingsStore& settings() { return *settings_; }
-  engine::RecordingAudioEngine& audio() { return *audio_; }
+  engine::SettingsStore& settings() { return headless_->settings(); }
+  engine::RecordingAudioEngine& audio() { return headless_->audio(); }
   // Files of the sounds started since the last clearSounds().
-  std::vector<std::string> sounds() const { return audio_->startedFiles(); }
-  void clearSounds() { audio_->clearCalls(); }
+  std::vector<std::string> sounds() const { return headless_->audio().startedFiles(); }
+  void clearSounds() { headless_->audio().clearCalls(); }
 
  private:
   LaunchOptions options_;
   ApplicationMaker makeApplication_;
-  std::unique_ptr<engine::SettingsStore> settings_;
-  std::unique_ptr<engine::RecordingAudioEngine> audio_;
+  std::unique_ptr<engine::test::HeadlessEngine> headless_;
   std::unique_ptr<engine::Application> application_;
 };
 
-// Puts the stage, the caches, the pool and the game's data holders back to how a new
-// process finds them.
+// Puts the stage, the caches, the pool and the game's data holders (their reset hooks) back to
+// how a new process finds them.
 void resetProcessState();
 
 }  // namespace scenario
