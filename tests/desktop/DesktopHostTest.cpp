@@ -8,6 +8,7 @@
 #include "app/desktop/HostTable.h"
 #include "app/desktop/RecordingHost.h"
 #include "engine/platform/NativeJniTable.h"
+#include "engine/testing/HeadlessEngine.h"
 #include "game/services/PlatformHandler.h"
 #include "tests/platform/LogCapture.h"
 
@@ -41,9 +42,8 @@ class DesktopHostTest : public ::testing::Test {
  protected:
   DesktopHostTest() : host_(dialogs_, [this] { ++quits_; }) {
     fillHostTable(table_, HostAnswers{}, host_);
-    PlatformHandler::setJniLayer(&table_);
+    headless_.setJniLayer(&table_);
   }
-  ~DesktopHostTest() override { PlatformHandler::setJniLayer(nullptr); }
 
   const ScriptedDialogs::Shown& onlyDialog() const {
     EXPECT_EQ(dialogs_.shown.size(), 1u);
@@ -53,6 +53,7 @@ class DesktopHostTest : public ::testing::Test {
   ScriptedDialogs dialogs_;
   int quits_ = 0;
   DesktopHost host_;
+  engine::test::HeadlessEngine headless_;
   engine::NativeJniTable table_;
 };
 

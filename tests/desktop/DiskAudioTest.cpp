@@ -13,6 +13,7 @@
 #include "engine/backends/sdl/audio/SdlMixerAudioEngine.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/testing/HeadlessEngine.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/ResourceNames.h"
 #include "tests/platform/TempDir.h"
@@ -42,10 +43,9 @@ TEST(DiskAudio, AnEffectPlayedThroughTheSoundEngineWritesSamplesThatAreNotSilent
   const std::string output = folder.file("speakers.raw");
   ::setenv("SDL_AUDIODRIVER", "disk", 1);
   ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-  engine::SettingsStore store(folder.file("settings.xml"));
-  engine::SdlMixerAudioEngine audio(engine::Files::standard());
-  QXSoundEngine::setSettingsStore(&store);
-  QXSoundEngine::setAudioEngine(&audio);
+  engine::test::HeadlessEngine headless;
+  engine::SdlMixerAudioEngine audio(headless.files());
+  headless.setAudioEngine(&audio);
 
   QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
   int loud = 0;
@@ -56,8 +56,7 @@ TEST(DiskAudio, AnEffectPlayedThroughTheSoundEngineWritesSamplesThatAreNotSilent
   EXPECT_GT(loud, 0) << "only silence in " << output;
 
   QXSoundEngine::releaseInstance();
-  QXSoundEngine::setAudioEngine(nullptr);
-  QXSoundEngine::setSettingsStore(nullptr);
+  headless.setAudioEngine(nullptr);
   audio.shutDown();
 }
 
@@ -67,10 +66,9 @@ TEST(DiskAudio, WithTheSoundSwitchOffOnlySilenceIsWritten) {
   const std::string output = folder.file("speakers.raw");
   ::setenv("SDL_AUDIODRIVER", "disk", 1);
   ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-  engine::SettingsStore store(folder.file("settings.xml"));
-  engine::SdlMixerAudioEngine audio(engine::Files::standard());
-  QXSoundEngine::setSettingsStore(&store);
-  QXSoundEngine::setAudioEngine(&audio);
+  engine::test::HeadlessEngine headless;
+  engine::SdlMixerAudioEngine audio(headless.files());
+  headless.setAudioEngine(&audio);
   QXSoundEngine::getInstance()->setSoundEnable(false);
   // A sound that is certain to play keeps the device open, at volume 0.
   const engine::AudioId quiet = audio.play(res::sound::kButton, true, 0.0f);
@@ -81,8 +79,7 @@ TEST(DiskAudio, WithTheSoundSwitchOffOnlySilenceIsWritten) {
   EXPECT_GT(std::filesystem::file_size(output, error), 0u);
   EXPECT_EQ(loudSamples(output), 0);
   QXSoundEngine::releaseInstance();
-  QXSoundEngine::setAudioEngine(nullptr);
-  QXSoundEngine::setSettingsStore(nullptr);
+  headless.setAudioEngine(nullptr);
   audio.shutDown();
 }
 

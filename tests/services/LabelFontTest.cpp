@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/sdl/TextRasterizer.h"
+#include "engine/core/Backends.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Label.h"
 #include "game/services/QXTextManager.h"
@@ -37,7 +38,7 @@ std::string codePoints(const std::vector<char32_t>& characters) {
 // A label made the way the label factory makes one: the game's font file or the system font as
 // the text manager decides, its size scaled, the language of the strings file on the label.
 TEST_F(TextManagerTest, ALabelInEachLanguageGetsAFontThatDrawsEveryCharacter) {
-  const std::string gameFont = engine::Files::standard().fullPath(res::font::kDefault);
+  const std::string gameFont = engine::files().fullPath(res::font::kDefault);
   ASSERT_FALSE(gameFont.empty());
   const std::optional<engine::sdl::FontFace> japanese = rasterizer().faceFor("ひらがな", "");
   for (const char* language : kFileLanguages) {
