@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Backends.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -25,7 +26,7 @@ bool sameRow(const QXTextLanguage& a, const QXTextLanguage& b) {
 
 // The full path of a font file, or empty (with a log line) when it is not among the resources.
 std::string fontPath(const std::string& fontFile) {
-  std::string path = engine::Files::standard().fullPath(fontFile);
+  std::string path = engine::files().fullPath(fontFile);
   if (path.empty())
     engine::Log::warn(kTag, "font %s not found; the system font is used", fontFile.c_str());
   return path;

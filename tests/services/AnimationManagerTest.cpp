@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/RepeatForever.h"
+#include "engine/core/Backends.h"
 #include "engine/core/Handle.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Animation.h"
@@ -146,7 +147,7 @@ TEST_F(AnimationManagerTest, AnAnimationCachedByOthersUnderTheSameNameIsLeftAlon
 
 TEST_F(AnimationManagerTest, AnimationsFromPicturesAreBuiltFromImageFilesAndNotCached) {
   engine::test::TempDir folder;
-  const std::string image = engine::Files::standard().fullPath(res::image::kGameAge);
+  const std::string image = engine::files().fullPath(res::image::kGameAge);
   ASSERT_FALSE(image.empty());
   for (int i = 0; i < 3; ++i)
     std::filesystem::copy_file(image, folder.file("flag_" + std::to_string(i) + ".png"));

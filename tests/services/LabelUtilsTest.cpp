@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/sdl/SdlTextEngine.h"
+#include "engine/core/Backends.h"
 #include "engine/core/TextEngine.h"
 #include "engine/render/Label.h"
 #include "game/services/QXLabelUtils.h"

@@ -11,6 +11,7 @@
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/testing/HeadlessEngine.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
@@ -23,35 +24,6 @@ namespace {
 constexpr float kFrame = 0.02f;
 // Far more than a match takes: the round limit ends every all-computer match by round 100.
 constexpr int kMaxFrames = 5'000'000;
-
-// A settings store in a folder of its own, removed with it, and the data holders pointed at it.
-class ScratchSettings {
- public:
-  ScratchSettings()
-      : folder_(std::filesystem::temp_directory_path() /
-                ("zelmo-lab-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(folder_);
-    store_ = std::make_unique<engine::SettingsStore>((folder_ / "settings.xml").string());
-    GameData::setSettingsStore(store_.get());
-    QXSoundEngine::setSettingsStore(store_.get());
-  }
-  ~ScratchSettings() {
-    LevelData::releaseInstance();
-    GameData::releaseInstance();
-    QXSoundEngine::releaseInstance();
-    GameData::setSettingsStore(nullptr);
-    QXSoundEngine::setSettingsStore(nullptr);
-    store_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  ScratchSettings(const ScratchSettings&) = delete;
-  ScratchSettings& operator=(const ScratchSettings&) = delete;
-
- private:
-  std::filesystem::path folder_;
-  std::unique_ptr<engine::SettingsStore> store_;
-};
 
 // The board node finds no sprite sheet here; its warnings about missing pictures say nothing
 // about the match, so only errors are kept. The standard writer is back afterwards.
@@ -110,7 +82,7 @@ MatchResult playOnBoard(const std::vector<int>& seats) {
   QuietLog quiet;
   engine::Stage& stage = engine::Stage::instance();
   stage.reset();
-  ScratchSettings settings;
+  engine::test::HeadlessEngine settings;
   GameData* gameData = GameData::getInstance();
   for (int seat = 0; seat < kSeatCount; ++seat)
     gameData->setPlayerType(seat, PT_NONE);
