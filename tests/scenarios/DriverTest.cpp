@@ -2,7 +2,7 @@
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "tests/platform/TempDir.h"
+#include "engine/testing/TempDir.h"
 #include "tests/scenarios/support/AppDriver.h"
 #include "tests/scenarios/support/SceneQuery.h"
 

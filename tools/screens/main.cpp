@@ -4,7 +4,7 @@
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
-#include "tests/platform/TempDir.h"
+#include "engine/testing/TempDir.h"
 #include "tests/scenarios/support/ScreenTour.h"
 #include "tools/screens/ContactSheet.h"
 
@@ -24,10 +24,9 @@ bool wanted(const std::string& name, const std::vector<std::string>& only) {
 std::string drawFrame(const scenario::ScreenVisit& visit, const std::string& language,
                       const std::filesystem::path& frames) {
   engine::test::TempDir store(std::filesystem::temp_directory_path(), "zelmo-screens");
-  scenario::LaunchOptions options(store.file("settings.xml"));
-  options.language = language;
-  scenario::AppDriver app(options, scenario::makeGame);
-  if (!app.launch() || !visit.reach(app)) {
+  const std::unique_ptr<scenario::AppDriver> app =
+      scenario::visit(visit, store.file("settings.xml"), language);
+  if (!app) {
     std::fprintf(stderr, "zelmo-screens: %s in %s could not be reached\n", visit.name.c_str(),
                  language.c_str());
     return {};

@@ -16,6 +16,8 @@ AppDriver::AppDriver(LaunchOptions options, ApplicationMaker makeApplication)
       makeApplication_(std::move(makeApplication)),
       headless_(std::make_unique<engine::test::HeadlessEngine>(options_.frameSize)) {
   headless_->reopenSettings(options_.settingsFile);
+  host_ = std::make_unique<zelmo::desktop::RecordingHost>(options_.host);
+  host_->install();
   engine::sdl::installBackendServices();
   engine::DeviceLanguage::setOverride(options_.language);
 }
@@ -23,6 +25,7 @@ AppDriver::AppDriver(LaunchOptions options, ApplicationMaker makeApplication)
 AppDriver::~AppDriver() {
   resetProcessState();
   application_.reset();
+  host_.reset();
 }
 
 bool AppDriver::launch() {

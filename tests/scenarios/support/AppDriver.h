@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop/HostAnswers.h"
+#include "app/desktop/RecordingHost.h"
 #include "engine/core/Application.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Scene.h"
@@ -16,12 +18,18 @@ namespace scenario {
 inline constexpr float kFrame = 0.02f;
 inline constexpr int kBackKey = 6;
 
+// Host feature switches by index.
+inline constexpr int kSplashSwitch = 0, kBannerSwitch = 1, kAboutSwitch = 2, kMoreSwitch = 3,
+                     kRateSwitch = 4;
+
 struct LaunchOptions {
   explicit LaunchOptions(std::string file) : settingsFile(std::move(file)) {}
 
   std::string settingsFile;  // the settings store of this run; a next launch names the same one
   engine::Size frameSize{750, 1334};
   std::string language;  // two-letter code; empty keeps the environment's
+  // Every switch off by default, as a host that offers nothing.
+  zelmo::desktop::HostAnswers host{{false, false, false, false, false}, "", false};
 };
 
 // One run of the whole application, headless: a view without a window, the SDL image
@@ -66,11 +74,16 @@ class AppDriver {
   // Files of the sounds started since the last clearSounds().
   std::vector<std::string> sounds() const { return headless_->audio().startedFiles(); }
   void clearSounds() { headless_->audio().clearCalls(); }
+  // The calls that reached the host, in order ("showExitView", "setBannerAdVisible(true)").
+  const std::vector<std::string>& hostCalls() const { return host_->calls(); }
+  int hostCallCount(const std::string& call) const { return host_->count(call); }
+  void clearHostCalls() { host_->clearCalls(); }
 
  private:
   LaunchOptions options_;
   ApplicationMaker makeApplication_;
   std::unique_ptr<engine::test::HeadlessEngine> headless_;
+  std::unique_ptr<zelmo::desktop::RecordingHost> host_;
   std::unique_ptr<engine::Application> application_;
 };
 

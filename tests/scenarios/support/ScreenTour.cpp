@@ -1,8 +1,105 @@
 #include "tests/scenarios/support/ScreenTour.h"
 
 #include "app/desktop/DemoApplication.h"
+#include "game/board/GameBoard.h"
+#include "game/data/GameData.h"
+#include "tests/scenarios/support/GameFlow.h"
+#include "tests/scenarios/support/Panels.h"
+#include "tests/scenarios/support/SceneQuery.h"
 
 namespace scenario {
+
+namespace {
+
+// Two computer seats one step each from finishing: seat 0 moves 165 -> 166, seat 3 123 -> 122.
+constexpr const char* kAlmostFinished =
+    "2#0#0#0-1-165-202-219-184-201-218-220-183-200-217#3-1-123-69-86-70-87-104-71-88-105-68#";
+
+void allHostButtons(LaunchOptions& options) {
+  options.host.switches = {false, false, true, true, true};
+}
+
+bool settled(AppDriver& app, bool reached) {
+  app.seconds(kSettle);
+  return reached;
+}
+
+bool menu(AppDriver& app) {
+  return settled(app, app.scene() != nullptr);
+}
+
+bool setup(AppDriver& app) {
+  return settled(app, openSetup(app));
+}
+
+bool toast(AppDriver& app) {
+  if (!openSetup(app))
+    return false;
+  // Seat 3 from computer to empty would leave one seat: the toast says two are needed.
+  for (engine::Node* node : findByTag(openPanels(app.scene()).front(), 3))
+    if (auto* seat = dynamic_cast<engine::MenuButton*>(node)) {
+      app.tap(seat);
+      return settled(app, true);
+    }
+  return false;
+}
+
+bool question(AppDriver& app) {
+  app.tap(playButtonPoint(app));
+  return settled(app, openPanels(app.scene()).size() == 1);
+}
+
+bool helpPage(AppDriver& app, int page) {
+  app.tap(buttonsOf(app.scene()).at(2));  // play, sound, help
+  app.seconds(kSettle);
+  if (openPanels(app.scene()).size() != 1)
+    return false;
+  for (int i = 0; i < page; ++i) {
+    app.tap(inBody(openPanels(app.scene()).front(), 1.01f, 0.46f));
+    app.seconds(1);
+  }
+  return true;
+}
+
+bool match(AppDriver& app) {
+  return startMatch(app) && waitForState(app, GS_PLAYING, 60) && settled(app, true);
+}
+
+bool pause(AppDriver& app) {
+  if (!startMatch(app) || !waitForState(app, GS_PLAYING, 60))
+    return false;
+  app.back();
+  return settled(app, openPanels(app.scene()).size() == 1);
+}
+
+bool result(AppDriver& app) {
+  app.tap(playButtonPoint(app));
+  app.seconds(kSettle);
+  if (openPanels(app.scene()).size() != 1)
+    return false;
+  app.tap(buttonsOf(openPanels(app.scene()).front()).at(0));  // continue
+  app.frames(2);
+  const bool shown = app.stepUntil(
+      [&app] {
+        const GameBoard* board = shownBoard(app);
+        return board != nullptr && board->getGameState() == GS_SHOW_RESULT &&
+               !openPanels(app.scene()).empty();
+      },
+      120);
+  return settled(app, shown);
+}
+
+void sixSeats(engine::SettingsStore& store) {
+  seedSeats(store, {PT_HUMAN, PT_COMPUTER, PT_HUMAN, PT_COMPUTER, PT_HUMAN, PT_COMPUTER});
+}
+
+void storedMatch(engine::SettingsStore& store) {
+  seedSeats(store, {PT_COMPUTER, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
+  store.setString(data_InCompleteGame, kAlmostFinished);
+  store.flush();
+}
+
+}  // namespace
 
 const std::vector<std::string>& gameLanguages() {
   static const std::vector<std::string> languages = {"en", "zh", "fr", "it", "de", "es", "ru", "ko",
@@ -15,11 +112,38 @@ std::unique_ptr<engine::Application> makeGame() {
 }
 
 const std::vector<ScreenVisit>& screenTour() {
-  static const std::vector<ScreenVisit> tour = {{"demo", [](AppDriver& app) {
-                                                   app.seconds(0.5);
-                                                   return app.scene() != nullptr;
-                                                 }}};
+  static const std::vector<ScreenVisit> tour = {
+      {"splash", [](LaunchOptions& o) { o.host.switches[kSplashSwitch] = true; }, {}, menu},
+      {"menu", allHostButtons, {}, menu},
+      {"setup", {}, {}, setup},
+      {"setup_toast", {}, {}, toast},
+      {"continue_question", {}, storedMatch, question},
+      {"help_page0", {}, {}, [](AppDriver& app) { return helpPage(app, 0); }},
+      {"help_page1", {}, {}, [](AppDriver& app) { return helpPage(app, 1); }},
+      {"help_page2", {}, {}, [](AppDriver& app) { return helpPage(app, 2); }},
+      {"help_page3", {}, {}, [](AppDriver& app) { return helpPage(app, 3); }},
+      {"match", {}, sixSeats, match},
+      {"pause", {}, sixSeats, pause},
+      {"result", {}, storedMatch, result},
+  };
   return tour;
+}
+
+std::unique_ptr<AppDriver> visit(const ScreenVisit& screen, const std::string& settingsFile,
+                                 const std::string& language) {
+  LaunchOptions options(settingsFile);
+  options.language = language;
+  if (screen.configure)
+    screen.configure(options);
+  auto app = std::make_unique<AppDriver>(options, makeGame);
+  if (screen.prepare)
+    screen.prepare(app->settings());
+  if (!app->launch())
+    return nullptr;
+  app->frames(1);
+  if (!screen.reach(*app))
+    return nullptr;
+  return app;
 }
 
 }  // namespace scenario

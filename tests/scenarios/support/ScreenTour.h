@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "tests/scenarios/support/AppDriver.h"
 
 namespace scenario {
@@ -11,16 +13,24 @@ namespace scenario {
 // The fifteen languages of the strings files, as device language codes.
 const std::vector<std::string>& gameLanguages();
 
-// One screen or panel of the game and how to reach it from a fresh launch.
+// One screen or panel of the game and how to reach it from a fresh launch over an empty
+// settings store.
 struct ScreenVisit {
   std::string name;  // file-name friendly
-  // Drives a launched application to the screen and lets its animations settle; false when
-  // the screen could not be reached.
+  // The host's answers and anything else of the launch; may be empty.
+  std::function<void(LaunchOptions&)> configure;
+  // What earlier runs left in the store; may be empty.
+  std::function<void(engine::SettingsStore&)> prepare;
+  // Drives the launched application to the screen and lets its animations settle; false
+  // when the screen could not be reached.
   std::function<bool(AppDriver&)> reach;
 };
 
-// Every screen and panel, each reached from a fresh launch over an empty settings store.
 const std::vector<ScreenVisit>& screenTour();
+
+// Launches a fresh application for the visit and drives it there; null when that fails.
+std::unique_ptr<AppDriver> visit(const ScreenVisit& screen, const std::string& settingsFile,
+                                 const std::string& language);
 
 // The application the tour and the scenarios run.
 std::unique_ptr<engine::Application> makeGame();

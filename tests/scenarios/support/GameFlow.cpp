@@ -1,0 +1,60 @@
+#include "tests/scenarios/support/GameFlow.h"
+
+#include "game/board/GameBoard.h"
+#include "game/data/GameData.h"
+#include "tests/scenarios/support/Panels.h"
+#include "tests/scenarios/support/SceneQuery.h"
+
+namespace scenario {
+
+void seedSeats(engine::SettingsStore& store, const std::array<int, 6>& types) {
+  store.setBool(data_IsHaveSaveData, true);
+  store.setBool(data_IsAllowTips, true);
+  store.setBool(data_IsAllowTrack, true);
+  for (int seat = 0; seat < 6; ++seat)
+    store.setInt(GameData::playerTypeKey(seat), types[static_cast<std::size_t>(seat)]);
+  store.flush();
+}
+
+engine::Vec2 playButtonPoint(const AppDriver& app) {
+  const engine::Size window = app.windowSize();
+  return {0.5f * window.width, 0.56f * window.height};
+}
+
+bool openSetup(AppDriver& app) {
+  app.tap(playButtonPoint(app));
+  app.seconds(kSettle);
+  return openPanels(app.scene()).size() == 1;
+}
+
+bool startMatch(AppDriver& app) {
+  if (!openSetup(app))
+    return false;
+  app.tap(inBody(openPanels(app.scene()).front(), 0.5f, 0.1f));
+  app.frames(2);
+  return shownBoard(app) != nullptr;
+}
+
+GameBoard* shownBoard(const AppDriver& app) {
+  return findFirst<GameBoard>(app.scene());
+}
+
+bool waitForState(AppDriver& app, int gameState, double maxSeconds) {
+  return app.stepUntil(
+      [&app, gameState] {
+        const GameBoard* board = shownBoard(app);
+        return board != nullptr && board->getGameState() == gameState;
+      },
+      maxSeconds);
+}
+
+bool waitForRound(AppDriver& app, int round, double maxSeconds) {
+  return app.stepUntil(
+      [&app, round] {
+        const GameBoard* board = shownBoard(app);
+        return board != nullptr && board->getGameStep() >= round;
+      },
+      maxSeconds);
+}
+
+}  // namespace scenario

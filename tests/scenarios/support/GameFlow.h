@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "engine/platform/SettingsStore.h"
+#include "tests/scenarios/support/AppDriver.h"
+
+class GameBoard;
+
+namespace scenario {
+
+// Long enough for a panel's opening or closing scale (0.15 s) and a frame to spare.
+inline constexpr double kSettle = 0.3;
+
+// Writes the seat types of the next new match into the store, as an earlier run's setup
+// panel would have (player types by seat: PT_NONE 0, PT_COMPUTER 1, PT_HUMAN 2).
+void seedSeats(engine::SettingsStore& store, const std::array<int, 6>& types);
+
+// The play button of the menu, by its place on the screen.
+engine::Vec2 playButtonPoint(const AppDriver& app);
+
+// From the menu with no stored match: play, and wait for the setup panel.
+bool openSetup(AppDriver& app);
+// From the menu: play, OK in the setup panel, and wait for the match's board.
+bool startMatch(AppDriver& app);
+GameBoard* shownBoard(const AppDriver& app);
+// Steps until the board reaches the state (GS_PLAYING, ...) or the round; false on time-out.
+bool waitForState(AppDriver& app, int gameState, double maxSeconds);
+bool waitForRound(AppDriver& app, int round, double maxSeconds);
+
+}  // namespace scenario
