@@ -24,7 +24,8 @@ std::string_view trimRight(std::string_view s) {
   }
 }
 
-// A word with the spaces after it; a character of a spaceless script is a word of its own.
+// A word with the spaces after it; a character of a spaceless script is a word of its own. A mark
+// that may not start a line joins the word before it, an opening bracket the word after it.
 std::vector<std::string_view> segments(std::string_view paragraph) {
   std::vector<std::string_view> out;
   const std::vector<Utf8Char> chars = decodeUtf8(paragraph);
@@ -34,9 +35,10 @@ std::vector<std::string_view> segments(std::string_view paragraph) {
     const std::size_t end = ch.offset + ch.length;
     const bool last = i + 1 == chars.size();
     const bool nextIsSpace = !last && isSpace(chars[i + 1].code);
-    const bool breakAfter =
-        last || (!nextIsSpace && (isSpace(ch.code) || isBreakAnywhereChar(ch.code) ||
-                                  isBreakAnywhereChar(chars[i + 1].code)));
+    const bool breakAfter = last || (!nextIsSpace && !isNoLineStartChar(chars[i + 1].code) &&
+                                     !isNoLineEndChar(ch.code) &&
+                                     (isSpace(ch.code) || isBreakAnywhereChar(ch.code) ||
+                                      isBreakAnywhereChar(chars[i + 1].code)));
     if (breakAfter) {
       out.push_back(paragraph.substr(start, end - start));
       start = end;
@@ -84,8 +86,12 @@ class ParagraphBreaker {
           line_ += piece;
         continue;
       }
-      if (!line_.empty() && !fits(line_ + std::string(piece)))
-        flush();
+      if (!line_.empty() && !fits(line_ + std::string(piece))) {
+        if (isNoLineStartChar(ch.code))
+          flushKeepingTail(piece);
+        else
+          flush();
+      }
       line_ += piece;
     }
   }
@@ -93,6 +99,25 @@ class ParagraphBreaker {
   void flush() {
     lines_.emplace_back(trimRight(line_));
     line_.clear();
+  }
+
+  // Breaks before a mark that may not start a line: the character in front of it (with any such
+  // marks after that character) goes to the next line along with it, when the line keeps
+  // something and the carried part fits. Otherwise, on a line too narrow for both, the mark
+  // starts the line after all.
+  void flushKeepingTail(std::string_view mark) {
+    const std::vector<Utf8Char> chars = decodeUtf8(line_);
+    std::size_t first = chars.size() - 1;
+    while (first > 0 && isNoLineStartChar(chars[first].code))
+      --first;
+    const std::string tail = line_.substr(chars[first].offset);
+    if (first == 0 || isSpace(chars[first].code) || !fits(tail + std::string(mark))) {
+      flush();
+      return;
+    }
+    line_.resize(chars[first].offset);
+    flush();
+    line_ = tail;
   }
 
   int maxWidth_;

@@ -44,6 +44,71 @@ bool isBreakAnywhereChar(char32_t c) {
   return isHan(c) || isKana(c) || inRange(c, 0x3000, 0x303F) || inRange(c, 0xFF00, 0xFFEF);
 }
 
+bool isNoLineStartChar(char32_t c) {
+  switch (c) {
+    case 0x3001:  // 、
+    case 0x3002:  // 。
+    case 0x30FC:  // ー
+    case 0xFF01:  // ！
+    case 0xFF0C:  // ，
+    case 0xFF0E:  // ．
+    case 0xFF1A:  // ：
+    case 0xFF1B:  // ；
+    case 0xFF1F:  // ？
+    case 0xFF09:  // ）
+    case 0xFF3D:  // ］
+    case 0xFF5D:  // ｝
+    case 0x3009:  // 〉
+    case 0x300B:  // 》
+    case 0x300D:  // 」
+    case 0x300F:  // 』
+    case 0x3011:  // 】
+    case 0x3015:  // 〕
+    case 0x3017:  // 〗
+    case 0x3019:  // 〙
+    case 0x301B:  // 〛
+    case 0x2019:  // ’
+    case 0x201D:  // ”
+    case ')':
+    case ']':
+    case '}':
+    case '!':
+    case '?':
+    case ',':
+    case '.':
+    case ':':
+    case ';':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isNoLineEndChar(char32_t c) {
+  switch (c) {
+    case 0xFF08:  // （
+    case 0xFF3B:  // ［
+    case 0xFF5B:  // ｛
+    case 0x3008:  // 〈
+    case 0x300A:  // 《
+    case 0x300C:  // 「
+    case 0x300E:  // 『
+    case 0x3010:  // 【
+    case 0x3014:  // 〔
+    case 0x3016:  // 〖
+    case 0x3018:  // 〘
+    case 0x301A:  // 〚
+    case 0x2018:  // ‘
+    case 0x201C:  // “
+    case '(':
+    case '[':
+    case '{':
+      return true;
+    default:
+      return false;
+  }
+}
+
 TextScript detectTextScript(std::string_view utf8, std::string_view textLanguage) {
   bool arabic = false, hangul = false, kana = false, han = false, cyrillic = false,
        ukrainian = false;

@@ -18,5 +18,12 @@ TextScript detectTextScript(std::string_view utf8, std::string_view textLanguage
 bool isArabicChar(char32_t c);
 // Characters of scripts written without spaces: a line may break before or after any of them.
 bool isBreakAnywhereChar(char32_t c);
+// Marks that Chinese and Japanese never put at the start of a line (a kinsoku rule): the full
+// stop and comma 。、，．, ！？：；, the long-vowel mark ー and closing brackets and quotes, full
+// width or not. A line breaks before the character in front of them instead.
+bool isNoLineStartChar(char32_t c);
+// Opening brackets and quotes, which never end a line: they go to the next line with what
+// follows them.
+bool isNoLineEndChar(char32_t c);
 
 }  // namespace engine

@@ -49,6 +49,24 @@ INSTANTIATE_TEST_SUITE_P(
             "IdeographicSpacesAllDroppedAtTheBreak", "一\u3000\u3000\u3000二", 30, {"一", "二"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// Chinese and Japanese never start a line with 。、！？ー or a closing bracket (the character in
+// front of the mark goes to the next line with it), nor end one with an opening bracket.
+INSTANTIATE_TEST_SUITE_P(
+    NoLineStart, LineBreakerCases,
+    ::testing::Values(
+        BreakCase{"FullStopGoesWithTheCharacterBeforeIt", "一二三。", 30, {"一二", "三。"}},
+        BreakCase{"IdeographicCommaToo", "一二三、四五", 30, {"一二", "三、四", "五"}},
+        BreakCase{"ExclamationAndQuestion", "一二三！四五六？", 30, {"一二", "三！四", "五六？"}},
+        BreakCase{"LongVowelMark", "カタカナー", 40, {"カタカ", "ナー"}},
+        BreakCase{"ClosingCornerBracket", "「一二」三", 30, {"「一", "二」三"}},
+        BreakCase{"ClosingBracketThenFullStop", "一二三）。", 40, {"一二", "三）。"}},
+        BreakCase{"OpeningBracketGoesWithWhatFollows", "一二（三）", 40, {"一二", "（三）"}},
+        BreakCase{"MarkThatFitsStaysOnTheLine", "一二。三四", 30, {"一二。", "三四"}},
+        BreakCase{"LatinPunctuationAfterChinese", "一二三!", 30, {"一二", "三!"}},
+        BreakCase{"CutWordKeepsItsFullStop", "abcdefgh.", 40, {"abcd", "efg", "h."}},
+        BreakCase{"TooNarrowForTwoTheMarkStartsALine", "一。", 10, {"一", "。"}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 // Found by fuzzing: spaces that start a paragraph which then has to break came out as an empty
 // first line, and so did a space after a character wider than the line. Widths here are bytes.
 class LeadingSpacesBeforeABreak : public ::testing::TestWithParam<BreakCase> {};
