@@ -22,6 +22,9 @@ MovePath* GameBoard::findBestMovePath(engine::RefIntMap<MovePath> moves, int sea
 int GameBoard::compareTwoPath(const Chess* pieceA, const MovePath* pathA, const Chess* pieceB,
                               const MovePath* pathB, int seatIndex) const {
   const auto gain = [&](const Chess* piece, const MovePath* path) {
+    // A missing piece or move gains nothing.
+    if (!piece || !path || path->getPathNodeCount() == 0)
+      return 0;
     return computer_player::moveGain(boardPosition, seatIndex,
                                      convertGridXYToIndex(piece->getGridX(), piece->getGridY()),
                                      path->getLastPathNodeKey());

@@ -98,8 +98,9 @@ TEST_F(GameBoardStateTest, SeatsThatFilledTheirCornerStayFinished) {
   EXPECT_EQ(LevelData::getInstance()->getOrderPlayerIndex(2), 0);
 }
 
-// A rejected string starts a new match with the stored seats and is forgotten.
-TEST_F(GameBoardStateTest, RejectedStringStartsANewMatch) {
+// A rejected string starts a new match with the stored seats and is forgotten; bad seats,
+// types, holes and seat positions once crashed or corrupted the board.
+TEST_F(GameBoardStateTest, BadSeatsHolesAndPositionsAreRejectedLikeAMalformedString) {
   const std::string rejected[] = {
       "",
       "2#0#1#" + kSeat0Home + "#",
@@ -156,6 +157,7 @@ TEST_F(GameBoardStateTest, ComputerMembersRateTheBoardsPosition) {
   shallower->addAPathNode(BoardPosNode::create(12, 13));
   EXPECT_GT(board->compareTwoPath(piece, deeper.get(), piece, shallower.get(), 0), 0);
   EXPECT_EQ(board->compareTwoPath(piece, deeper.get(), piece, deeper.get(), 0), 0);
+  EXPECT_EQ(board->compareTwoPath(nullptr, deeper.get(), piece, nullptr, 0), 0);
 }
 
 }  // namespace
