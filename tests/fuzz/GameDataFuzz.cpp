@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/Backends.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/board/BoardState.h"
 #include "game/data/GameData.h"
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Settings first{};
   {
     engine::SettingsStore store(path);
-    GameData::setSettingsStore(&store);
+    engine::changeBackends([&](engine::Backends& b) { b.settings = &store; });
     GameData* gameData = GameData::getInstance();
     first = settingsOf(*gameData);
     for (const int type : first.types)
@@ -60,11 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   {
     engine::SettingsStore store(path);
-    GameData::setSettingsStore(&store);
+    engine::changeBackends([&](engine::Backends& b) { b.settings = &store; });
     fuzz::check(same(settingsOf(*GameData::getInstance()), first),
                 "a save and a fresh read give the same settings");
     GameData::releaseInstance();
   }
-  GameData::setSettingsStore(nullptr);
+  engine::changeBackends([](engine::Backends& b) { b.settings = nullptr; });
   return 0;
 }
