@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/ResetHooks.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr const char* kTag = "QXAnimationManager";
 QXAnimationManager* instance = nullptr;
+const engine::ResetHook kResetAnimationManager("QXAnimationManager",
+                                               &QXAnimationManager::releaseInstance);
 
 std::string nameOf(const char* name) {
   return name ? std::string(name) : std::string();
@@ -105,6 +108,12 @@ void QXAnimationManager::dropIfStale(const std::string& name) {
   if (cache.find(name) == built->second.animation.get())
     cache.remove(name);
   built_.erase(built);
+}
+
+void QXAnimationManager::framesUnloaded() {
+  // Without an instance nothing was built here that could be stale.
+  if (instance)
+    instance->dropAnimationsOfUnloadedFrames();
 }
 
 void QXAnimationManager::dropAnimationsOfUnloadedFrames() {

@@ -27,8 +27,10 @@ class QXAnimationManager {
   engine::Animation* getAnimationByFirstFrameName(const char* name, int count, float delay);
 
   // Removes from the animation cache every animation built here of which a frame is no longer
-  // the frame cache's frame of that name. Called when a sheet is unloaded.
+  // the frame cache's frame of that name.
   void dropAnimationsOfUnloadedFrames();
+  // The same on the instance, if there is one; called when a sheet is unloaded.
+  static void framesUnloaded();
 
   // name + "_" + index + ".png", cut to 63 characters.
   static std::string frameName(const std::string& name, int index);

@@ -37,7 +37,7 @@ void QXTexture::cleanUpTexture() {
     engine::SpriteFrameCache::instance().removeSheet(plistFile_);
     plistFile_.clear();
     // A cached animation would otherwise keep showing frames of the sheet that just went.
-    QXAnimationManager::getInstance()->dropAnimationsOfUnloadedFrames();
+    QXAnimationManager::framesUnloaded();
   }
   if (!imageFile_.empty()) {
     engine::TextureCache::instance().remove(imageFile_);

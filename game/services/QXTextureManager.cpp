@@ -1,8 +1,12 @@
 #include "game/services/QXTextureManager.h"
 
+#include "engine/platform/ResetHooks.h"
+
 namespace {
 
 QXTextureManager* instance = nullptr;
+const engine::ResetHook kResetTextureManager("QXTextureManager",
+                                             &QXTextureManager::releaseInstance);
 
 }  // namespace
 

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/sdl/BackendServices.h"
-#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
+#include "engine/core/Touch.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/testing/HeadlessEngine.h"
 #include "game/services/QXAnimationManager.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/QXTextureManager.h"
@@ -21,28 +22,13 @@ namespace widgets::test {
 inline constexpr float kFrame = 0.02f;
 
 // The real images, sheets and fonts, measured by the SDL backend without a window, on an empty
-// stage. Every singleton and cache is fresh for each test.
+// stage; sounds go to the headless engine's recorder. Every singleton and cache is fresh for
+// each test; the device language is English unless a test picks another.
 class WidgetsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  WidgetsTest() {
     engine::sdl::installBackendServices();
-    resetAll();
     useLanguage("en");
-  }
-  void TearDown() override {
-    resetAll();
-    engine::DeviceLanguage::setOverride("");
-  }
-
-  static void resetAll() {
-    engine::Stage::instance().reset();
-    QXTextureManager::releaseInstance();
-    QXAnimationManager::releaseInstance();
-    QXTextManager::releaseInstance();
-    engine::AnimationCache::instance().removeAll();
-    engine::SpriteFrameCache::instance().removeAll();
-    engine::TextureCache::instance().removeAll();
-    engine::AutoreleasePool::instance().drain();
   }
 
   // The device language from now on; the texts are read again.
@@ -61,6 +47,22 @@ class WidgetsTest : public ::testing::Test {
     for (int i = 0; i < count; ++i)
       engine::Stage::instance().step(kFrame);
   }
+
+  // One touch phase per frame, at a design point.
+  static void touch(engine::TouchPhase phase, engine::Vec2 at) {
+    engine::Stage::instance().queueTouch(phase, 1, at);
+    frames(1);
+  }
+  static void tap(engine::Vec2 at) {
+    touch(engine::TouchPhase::Began, at);
+    touch(engine::TouchPhase::Ended, at);
+  }
+
+  static void loadSheet(const char* plist, const char* image) {
+    QXTextureManager::getInstance()->addTextureByPlistFile(plist, image);
+  }
+
+  engine::test::HeadlessEngine headless_;
 };
 
 }  // namespace widgets::test
