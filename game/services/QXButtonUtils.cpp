@@ -8,6 +8,8 @@
 #include "engine/ui/LabelButton.h"
 #include "engine/ui/SpriteButton.h"
 #include "game/services/QXLabelUtils.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/ResourceNames.h"
 
 namespace {
 
@@ -63,6 +65,17 @@ Button* withLabel(Button* made, std::string text, float fontSize, const engine::
 }
 
 }  // namespace
+
+void QXButtonUtils::setClickHandler(engine::MenuButton* button,
+                                    std::function<void(engine::MenuButton* sender)> handler) {
+  if (!button)
+    return;
+  button->setCallback([handler = std::move(handler)](engine::MenuButton* sender) {
+    QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+    if (handler)
+      handler(sender);
+  });
+}
 
 engine::Label* QXButtonUtils::addButtonLabel(engine::MenuButton* button, std::string text,
                                              float fontSize, const engine::Rgba& textColor,

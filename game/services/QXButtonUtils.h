@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -71,6 +72,12 @@ class QXButtonUtils {
       const engine::Rgb& selectedTint, std::string text, float fontSize,
       const engine::Rgba& textColor, int outlineSize, const engine::Rgba& outlineColor,
       engine::Vec2 positionRate);
+
+  // Sets the click callback of a button (or toggle) so that it first plays the button sound,
+  // then runs handler with the button as sender. Every button handler of the game goes
+  // through here, so none forgets the sound.
+  static void setClickHandler(engine::MenuButton* button,
+                              std::function<void(engine::MenuButton* sender)> handler);
 
   // Adds the label of a button factory: centred at positionRate of the button's size, shrunk
   // to the room it has there. Nothing for an empty text. Returns the label, or nullptr.
