@@ -124,8 +124,8 @@ const std::vector<std::pair<const char*, LabelFactory>>& labelFactories() {
       {"nine-patch",
        [](const std::string& t) {
          return QXButtonUtils::create9SpriteBtnWithLabel(kDialogBg, {300, 120}, {255, 255, 255},
-                                                         {200, 200, 200}, t, 30, kWhite, 2,
-                                                         kOrange, kCentre);
+                                                         {200, 200, 200}, t, 30, kWhite, 2, kOrange,
+                                                         kCentre);
        }},
   };
   return factories;
@@ -170,8 +170,8 @@ TEST_F(ButtonUtilsTest, ColouredAndNinePatchButtonsTintTheirImages) {
   EXPECT_EQ(colouredWithLabel->disabledImage()->color(), QXButtonUtils::kColorBtnDisabledTint);
 
   const engine::Size size{300, 120};
-  engine::SpriteButton* nine = QXButtonUtils::create9SpriteBtn(res::frame::kDialogBg, size,
-                                                               {1, 1, 1}, {2, 2, 2}, {3, 3, 3});
+  engine::SpriteButton* nine =
+      QXButtonUtils::create9SpriteBtn(res::frame::kDialogBg, size, {1, 1, 1}, {2, 2, 2}, {3, 3, 3});
   ASSERT_NE(nine, nullptr);
   EXPECT_EQ(nine->contentSize(), size);
   for (engine::Node* image : {nine->normalImage(), nine->pressedImage(), nine->disabledImage()})
@@ -251,8 +251,8 @@ TEST_F(ButtonUtilsTest, ALabelTooWideForItsButtonShrinksToFitAndOneThatFitsKeeps
     EXPECT_LE(label->contentSize().width, room.width);
     EXPECT_LE(label->contentSize().height, room.height);
     // The same text as a free label shows whether it had to shrink.
-    engine::Label* free = QXLabelUtils::createLabelWithSizeColorAndOutline(text, c.fontSize,
-                                                                           kWhite, 2, kOrange, "");
+    engine::Label* free =
+        QXLabelUtils::createLabelWithSizeColorAndOutline(text, c.fontSize, kWhite, 2, kOrange, "");
     const bool fitsAsItIs =
         free->contentSize().width <= room.width && free->contentSize().height <= room.height;
     EXPECT_EQ(label->style().fontSize == asked, fitsAsItIs);
