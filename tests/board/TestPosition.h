@@ -60,18 +60,27 @@ struct TestPosition {
     mover = c;
   }
 
-  // One line: the mover, then each seat's pieces as grid indices, like the board state string.
+  // One line: the board state string of the position (pieces in grid index order, every seat a
+  // computer, the mover's seat on turn), then the mover, so that a case can be pasted into the lab.
   std::string describe() const {
-    std::string text = "mover " + std::to_string(mover.first) + "," + std::to_string(mover.second);
+    std::string records;
+    int onTurn = 0;
+    int listed = 0;
+    const int moverSeat = at(mover.first, mover.second);
     for (int seat = 0; seat < 6; ++seat) {
       std::string pieces;
       for (int i = 0; i < 289; ++i)
         if (status[i] == seat)
-          pieces += (pieces.empty() ? "" : "-") + std::to_string(i);
-      if (!pieces.empty())
-        text += " #" + std::to_string(seat) + ":" + pieces;
+          pieces += "-" + std::to_string(i);
+      if (pieces.empty())
+        continue;
+      if (seat == moverSeat)
+        onTurn = listed;
+      ++listed;
+      records += std::to_string(seat) + "-1" + pieces + (seat == 5 ? "" : "#");
     }
-    return text;
+    return "2#0#" + std::to_string(onTurn) + "#" + records + " mover " +
+           std::to_string(mover.first * 17 + mover.second);
   }
 };
 
