@@ -1,4 +1,4 @@
-#include "game/match/screen/RankRows.h"
+#include "game/match/RankRows.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/match/screen/MatchLayout.h"
+#include "game/match/MatchLayout.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,0 +1,248 @@
+#include "game/match/GameLayer.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/Stage.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ButtonMenu.h"
+#include "engine/ui/SpriteButton.h"
+#include "engine/ui/ToggleButton.h"
+#include "game/board/GameBoard.h"
+#include "game/data/GameData.h"
+#include "game/match/GameOverPanel.h"
+#include "game/match/MatchLayout.h"
+#include "game/match/MatchLinks.h"
+#include "game/match/PausePanel.h"
+#include "game/screens/framework/BasePanel.h"
+#include "game/screens/widgets/GameLogic.h"
+#include "game/services/PlatformHandler.h"
+#include "game/services/QXLabelUtils.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/QXTextManager.h"
+#include "game/services/QXTools.h"
+#include "game/services/ResourceNames.h"
+
+namespace {
+
+constexpr const char* kLoopKey = "gameLoop";
+constexpr const char* kTag = "match";
+constexpr engine::Rgba kWhite{255, 255, 255, 255};
+constexpr engine::Rgba kTitleOutline{90, 37, 29, 255};
+constexpr engine::Rgba kStepColor{250, 85, 28, 255};
+
+void playClick() {
+  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+}
+
+float iconButtonHeight() {
+  // Measured from a sprite made only for that purpose.
+  engine::Handle<engine::Sprite> probe(engine::Sprite::fromFrame(res::frame::kIconBtnBg));
+  return probe ? probe->contentSize().height : 0;
+}
+
+}  // namespace
+
+GameLayer::GameLayer() {
+  listenKeyBack = true;
+}
+
+GameLayer* GameLayer::create() {
+  return engine::createAutoreleased(new GameLayer());
+}
+
+bool GameLayer::init() {
+  if (!BaseLayer::init())
+    return false;
+  addBackground();
+
+  gameBoard = GameBoard::create();
+  if (gameBoard == nullptr) {
+    engine::Log::error(kTag, "the board could not be made; the screen shows no match");
+  } else {
+    addChild(gameBoard);
+    GameBoard::Listener listener;
+    listener.showResult = [this] { openResultPanel(); };
+    gameBoard->setListener(std::move(listener));
+  }
+
+  const engine::Size window = engine::Stage::instance().visibleSize();
+  const float boardHeight = gameBoard ? gameBoard->contentSize().height : 0;
+  const MatchLayout layout =
+      MatchLayout::compute(window.height, iconButtonHeight(), boardHeight,
+                           PlatformHandler::decodeSetting(1), PlatformHandler::isBangsScreen());
+  if (gameBoard)
+    gameBoard->setPosition(0.5f * window.width, layout.boardY);
+  addButtons(layout.top, layout.low);
+  addRoundHeader(layout.top);
+  return true;
+}
+
+void GameLayer::addBackground() {
+  engine::Sprite* background = engine::Sprite::fromFile(res::image::kGameBg);
+  if (background == nullptr)
+    return;
+  const engine::Size window = engine::Stage::instance().visibleSize();
+  const engine::Size natural = background->contentSize();
+  if (natural.width > 0 && natural.height > 0 &&
+      window.height / natural.height > window.width / natural.width)
+    background->setScale(window.height / natural.height);
+  background->setPosition(0.5f * window.width, 0.5f * window.height);
+  addChild(background);
+}
+
+void GameLayer::addButtons(float top, float low) {
+  const float width = engine::Stage::instance().visibleSize().width;
+  engine::ButtonMenu* menu = engine::ButtonMenu::create();
+  if (menu == nullptr)
+    return;
+  addChild(menu);
+  if (engine::SpriteButton* pause =
+          GameLogic::createIconScaleBtn(res::frame::kIconBtnBg, res::frame::kIconPause, "")) {
+    pause->setPosition(0.12f * width, top);
+    pause->setCallback([this](engine::MenuButton* sender) { onPause(sender); });
+    menu->addChild(pause);
+  }
+  if (engine::SpriteButton* help =
+          GameLogic::createIconScaleBtn(res::frame::kIconBtnBg, res::frame::kIconHelp, "")) {
+    help->setPosition(0.88f * width, low);
+    help->setCallback([this](engine::MenuButton* sender) { onHelp(sender); });
+    menu->addChild(help);
+  }
+  soundSwitch = GameLogic::createSoundBtn(res::frame::kIconBtnBg, res::frame::kIconSoundOn,
+                                          res::frame::kIconSoundOff, "", "");
+  if (soundSwitch != nullptr) {
+    soundSwitch->setPosition(0.88f * width, top);
+    soundSwitch->setSelectedIndex(QXSoundEngine::getInstance()->isSoundEnable() ? 0 : 1);
+    soundSwitch->setCallback([this](engine::MenuButton* sender) { onSound(sender); });
+    menu->addChild(soundSwitch);
+  }
+}
+
+void GameLayer::addRoundHeader(float top) {
+  QXTextManager* texts = QXTextManager::getInstance();
+  const HeaderPlacement header =
+      HeaderPlacement::compute(engine::Stage::instance().visibleSize().width, top,
+                               isRightToLeftLanguage(texts->getTextLanguage().c_str()));
+  if (engine::Label* title = QXLabelUtils::createLabelWithSizeColorAndOutline(
+          texts->getStringByName("str_step"), 40, kWhite, 4, kTitleOutline, "")) {
+    title->setAnchorPoint(header.titleAnchor);
+    title->setPosition(header.titlePosition);
+    addChild(title);
+  }
+  stepLabel = QXLabelUtils::createLabelWithSizeColorAndOutline("0", 40, kStepColor, 4, kWhite, "");
+  if (stepLabel != nullptr) {
+    stepLabel->setAnchorPoint(header.valueAnchor);
+    stepLabel->setPosition(header.valuePosition);
+    addChild(stepLabel);
+  }
+}
+
+void GameLayer::onEnter() {
+  BaseLayer::onEnter();
+  schedule(kLoopKey, [this](float dt) { gameLoop(dt); }, loopInterval);
+}
+
+void GameLayer::onExit() {
+  unschedule(kLoopKey);
+  BaseLayer::onExit();
+}
+
+void GameLayer::gameLoop(float dt) {
+  if (resultPending)
+    openResultPanel();
+  if (gameBoard == nullptr)
+    return;
+  gameBoard->boardLoop(dt);
+  const int step = gameBoard->getGameStep();
+  if (step != shownStep) {
+    shownStep = step;
+    if (stepLabel != nullptr)
+      stepLabel->setString(QXTools::qxIntToStr(step, -1));
+  }
+}
+
+void GameLayer::storeMatch() {
+  // A settled match has been cleared; storing it again would offer a finished match.
+  if (gameBoard == nullptr || gameBoard->getGameState() >= GS_GAME_OVER)
+    return;
+  GameData::getInstance()->setInCompleteGame(gameBoard->getBoardData());
+}
+
+void GameLayer::onPause(engine::Node* /*sender*/) {
+  if (BasePanel::isPanelShown())
+    return;
+  playClick();
+  storeMatch();
+  if (gameBoard)
+    gameBoard->pauseGame();
+  PausePanel* panel = PausePanel::create();
+  if (panel != nullptr) {
+    panel->setContinueCallback([this] {
+      if (gameBoard)
+        gameBoard->resumeGame();
+    });
+    panel->setRestartCallback([this] {
+      if (gameBoard)
+        gameBoard->restartGame();
+    });
+  }
+  if (panel == nullptr || !panel->showPanel()) {
+    engine::Log::error(kTag, "the pause panel could not be shown; the match goes on");
+    if (gameBoard)
+      gameBoard->resumeGame();
+  }
+}
+
+void GameLayer::onHelp(engine::Node* /*sender*/) {
+  if (BasePanel::isPanelShown())
+    return;
+  playClick();
+  if (gameBoard)
+    gameBoard->pauseGame();
+  BasePanel* panel = MatchLinks::createHelpPanel();
+  if (panel != nullptr) {
+    panel->setRemoveCallback([this] {
+      if (gameBoard)
+        gameBoard->resumeGame();
+    });
+  }
+  if (panel == nullptr || !panel->showPanel()) {
+    if (gameBoard)
+      gameBoard->resumeGame();
+  }
+}
+
+void GameLayer::onSound(engine::Node* /*sender*/) {
+  playClick();
+  const bool enabled = soundSwitch == nullptr || soundSwitch->selectedIndex() != 1;
+  QXSoundEngine::getInstance()->setSoundEnable(enabled);
+}
+
+void GameLayer::onLayerKeyBack() {
+  onPause(nullptr);
+}
+
+void GameLayer::onAppBackground() {
+  if (gameBoard == nullptr || gameBoard->getGameStep() < 2)
+    return;
+  storeMatch();
+}
+
+void GameLayer::openResultPanel() {
+  // A panel still shrinking away would block the new one's handlers; try again next step.
+  if (BasePanel::isPanelShown()) {
+    resultPending = true;
+    return;
+  }
+  resultPending = false;
+  GameOverPanel* panel = GameOverPanel::create();
+  if (panel != nullptr) {
+    panel->setRestartCallback([this] {
+      if (gameBoard)
+        gameBoard->restartGame();
+    });
+  }
+  if (panel == nullptr || !panel->showPanel())
+    engine::Log::error(kTag, "the result panel could not be shown");
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/screens/framework/BaseLayer.h"
+#include "game/services/QXDataChangeListener.h"
+
+class GameBoard;
+namespace engine {
+class Label;
+class ToggleButton;
+}  // namespace engine
+
+// The match screen: background, board, the top row (pause, round counter, sound) and the help
+// button. It drives the board every 0.1 s, freezes it while a panel is open and keeps the
+// unfinished match when the pause panel opens or the application goes to the background.
+class GameLayer : public BaseLayer, public QXDataChangeListener {
+ public:
+  static constexpr float loopInterval = 0.1f;
+
+  // Autoreleased, or null when the setup fails.
+  static GameLayer* create();
+  bool init() override;
+  void onEnter() override;
+  void onExit() override;
+  void onLayerKeyBack() override;
+  // From round 2 on the match is stored as the pause stores it; no panel opens.
+  void onAppBackground() override;
+
+  void gameLoop(float dt);
+  void onPause(engine::Node* sender);
+  void onHelp(engine::Node* sender);
+  void onSound(engine::Node* sender);
+
+  GameBoard* getGameBoard() const { return gameBoard; }
+  engine::Label* getStepLabel() const { return stepLabel; }
+  engine::ToggleButton* getSoundSwitch() const { return soundSwitch; }
+
+ protected:
+  GameLayer();
+  ~GameLayer() override = default;
+
+ private:
+  void addBackground();
+  void addButtons(float top, float low);
+  void addRoundHeader(float top);
+  // Stores the board state string (empty in the first round), unless the match is settled.
+  void storeMatch();
+  void openResultPanel();
+
+  GameBoard* gameBoard = nullptr;    // non-owning: a child of the layer
+  engine::Label* stepLabel = nullptr;  // non-owning: a child of the layer
+  engine::ToggleButton* soundSwitch = nullptr;  // non-owning: in the layer's button menu
+  int shownStep = 0;
+  // The board asked for the result while another panel was still closing.
+  bool resultPending = false;
+};

@@ -1,0 +1,175 @@
+#include "game/match/GameOverPanel.h"
+
+#include <cstdio>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Stage.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ButtonMenu.h"
+#include "engine/ui/SpriteButton.h"
+#include "game/board/SeatStyle.h"
+#include "game/data/GameData.h"
+#include "game/match/MatchLinks.h"
+#include "game/match/RankRows.h"
+#include "game/services/PlatformHandler.h"
+#include "game/services/QXButtonUtils.h"
+#include "game/services/QXLabelUtils.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/QXTextManager.h"
+#include "game/services/QXTextureManager.h"
+#include "game/services/ResourceNames.h"
+
+namespace {
+
+constexpr engine::Rgba kWhite{255, 255, 255, 255};
+constexpr engine::Rgba kTitleColor{185, 101, 76, 255};
+constexpr engine::Rgba kButtonOutline{178, 31, 199, 255};
+constexpr engine::Rgba kStepOutline{195, 57, 30, 255};
+constexpr int kRowCount = 6;
+constexpr float kAvatarScale = 0.71f;
+
+void playClick() {
+  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+}
+
+}  // namespace
+
+GameOverPanel::GameOverPanel() {
+  QXTextureManager* textures = QXTextureManager::getInstance();
+  textures->addTextureByImgFile(res::image::kPanelBg);
+  textures->addTextureByImgFile(res::image::kPanelInnerBg);
+}
+
+GameOverPanel::~GameOverPanel() {
+  QXTextureManager* textures = QXTextureManager::getInstance();
+  textures->removeTextureByImgFile(res::image::kPanelBg);
+  textures->removeTextureByImgFile(res::image::kPanelInnerBg);
+}
+
+GameOverPanel* GameOverPanel::create() {
+  return engine::createAutoreleased(new GameOverPanel());
+}
+
+bool GameOverPanel::init() {
+  if (!BasePanel::init())
+    return false;
+  const engine::Size window = engine::Stage::instance().visibleSize();
+  engine::Sprite* body = engine::Sprite::fromFile(res::image::kPanelBg);
+  if (body == nullptr)
+    return false;
+  body->setPosition(0.5f * window.width, 0.5f * window.height);
+  addChild(body);
+  panelBg = body;
+  const engine::Size bodySize = body->contentSize();
+
+  QXTextManager* texts = QXTextManager::getInstance();
+  engine::Label* title = QXLabelUtils::createLabelWithSizeColorAndOutline(
+      texts->getStringByName("title_game_over"), 0.1f * bodySize.width, kTitleColor, 4, kWhite,
+      "");
+  if (title != nullptr) {
+    title->setPosition(0.5f * bodySize.width, 0.92f * bodySize.height);
+    body->addChild(title);
+  }
+
+  engine::ButtonMenu* menu = engine::ButtonMenu::create();
+  if (menu == nullptr)
+    return false;
+  menu->setPosition(0.5f * bodySize.width, 0.09f * bodySize.height);
+  body->addChild(menu);
+  struct Choice {
+    const char* textKey;
+    void (GameOverPanel::*handler)(engine::Node*);
+  };
+  const Choice choices[] = {
+      {"str_restart", &GameOverPanel::onRestart},
+      {"str_home", &GameOverPanel::onBackHome},
+  };
+  for (const Choice& choice : choices) {
+    engine::SpriteButton* button = QXButtonUtils::createScaleBtnWithLabel(
+        res::frame::kBtnCommon, texts->getStringByName(choice.textKey), 38, kWhite, 2,
+        kButtonOutline, {0.5f, 0.5f});
+    if (button == nullptr)
+      return false;
+    button->setCallback(
+        [this, handler = choice.handler](engine::MenuButton* sender) { (this->*handler)(sender); });
+    menu->addChild(button);
+  }
+  menu->arrangeInRow(0.01f * bodySize.width);
+
+  initRankList();
+  GameData::getInstance()->cleanIncompleteGame();
+  return true;
+}
+
+void GameOverPanel::initRankList() {
+  if (panelBg == nullptr)
+    return;
+  engine::Sprite* inner = engine::Sprite::fromFile(res::image::kPanelInnerBg);
+  if (inner == nullptr)
+    return;
+  const engine::Size bodySize = panelBg->contentSize();
+  inner->setPosition(0.5f * bodySize.width, 0.5f * bodySize.height);
+  panelBg->addChild(inner);
+  rankList = inner;
+  const engine::Size innerSize = inner->contentSize();
+  const float rowHeight = innerSize.height / kRowCount;
+
+  QXTextManager* texts = QXTextManager::getInstance();
+  int row = 0;
+  for (const RankRow& rank : rankRowsOfCurrentMatch()) {
+    if (row == kRowCount)
+      break;
+    const float y = innerSize.height - 0.5f * rowHeight - static_cast<float>(row) * rowHeight;
+    ++row;
+    if (rank.place >= 1 && rank.place <= kRowCount) {
+      char badgeFrame[32];
+      std::snprintf(badgeFrame, sizeof badgeFrame, res::frame::kRankPattern, rank.place);
+      if (engine::Sprite* badge = engine::Sprite::fromFrame(badgeFrame)) {
+        badge->setPosition(0.18f * innerSize.width, y);
+        inner->addChild(badge);
+      }
+    }
+    if (engine::Sprite* avatar =
+            engine::Sprite::fromFrame(avatarFrameName(rank.seatIndex, rank.playerType))) {
+      avatar->setPosition(0.48f * innerSize.width, y);
+      avatar->setScale(kAvatarScale);
+      inner->addChild(avatar);
+    }
+    engine::Label* steps = QXLabelUtils::createLabelWithSizeColorAndOutline(
+        texts->formatIntByName("format_player_step", rank.step, 31), 40, kWhite, 2, kStepOutline,
+        "");
+    if (steps != nullptr) {
+      steps->setPosition(0.8f * innerSize.width, y);
+      inner->addChild(steps);
+    }
+  }
+}
+
+void GameOverPanel::onEnter() {
+  BasePanel::onEnter();
+  PlatformHandler::showInterstitialAd();
+  QXSoundEngine::getInstance()->playEffect(res::sound::kRank);
+}
+
+void GameOverPanel::onRestart(engine::Node* /*sender*/) {
+  if (isClosing())
+    return;
+  playClick();
+  // Closing may free the panel before the board restarts under it.
+  const std::function<void()> restart = restartCallback;
+  removePanel();
+  if (restart)
+    restart();
+}
+
+void GameOverPanel::onBackHome(engine::Node* /*sender*/) {
+  if (isClosing())
+    return;
+  playClick();
+  MatchLinks::showMenu();
+}
+
+void GameOverPanel::onKeyBackHandle() {
+  onRestart(nullptr);
+}

@@ -1,0 +1,115 @@
+#include "game/match/PausePanel.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/Stage.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ButtonMenu.h"
+#include "engine/ui/SpriteButton.h"
+#include "game/match/MatchLinks.h"
+#include "game/services/QXButtonUtils.h"
+#include "game/services/QXLabelUtils.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/QXTextManager.h"
+#include "game/services/ResourceNames.h"
+
+namespace {
+
+constexpr engine::Rgba kWhite{255, 255, 255, 255};
+constexpr engine::Rgba kTitleColor{185, 101, 76, 255};
+constexpr engine::Rgba kCaptionOutline{178, 31, 199, 255};
+
+void playClick() {
+  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+}
+
+}  // namespace
+
+PausePanel* PausePanel::create() {
+  return engine::createAutoreleased(new PausePanel());
+}
+
+bool PausePanel::init() {
+  if (!BasePanel::init())
+    return false;
+  const engine::Size window = engine::Stage::instance().visibleSize();
+  engine::Sprite* body = engine::Sprite::fromFrame(res::frame::kDialogBg);
+  if (body == nullptr)
+    return false;
+  body->setPosition(0.5f * window.width, 0.5f * window.height);
+  addChild(body);
+  panelBg = body;
+  const engine::Size bodySize = body->contentSize();
+
+  engine::Sprite* inner = engine::Sprite::fromFrame(res::frame::kDialogInnerBg);
+  if (inner == nullptr)
+    return false;
+  inner->setPosition(0.5f * bodySize.width, 0.42f * bodySize.height);
+  body->addChild(inner);
+  const engine::Size innerSize = inner->contentSize();
+
+  QXTextManager* texts = QXTextManager::getInstance();
+  engine::Label* title = QXLabelUtils::createLabelWithSizeColorAndOutline(
+      texts->getStringByName("title_pause"), 60, kTitleColor, 4, kWhite, "");
+  if (title != nullptr) {
+    title->setPosition(0.5f * bodySize.width, 0.82f * bodySize.height);
+    body->addChild(title, 2);
+  }
+
+  engine::ButtonMenu* menu = engine::ButtonMenu::create();
+  if (menu == nullptr)
+    return false;
+  menu->setPosition(0.5f * innerSize.width, 0.56f * innerSize.height);
+  inner->addChild(menu);
+  struct Choice {
+    const char* frame;
+    const char* textKey;
+    void (PausePanel::*handler)(engine::Node*);
+  };
+  const Choice choices[] = {
+      {res::frame::kBtnContinue, "str_continue", &PausePanel::onContinue},
+      {res::frame::kBtnRestart, "str_restart", &PausePanel::onRestart},
+      {res::frame::kBtnHome, "str_home", &PausePanel::onHome},
+  };
+  for (const Choice& choice : choices) {
+    engine::SpriteButton* button = QXButtonUtils::createScaleBtnWithLabel(
+        choice.frame, texts->getStringByName(choice.textKey), 34, kWhite, 0, kCaptionOutline,
+        {0.5f, -0.08f});
+    if (button == nullptr)
+      return false;
+    button->setCallback(
+        [this, handler = choice.handler](engine::MenuButton* sender) { (this->*handler)(sender); });
+    menu->addChild(button);
+  }
+  menu->arrangeInRow(0.08f * bodySize.width);
+  return true;
+}
+
+void PausePanel::onContinue(engine::Node* /*sender*/) {
+  if (isClosing())
+    return;
+  playClick();
+  if (continueCallback)
+    continueCallback();
+  removePanel();
+}
+
+void PausePanel::onRestart(engine::Node* /*sender*/) {
+  if (isClosing())
+    return;
+  playClick();
+  if (restartCallback)
+    restartCallback();
+  removePanel();
+}
+
+void PausePanel::onHome(engine::Node* /*sender*/) {
+  if (isClosing())
+    return;
+  playClick();
+  MatchLinks::showMenu();
+}
+
+void PausePanel::onKeyBackHandle() {
+  onContinue(nullptr);
+}

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ToggleButton.h"
+#include "game/match/PausePanel.h"
+#include "tests/matchscreen/MatchScreenFixture.h"
+
+namespace matchscreen_test {
+namespace {
+
+TEST_F(MatchScreenTest, TheBoardRunsFromTheTimerAndTheCounterFollowsItsRound) {
+  GameData::getInstance()->setInCompleteGame(kRoundFive);
+  ASSERT_NE(startMatch(), nullptr);
+  ASSERT_NE(board(), nullptr);
+  EXPECT_EQ(layer()->getStepLabel()->string(), "0");
+  step(0.12f);
+  // The continued match shows its stored round from the first timer step on.
+  EXPECT_EQ(layer()->getStepLabel()->string(), "5");
+  step(0.4f);
+  EXPECT_EQ(board()->getGameState(), GS_DEALING);
+}
+
+TEST_F(MatchScreenTest, PauseStoresTheMatchFromRoundTwoOn) {
+  GameData::getInstance()->setInCompleteGame(kRoundFive);
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
+  GameData::getInstance()->cleanIncompleteGame();
+  pressBack();
+  ASSERT_NE(dynamic_cast<PausePanel*>(openPanel()), nullptr);
+  EXPECT_TRUE(board()->getIsPaused());
+  EXPECT_EQ(stored().rfind("5#", 0), 0u) << stored();
+  EXPECT_EQ(stored(), board()->getBoardData());
+}
+
+TEST_F(MatchScreenTest, PauseInTheFirstRoundStoresNothing) {
+  ASSERT_NE(startMatch(), nullptr);
+  step(1.0f);
+  pressBack();
+  ASSERT_NE(dynamic_cast<PausePanel*>(openPanel()), nullptr);
+  EXPECT_EQ(board()->getGameStep(), 0);
+  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
+}
+
+TEST_F(MatchScreenTest, BackKeyAgainContinuesTheMatch) {
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
+  pressBack();
+  ASSERT_NE(openPanel(), nullptr);
+  const float frozenAt = board()->getStateTime();
+  step(0.5f);
+  EXPECT_EQ(board()->getStateTime(), frozenAt);
+  pressBack();
+  EXPECT_FALSE(board()->getIsPaused());
+  step(0.2f);
+  EXPECT_EQ(panelCount(), 0);
+  EXPECT_GT(board()->getStateTime(), frozenAt);
+}
+
+TEST_F(MatchScreenTest, PauseRestartDealsAgainAndHomeLeavesForTheMenuKeepingTheMatch) {
+  GameData::getInstance()->setInCompleteGame(kRoundFive);
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
+  pressBack();
+  auto* pause = dynamic_cast<PausePanel*>(openPanel());
+  ASSERT_NE(pause, nullptr);
+  pause->onRestart(nullptr);
+  EXPECT_EQ(board()->getGameState(), GS_DEALING);
+  EXPECT_EQ(board()->getGameStep(), 0);
+  step(0.2f);
+  EXPECT_EQ(layer()->getStepLabel()->string(), "0");
+  EXPECT_EQ(stored().rfind("5#", 0), 0u) << "a restart keeps what the pause stored";
+
+  pressBack();
+  pause = dynamic_cast<PausePanel*>(openPanel());
+  ASSERT_NE(pause, nullptr);
+  pause->onHome(nullptr);
+  step(kFrame);
+  EXPECT_EQ(engine::Stage::instance().runningScene()->name(), "menu");
+  EXPECT_TRUE(GameData::getInstance()->isExistIncompleteGame());
+}
+
+TEST_F(MatchScreenTest, HelpFreezesTheBoardUntilItCloses) {
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
+  layer()->onHelp(nullptr);
+  BasePanel* help = openPanel();
+  ASSERT_NE(dynamic_cast<StandInHelpPanel*>(help), nullptr);
+  EXPECT_TRUE(board()->getIsPaused());
+  help->onKeyBackHandle();
+  EXPECT_TRUE(board()->getIsPaused()) << "until the panel has shrunk away";
+  step(0.2f);
+  EXPECT_FALSE(board()->getIsPaused());
+  EXPECT_EQ(panelCount(), 0);
+}
+
+TEST_F(MatchScreenTest, SoundSwitchTurnsTheSoundOffAndOn) {
+  ASSERT_NE(startMatch(), nullptr);
+  engine::ToggleButton* sound = layer()->getSoundSwitch();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->selectedIndex(), 0);
+  const engine::Vec2 point = sound->toWorld({0.5f * sound->contentSize().width,
+                                             0.5f * sound->contentSize().height});
+  tap(point);
+  EXPECT_FALSE(QXSoundEngine::getInstance()->isSoundEnable());
+  tap(point);
+  EXPECT_TRUE(QXSoundEngine::getInstance()->isSoundEnable());
+}
+
+TEST_F(MatchScreenTest, SoundSwitchShowsTheStoredSwitch) {
+  QXSoundEngine::getInstance()->setSoundEnable(false);
+  ASSERT_NE(startMatch(), nullptr);
+  EXPECT_EQ(layer()->getSoundSwitch()->selectedIndex(), 1);
+}
+
+// Two fingers on two buttons, or help held while the back key comes: one panel only.
+TEST_F(MatchScreenTest, AHandlerDoesNothingWhileAPanelIsShown) {
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
+  layer()->onHelp(nullptr);
+  layer()->onPause(nullptr);
+  pressBack();  // goes to the help panel, which closes
+  layer()->onPause(nullptr);  // the help panel is still shrinking
+  layer()->onHelp(nullptr);
+  EXPECT_EQ(panelCount(), 1);
+  step(0.2f);
+  EXPECT_EQ(panelCount(), 0);
+  EXPECT_FALSE(board()->getIsPaused());
+}
+
+TEST_F(MatchScreenTest, BackgroundStoresTheMatchFromRoundTwoOnWithoutAPanel) {
+  GameData::getInstance()->setInCompleteGame(kRoundFive);
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
+  GameData::getInstance()->cleanIncompleteGame();
+  layer()->onAppBackground();
+  EXPECT_EQ(stored(), board()->getBoardData());
+  EXPECT_FALSE(stored().empty());
+  EXPECT_EQ(panelCount(), 0);
+  EXPECT_FALSE(board()->getIsPaused());
+}
+
+TEST_F(MatchScreenTest, BackgroundInTheFirstRoundStoresNothing) {
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
+  layer()->onAppBackground();
+  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
+  EXPECT_EQ(panelCount(), 0);
+}
+
+// Once a match is settled its stored string is cleared; pausing or leaving must not store the
+// finished match again, or the menu would offer to continue it.
+TEST_F(MatchScreenTest, PauseOrBackgroundAfterTheMatchIsSettledStoresNothing) {
+  GameData::getInstance()->setInCompleteGame(kRoundFive);
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
+  board()->gameOverHandler();
+  ASSERT_EQ(board()->getGameState(), GS_GAME_OVER);
+  ASSERT_FALSE(GameData::getInstance()->isExistIncompleteGame());
+  layer()->onAppBackground();
+  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
+  layer()->onPause(nullptr);
+  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
+}
+
+TEST_F(MatchScreenTest, APauseThatCannotBeMadeLeavesTheMatchRunning) {
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
+  engine::SpriteFrameCache::instance().removeFrame(res::frame::kDialogBg);
+  pressBack();
+  EXPECT_EQ(panelCount(), 0);
+  EXPECT_FALSE(board()->getIsPaused());
+}
+
+TEST_F(MatchScreenTest, AHelpPanelThatCannotBeMadeLeavesTheMatchRunning) {
+  MatchLinks::setHelpPanelFactory([]() -> BasePanel* { return nullptr; });
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
+  layer()->onHelp(nullptr);
+  EXPECT_EQ(panelCount(), 0);
+  EXPECT_FALSE(board()->getIsPaused());
+}
+
+TEST_F(MatchScreenTest, NoMenuSceneKeepsThePausedMatchOnScreen) {
+  MatchLinks::setMenuSceneFactory([]() -> engine::Scene* { return nullptr; });
+  GameScene* match = startMatch();
+  step(0.2f);
+  pressBack();
+  auto* pause = dynamic_cast<PausePanel*>(openPanel());
+  ASSERT_NE(pause, nullptr);
+  pause->onHome(nullptr);
+  step(kFrame);
+  EXPECT_EQ(engine::Stage::instance().runningScene(), match);
+  pause->onContinue(nullptr);
+  EXPECT_FALSE(board()->getIsPaused());
+}
+
+TEST_F(MatchScreenTest, WithoutABoardTheScreenStillPausesAndContinues) {
+  // A second scene shares the loaded sheet, from which the board's picture has gone.
+  engine::Handle<GameScene> first(GameScene::create());
+  ASSERT_TRUE(first);
+  engine::SpriteFrameCache::instance().removeFrame(res::frame::kGameBoard);
+  ASSERT_NE(startMatch(), nullptr);
+  EXPECT_EQ(board(), nullptr);
+  step(0.5f);
+  EXPECT_EQ(layer()->getStepLabel()->string(), "0");
+  pressBack();
+  auto* pause = dynamic_cast<PausePanel*>(openPanel());
+  ASSERT_NE(pause, nullptr);
+  pause->onContinue(nullptr);
+  step(0.2f);
+  EXPECT_EQ(panelCount(), 0);
+  layer()->onAppBackground();
+  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
+}
+
+struct HeaderCase {
+  const char* language;
+  bool mirrored;
+};
+
+class MatchHeaderTest : public MatchScreenTest, public ::testing::WithParamInterface<HeaderCase> {};
+
+engine::Label* roundTitle(GameLayer* gameLayer) {
+  const std::string text = QXTextManager::getInstance()->getStringByName("str_step");
+  for (engine::Node* child : gameLayer->children()) {
+    auto* label = dynamic_cast<engine::Label*>(child);
+    if (label != nullptr && label->string() == text)
+      return label;
+  }
+  return nullptr;
+}
+
+// Arabic reads from the right: the title, then the number ("الجولة 12").
+TEST_P(MatchHeaderTest, TitleStandsBeforeTheNumberInReadingOrder) {
+  useLanguage(GetParam().language);
+  GameData::getInstance()->setInCompleteGame(kRoundFive);
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.12f);
+  engine::Label* title = roundTitle(layer());
+  engine::Label* value = layer()->getStepLabel();
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(value, nullptr);
+  const engine::Rect titleBox = title->boundingBox();
+  const engine::Rect valueBox = value->boundingBox();
+  const float middle = 0.5f * engine::Stage::instance().visibleSize().width;
+  EXPECT_GT(titleBox.size.width, 0);
+  if (GetParam().mirrored) {
+    EXPECT_GE(titleBox.minX(), valueBox.maxX());
+    EXPECT_GT(titleBox.minX(), middle);
+    EXPECT_LT(valueBox.maxX(), middle);
+  } else {
+    EXPECT_LE(titleBox.maxX(), valueBox.minX());
+    EXPECT_LT(titleBox.maxX(), middle);
+    EXPECT_GT(valueBox.minX(), middle);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MatchHeaderTest,
+                         ::testing::Values(HeaderCase{"ar", true}, HeaderCase{"en", false},
+                                           HeaderCase{"ja", false}, HeaderCase{"ru", false}),
+                         [](const auto& param) { return std::string(param.param.language); });
+
+}  // namespace
+}  // namespace matchscreen_test

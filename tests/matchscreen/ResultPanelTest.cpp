@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/board/SeatStyle.h"
+#include "game/match/GameOverPanel.h"
+#include "game/match/PausePanel.h"
+#include "tests/matchscreen/MatchScreenFixture.h"
+
+namespace matchscreen_test {
+namespace {
+
+constexpr int H = PT_HUMAN;
+constexpr int C = PT_COMPUTER;
+constexpr int N = PT_NONE;
+
+struct Placing {
+  int seat;
+  int place;
+  int step;
+};
+
+// One shown row: the badge's place (0 for none), the avatar frame and the step text.
+struct ShownRow {
+  int badge = 0;
+  std::string avatar;
+  std::string steps;
+  bool operator==(const ShownRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShownRow& row) {
+  return out << "{" << row.badge << ", " << row.avatar << ", " << row.steps << "}";
+}
+
+std::string frameNameOf(const engine::Sprite* sprite) {
+  const engine::SpriteFrameCache& cache = engine::SpriteFrameCache::instance();
+  for (int place = 1; place <= 6; ++place) {
+    char name[32];
+    std::snprintf(name, sizeof name, res::frame::kRankPattern, place);
+    if (cache.find(name) == sprite->spriteFrame())
+      return name;
+  }
+  for (int seat = 0; seat < 6; ++seat) {
+    for (const char* name : {res::frame::kHumanAvatar[static_cast<std::size_t>(seat)],
+                             res::frame::kComputerAvatar[static_cast<std::size_t>(seat)]}) {
+      if (cache.find(name) == sprite->spriteFrame())
+        return name;
+    }
+  }
+  return "?";
+}
+
+// The rows of the result list from the top, read back from the nodes.
+std::vector<ShownRow> shownRows(const GameOverPanel* panel) {
+  const engine::Node* list = panel->getRankList();
+  std::map<int, ShownRow, std::greater<int>> rows;  // by height, top first
+  for (engine::Node* child : list->children()) {
+    ShownRow& row = rows[static_cast<int>(std::lround(child->position().y))];
+    if (auto* label = dynamic_cast<engine::Label*>(child)) {
+      row.steps = label->string();
+    } else if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) {
+      const std::string name = frameNameOf(sprite);
+      if (name.rfind("rank_", 0) == 0)
+        row.badge = std::stoi(name.substr(5));
+      else
+        row.avatar = name;
+    }
+  }
+  std::vector<ShownRow> result;
+  for (const auto& [y, row] : rows)
+    result.push_back(row);
+  return result;
+}
+
+struct ResultCase {
+  const char* name;
+  std::array<int, 6> types;
+  std::vector<Placing> placings;
+  std::vector<ShownRow> rows;
+};
+
+const ResultCase kResultCases[] = {
+    {"FourSeatsFinished",
+     {H, C, N, C, H, N},
+     {{3, 1, 40}, {0, 2, 44}, {4, 3, 51}, {1, 4, 60}},
+     {{1, "computer_green.png", "40 moves"},
+      {2, "player_red.png", "44 moves"},
+      {3, "player_purple.png", "51 moves"},
+      {4, "computer_yellow.png", "60 moves"}}},
+    // The round limit ranked three computers together: each seat once, all with place 2.
+    {"RoundLimitSharedPlace",
+     {H, C, N, C, N, C},
+     {{0, 1, 70}, {1, 2, 100}, {3, 2, 100}, {5, 2, 100}},
+     {{1, "player_red.png", "70 moves"},
+      {2, "computer_yellow.png", "100 moves"},
+      {2, "computer_green.png", "100 moves"},
+      {2, "computer_blue.png", "100 moves"}}},
+};
+
+class ResultPanelTest : public MatchScreenTest, public ::testing::WithParamInterface<ResultCase> {
+ protected:
+  void SetUp() override {
+    MatchScreenTest::SetUp();
+    setSeats(GetParam().types);
+    LevelData::getInstance()->resetLevelData();
+    for (const Placing& placing : GetParam().placings)
+      LevelData::getInstance()->setPlayerData(placing.seat, placing.place, placing.step);
+    engine::Stage::instance().run(engine::Scene::create());
+  }
+};
+
+TEST_P(ResultPanelTest, ListsEverySeatByPlaceFromTheTop) {
+  GameData::getInstance()->setInCompleteGame(kRoundFive);
+  GameOverPanel* panel = GameOverPanel::create();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(shownRows(panel), GetParam().rows);
+  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
+  // Row p stands p - 1 row heights below the top one; six rows fill the list.
+  const engine::Size list = panel->getRankList()->contentSize();
+  float lowest = list.height;
+  for (engine::Node* child : panel->getRankList()->children())
+    lowest = std::min(lowest, child->position().y);
+  const float rowHeight = list.height / 6;
+  const float expected = list.height - 0.5f * rowHeight -
+                         static_cast<float>(GetParam().rows.size() - 1) * rowHeight;
+  EXPECT_NEAR(lowest, expected, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, ResultPanelTest, ::testing::ValuesIn(kResultCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(MatchScreenTest, TheResultOpensWithTheRankSoundAndAnAdvertisementAndBackRestarts) {
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
+  board()->setGameState(GS_SHOW_RESULT);
+  auto* result = dynamic_cast<GameOverPanel*>(openPanel());
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(effectCount(res::sound::kRank), 1);
+  EXPECT_EQ(host.count("showInterstitialAd"), 1);
+  pressBack();
+  EXPECT_EQ(board()->getGameState(), GS_DEALING);
+  step(0.2f);
+  EXPECT_EQ(panelCount(), 0);
+}
+
+TEST_F(MatchScreenTest, TheResultHomeButtonLeavesForTheMenu) {
+  ASSERT_NE(startMatch(), nullptr);
+  board()->setGameState(GS_SHOW_RESULT);
+  auto* result = dynamic_cast<GameOverPanel*>(openPanel());
+  ASSERT_NE(result, nullptr);
+  result->onBackHome(nullptr);
+  step(kFrame);
+  EXPECT_EQ(engine::Stage::instance().runningScene()->name(), "menu");
+}
+
+// The pause panel shrinking away as the result comes due: the result waits for it.
+TEST_F(MatchScreenTest, TheResultWaitsForAClosingPanel) {
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
+  pressBack();
+  pressBack();  // continue: the pause panel shrinks for 0.15 s
+  board()->setGameState(GS_SHOW_RESULT);
+  EXPECT_EQ(panelCount(), 1);
+  step(0.3f);
+  EXPECT_NE(dynamic_cast<GameOverPanel*>(openPanel()), nullptr);
+  EXPECT_EQ(panelCount(), 1);
+}
+
+TEST_F(MatchScreenTest, AResultPanelThatCannotBeMadeLeavesThePauseWorking) {
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
+  engine::SpriteFrameCache::instance().removeFrame(res::frame::kBtnCommon);
+  board()->setGameState(GS_SHOW_RESULT);
+  EXPECT_EQ(panelCount(), 0);
+  pressBack();
+  EXPECT_NE(dynamic_cast<PausePanel*>(openPanel()), nullptr);
+}
+
+}  // namespace
+}  // namespace matchscreen_test
