@@ -77,10 +77,6 @@ int LevelData::getPlayerStep(int seatIndex) const {
   return isSeat(seatIndex) ? playerSteps[static_cast<std::size_t>(seatIndex)] : 100;
 }
 
-int LevelData::getPlayerOrder(int seatIndex) const {
-  return isSeat(seatIndex) ? playerOrders[static_cast<std::size_t>(seatIndex)] : 0;
-}
-
 int LevelData::getPlayerCount() const {
   return static_cast<int>(
       std::count_if(playerTypes.begin(), playerTypes.end(), [](int type) { return type != 0; }));

@@ -28,8 +28,6 @@ class LevelData : public engine::Ref {
   int getPlayerType(int seatIndex) const;
   // 100 for a seat index outside 0..5.
   int getPlayerStep(int seatIndex) const;
-  // The seat's finishing place; 0 while unfinished and for a seat index outside 0..5.
-  int getPlayerOrder(int seatIndex) const;
   int getPlayerCount() const;
   // The lowest seat index holding that place; 0 when no seat holds it.
   int getOrderPlayerIndex(int order) const;

@@ -163,8 +163,7 @@ void GameLayer::gameLoop(float dt) {
 }
 
 void GameLayer::storeMatch() {
-  // A settled match has been cleared; storing it again would offer a finished match.
-  if (gameBoard == nullptr || gameBoard->getGameState() >= GS_GAME_OVER)
+  if (gameBoard == nullptr)
     return;
   GameData::getInstance()->setInCompleteGame(gameBoard->getBoardData());
 }

@@ -42,7 +42,7 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   void addBackground();
   void addButtons(float top, float low);
   void addRoundHeader(float top);
-  // Stores the board state string (empty in the first round), unless the match is settled.
+  // Stores the board state string (empty in the first round and once the match is settled).
   void storeMatch();
   void openResultPanel();
 

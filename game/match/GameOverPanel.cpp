@@ -10,8 +10,8 @@
 #include "engine/ui/SpriteButton.h"
 #include "game/board/SeatStyle.h"
 #include "game/data/GameData.h"
+#include "game/data/LevelData.h"
 #include "game/match/MatchLinks.h"
-#include "game/match/RankRows.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
@@ -116,8 +116,9 @@ void GameOverPanel::initRankList() {
   const float rowHeight = innerSize.height / kRowCount;
 
   QXTextManager* texts = QXTextManager::getInstance();
+  const LevelData* roster = LevelData::getInstance();
   int row = 0;
-  for (const RankRow& rank : rankRowsOfCurrentMatch()) {
+  for (const LevelData::RankEntry& rank : roster->getRankList()) {
     if (row == kRowCount)
       break;
     const float y = innerSize.height - 0.5f * rowHeight - static_cast<float>(row) * rowHeight;
@@ -130,14 +131,14 @@ void GameOverPanel::initRankList() {
         inner->addChild(badge);
       }
     }
-    if (engine::Sprite* avatar =
-            engine::Sprite::fromFrame(avatarFrameName(rank.seatIndex, rank.playerType))) {
+    const int type = roster->getPlayerType(rank.seatIndex);
+    if (engine::Sprite* avatar = engine::Sprite::fromFrame(avatarFrameName(rank.seatIndex, type))) {
       avatar->setPosition(0.48f * innerSize.width, y);
       avatar->setScale(kAvatarScale);
       inner->addChild(avatar);
     }
     engine::Label* steps = QXLabelUtils::createLabelWithSizeColorAndOutline(
-        texts->formatIntByName("format_player_step", rank.step, 31), 40, kWhite, 2, kStepOutline,
+        texts->formatIntByName("format_player_step", roster->getPlayerStep(rank.seatIndex), 31), 40, kWhite, 2, kStepOutline,
         "");
     if (steps != nullptr) {
       steps->setPosition(0.8f * innerSize.width, y);
