@@ -56,7 +56,7 @@ bool GameLayer::init() {
     return false;
   addBackground();
 
-  gameBoard = GameBoard::create();
+  gameBoard = createBoard();
   if (gameBoard == nullptr) {
     engine::Log::error(kTag, "the board could not be made; the screen shows no match");
   } else {
@@ -76,6 +76,10 @@ bool GameLayer::init() {
   addButtons(layout.top, layout.low);
   addRoundHeader(layout.top);
   return true;
+}
+
+GameBoard* GameLayer::createBoard() {
+  return GameBoard::create();
 }
 
 void GameLayer::addBackground() {

@@ -38,6 +38,9 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   GameLayer();
   ~GameLayer() override = default;
 
+  // Autoreleased, or null when it cannot be made.
+  virtual GameBoard* createBoard();
+
  private:
   void addBackground();
   void addButtons(float top, float low);

@@ -12,7 +12,6 @@
 #include "engine/core/Stage.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/RecordingAudioEngine.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -25,7 +24,9 @@
 #include "game/services/QXTextManager.h"
 #include "game/services/QXTextureManager.h"
 #include "game/services/ResourceNames.h"
-#include "tests/matchscreen/ScratchSettings.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "game/data/GameData.h"
+#include "game/data/LevelData.h"
 
 namespace matchscreen_test {
 
@@ -57,15 +58,13 @@ class MatchScreenTest : public ::testing::Test {
       "5#0#1#0-2-68-69-86-70-87-104-71-88-105-122#3-1-220-202-219-184-201-218-166-183-200-217#";
 
   void SetUp() override {
-    engine::Stage::instance().reset();
+    QXTextureManager::releaseInstance();
     engine::sdl::installBackendServices();
     engine::Log::setSink([this](engine::LogPriority priority, std::string_view tag,
                                 std::string_view message) {
       if (priority >= engine::LogPriority::Warn)
         warnings.push_back(std::string(tag) + ": " + std::string(message));
     });
-    QXSoundEngine::setSettingsStore(&settings.store());
-    QXSoundEngine::setAudioEngine(&audio);
     host.install();
     engine::SpriteFrameCache::instance().addSheet(res::sheet::kCommon);
     MatchLinks::setMenuSceneFactory([] {
@@ -78,15 +77,10 @@ class MatchScreenTest : public ::testing::Test {
 
   void TearDown() override {
     engine::Stage::instance().reset();
+    // Not among the reset hooks: it would keep counting sheets the caches no longer hold.
+    QXTextureManager::releaseInstance();
     MatchLinks::setMenuSceneFactory({});
     MatchLinks::setHelpPanelFactory({});
-    QXTextureManager::releaseInstance();
-    engine::SpriteFrameCache::instance().removeAll();
-    QXSoundEngine::releaseInstance();
-    QXSoundEngine::setAudioEngine(nullptr);
-    QXSoundEngine::setSettingsStore(nullptr);
-    QXTextManager::releaseInstance();
-    engine::DeviceLanguage::setOverride("");
     engine::Log::setSink({});
   }
 
@@ -139,15 +133,14 @@ class MatchScreenTest : public ::testing::Test {
     step(kFrame);
   }
   static std::string stored() { return GameData::getInstance()->getInCompleteGame(); }
-  int effectCount(const std::string& file) const {
+  int effectCount(const std::string& file) {
     int count = 0;
-    for (const std::string& started : audio.startedFiles())
+    for (const std::string& started : headless.audio().startedFiles())
       count += started == file ? 1 : 0;
     return count;
   }
 
-  ScratchSettings settings{::testing::UnitTest::GetInstance()->current_test_info()->name()};
-  engine::RecordingAudioEngine audio;
+  engine::test::HeadlessEngine headless;
   zelmo::desktop::RecordingHost host;
   std::vector<std::string> warnings;
 };

@@ -55,7 +55,7 @@ TEST_F(MatchScreenTest, BackKeyAgainContinuesTheMatch) {
   EXPECT_GT(board()->getStateTime(), frozenAt);
 }
 
-TEST_F(MatchScreenTest, PauseRestartDealsAgainAndHomeLeavesForTheMenuKeepingTheMatch) {
+TEST_F(MatchScreenTest, PauseRestartDealsAgain) {
   GameData::getInstance()->setInCompleteGame(kRoundFive);
   ASSERT_NE(startMatch(), nullptr);
   step(0.2f);
@@ -65,17 +65,24 @@ TEST_F(MatchScreenTest, PauseRestartDealsAgainAndHomeLeavesForTheMenuKeepingTheM
   pause->onRestart(nullptr);
   EXPECT_EQ(board()->getGameState(), GS_DEALING);
   EXPECT_EQ(board()->getGameStep(), 0);
+  EXPECT_FALSE(board()->getIsPaused());
+  EXPECT_EQ(stored().rfind("5#", 0), 0u) << "a restart keeps what the pause stored";
   step(0.2f);
   EXPECT_EQ(layer()->getStepLabel()->string(), "0");
-  EXPECT_EQ(stored().rfind("5#", 0), 0u) << "a restart keeps what the pause stored";
+  EXPECT_EQ(panelCount(), 0);
+}
 
+TEST_F(MatchScreenTest, PauseHomeLeavesForTheMenuKeepingTheMatch) {
+  GameData::getInstance()->setInCompleteGame(kRoundFive);
+  ASSERT_NE(startMatch(), nullptr);
+  step(0.2f);
   pressBack();
-  pause = dynamic_cast<PausePanel*>(openPanel());
+  auto* pause = dynamic_cast<PausePanel*>(openPanel());
   ASSERT_NE(pause, nullptr);
   pause->onHome(nullptr);
   step(kFrame);
   EXPECT_EQ(engine::Stage::instance().runningScene()->name(), "menu");
-  EXPECT_TRUE(GameData::getInstance()->isExistIncompleteGame());
+  EXPECT_EQ(stored().rfind("5#", 0), 0u) << stored();
 }
 
 TEST_F(MatchScreenTest, HelpFreezesTheBoardUntilItCloses) {
@@ -193,22 +200,33 @@ TEST_F(MatchScreenTest, NoMenuSceneKeepsThePausedMatchOnScreen) {
   EXPECT_FALSE(board()->getIsPaused());
 }
 
+// A layer whose board cannot be made.
+class BoardlessLayer : public GameLayer {
+ public:
+  static BoardlessLayer* create() { return engine::createAutoreleased(new BoardlessLayer()); }
+
+ protected:
+  GameBoard* createBoard() override { return nullptr; }
+};
+
 TEST_F(MatchScreenTest, WithoutABoardTheScreenStillPausesAndContinues) {
-  // A second scene shares the loaded sheet, from which the board's picture has gone.
-  engine::Handle<GameScene> first(GameScene::create());
-  ASSERT_TRUE(first);
-  engine::SpriteFrameCache::instance().removeFrame(res::frame::kGameBoard);
-  ASSERT_NE(startMatch(), nullptr);
-  EXPECT_EQ(board(), nullptr);
+  engine::Scene* scene = engine::Scene::create();
+  BoardlessLayer* boardless = BoardlessLayer::create();
+  ASSERT_NE(boardless, nullptr);
+  scene->addChild(boardless);
+  engine::Stage::instance().run(scene);
+  EXPECT_EQ(boardless->getGameBoard(), nullptr);
   step(0.5f);
-  EXPECT_EQ(layer()->getStepLabel()->string(), "0");
+  EXPECT_EQ(boardless->getStepLabel()->string(), "0");
   pressBack();
   auto* pause = dynamic_cast<PausePanel*>(openPanel());
   ASSERT_NE(pause, nullptr);
   pause->onContinue(nullptr);
   step(0.2f);
   EXPECT_EQ(panelCount(), 0);
-  layer()->onAppBackground();
+  boardless->onHelp(nullptr);
+  EXPECT_EQ(panelCount(), 1);
+  boardless->onAppBackground();
   EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
 }
 

@@ -105,6 +105,8 @@ class ResultPanelTest : public MatchScreenTest, public ::testing::WithParamInter
  protected:
   void SetUp() override {
     MatchScreenTest::SetUp();
+    // The badges are in the match scene's sheet.
+    engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);
     setSeats(GetParam().types);
     LevelData::getInstance()->resetLevelData();
     for (const Placing& placing : GetParam().placings)
