@@ -144,7 +144,8 @@ void GameLayer::addRoundHeader(float top) {
 
 void GameLayer::onEnter() {
   BaseLayer::onEnter();
-  schedule(kLoopKey, [this](float dt) { gameLoop(dt); }, loopInterval);
+  schedule(
+      kLoopKey, [this](float dt) { gameLoop(dt); }, loopInterval);
 }
 
 void GameLayer::onExit() {

@@ -49,8 +49,8 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   void storeMatch();
   void openResultPanel();
 
-  GameBoard* gameBoard = nullptr;    // non-owning: a child of the layer
-  engine::Label* stepLabel = nullptr;  // non-owning: a child of the layer
+  GameBoard* gameBoard = nullptr;               // non-owning: a child of the layer
+  engine::Label* stepLabel = nullptr;           // non-owning: a child of the layer
   engine::ToggleButton* soundSwitch = nullptr;  // non-owning: in the layer's button menu
   int shownStep = 0;
   // The board asked for the result while another panel was still closing.

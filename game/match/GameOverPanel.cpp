@@ -65,8 +65,7 @@ bool GameOverPanel::init() {
 
   QXTextManager* texts = QXTextManager::getInstance();
   engine::Label* title = QXLabelUtils::createLabelWithSizeColorAndOutline(
-      texts->getStringByName("title_game_over"), 0.1f * bodySize.width, kTitleColor, 4, kWhite,
-      "");
+      texts->getStringByName("title_game_over"), 0.1f * bodySize.width, kTitleColor, 4, kWhite, "");
   if (title != nullptr) {
     title->setPosition(0.5f * bodySize.width, 0.92f * bodySize.height);
     body->addChild(title);
@@ -138,8 +137,8 @@ void GameOverPanel::initRankList() {
       inner->addChild(avatar);
     }
     engine::Label* steps = QXLabelUtils::createLabelWithSizeColorAndOutline(
-        texts->formatIntByName("format_player_step", roster->getPlayerStep(rank.seatIndex), 31), 40, kWhite, 2, kStepOutline,
-        "");
+        texts->formatIntByName("format_player_step", roster->getPlayerStep(rank.seatIndex), 31), 40,
+        kWhite, 2, kStepOutline, "");
     if (steps != nullptr) {
       steps->setPosition(0.8f * innerSize.width, y);
       inner->addChild(steps);

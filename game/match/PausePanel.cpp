@@ -72,9 +72,9 @@ bool PausePanel::init() {
       {res::frame::kBtnHome, "str_home", &PausePanel::onHome},
   };
   for (const Choice& choice : choices) {
-    engine::SpriteButton* button = QXButtonUtils::createScaleBtnWithLabel(
-        choice.frame, texts->getStringByName(choice.textKey), 34, kWhite, 0, kCaptionOutline,
-        {0.5f, -0.08f});
+    engine::SpriteButton* button =
+        QXButtonUtils::createScaleBtnWithLabel(choice.frame, texts->getStringByName(choice.textKey),
+                                               34, kWhite, 0, kCaptionOutline, {0.5f, -0.08f});
     if (button == nullptr)
       return false;
     button->setCallback(

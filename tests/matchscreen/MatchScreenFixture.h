@@ -15,7 +15,10 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/testing/HeadlessEngine.h"
 #include "game/board/GameBoard.h"
+#include "game/data/GameData.h"
+#include "game/data/LevelData.h"
 #include "game/match/GameLayer.h"
 #include "game/match/GameScene.h"
 #include "game/match/MatchLinks.h"
@@ -24,9 +27,6 @@
 #include "game/services/QXTextManager.h"
 #include "game/services/QXTextureManager.h"
 #include "game/services/ResourceNames.h"
-#include "engine/testing/HeadlessEngine.h"
-#include "game/data/GameData.h"
-#include "game/data/LevelData.h"
 
 namespace matchscreen_test {
 
@@ -60,11 +60,11 @@ class MatchScreenTest : public ::testing::Test {
   void SetUp() override {
     QXTextureManager::releaseInstance();
     engine::sdl::installBackendServices();
-    engine::Log::setSink([this](engine::LogPriority priority, std::string_view tag,
-                                std::string_view message) {
-      if (priority >= engine::LogPriority::Warn)
-        warnings.push_back(std::string(tag) + ": " + std::string(message));
-    });
+    engine::Log::setSink(
+        [this](engine::LogPriority priority, std::string_view tag, std::string_view message) {
+          if (priority >= engine::LogPriority::Warn)
+            warnings.push_back(std::string(tag) + ": " + std::string(message));
+        });
     host.install();
     engine::SpriteFrameCache::instance().addSheet(res::sheet::kCommon);
     MatchLinks::setMenuSceneFactory([] {

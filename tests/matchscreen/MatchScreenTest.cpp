@@ -104,8 +104,8 @@ TEST_F(MatchScreenTest, SoundSwitchTurnsTheSoundOffAndOn) {
   engine::ToggleButton* sound = layer()->getSoundSwitch();
   ASSERT_NE(sound, nullptr);
   EXPECT_EQ(sound->selectedIndex(), 0);
-  const engine::Vec2 point = sound->toWorld({0.5f * sound->contentSize().width,
-                                             0.5f * sound->contentSize().height});
+  const engine::Vec2 point =
+      sound->toWorld({0.5f * sound->contentSize().width, 0.5f * sound->contentSize().height});
   tap(point);
   EXPECT_FALSE(QXSoundEngine::getInstance()->isSoundEnable());
   tap(point);
@@ -124,7 +124,7 @@ TEST_F(MatchScreenTest, AHandlerDoesNothingWhileAPanelIsShown) {
   step(0.2f);
   layer()->onHelp(nullptr);
   layer()->onPause(nullptr);
-  pressBack();  // goes to the help panel, which closes
+  pressBack();                // goes to the help panel, which closes
   layer()->onPause(nullptr);  // the help panel is still shrinking
   layer()->onHelp(nullptr);
   EXPECT_EQ(panelCount(), 1);

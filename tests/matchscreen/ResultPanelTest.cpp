@@ -127,8 +127,8 @@ TEST_P(ResultPanelTest, ListsEverySeatByPlaceFromTheTop) {
   for (engine::Node* child : panel->getRankList()->children())
     lowest = std::min(lowest, child->position().y);
   const float rowHeight = list.height / 6;
-  const float expected = list.height - 0.5f * rowHeight -
-                         static_cast<float>(GetParam().rows.size() - 1) * rowHeight;
+  const float expected =
+      list.height - 0.5f * rowHeight - static_cast<float>(GetParam().rows.size() - 1) * rowHeight;
   EXPECT_NEAR(lowest, expected, 0.01f);
 }
 
