@@ -14,13 +14,17 @@ MatchResult describeResult(const MatchTurns& turns, const std::int32_t* status) 
 std::string resultLine(const MatchResult& result) {
   std::string line = "{\"result\":\"";
   line += result.roundLimit ? "round limit" : "all finished";
-  line += "\",\"step\":" + std::to_string(result.step) + ",\"places\":[";
+  line += "\",\"step\":";
+  line += std::to_string(result.step);
+  line += ",\"places\":[";
   for (std::size_t i = 0; i < result.places.size(); ++i) {
     const MatchResult::Place& place = result.places[i];
-    if (i > 0)
-      line += ",";
-    line += "[" + std::to_string(place.seatIndex) + "," + std::to_string(place.place) + "," +
-            std::to_string(place.round) + "]";
+    line += i > 0 ? ",[" : "[";
+    for (const int value : {place.seatIndex, place.place, place.round}) {
+      line += std::to_string(value);
+      line += ',';
+    }
+    line.back() = ']';
   }
   line += "]}";
   return line;
