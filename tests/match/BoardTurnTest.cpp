@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/board/BoardState.h"
 #include "game/match/TurnCycle.h"
 #include "game/services/ResourceNames.h"
 #include "tests/match/MatchFixture.h"
@@ -41,6 +42,24 @@ MatchBoard* BoardTurnTest::startWalledInAtRound99() {
   showPosition(walledInPosition(), 2);
   board->setCounters(99, 0, 2);
   return board;
+}
+
+// A resumed match whose seat on turn had already filled its corner: the human is not asked to
+// move pieces out of it again.
+TEST_F(BoardTurnTest, ResumedMatchPassesAFinishedSeatOnTurn) {
+  std::vector<Cell> three = corner(0);
+  three[9] = {7, 4};
+  const Position stored = landedPosition({{0, corner(3)}, {3, three}});
+  GameData::getInstance()->setInCompleteGame(
+      writeBoardState(7, 0, 0, {PT_HUMAN, 0, 0, PT_COMPUTER, 0, 0}, stored));
+  MatchBoard* board = startBoard();
+  ASSERT_EQ(board->getPlayerList().size(), 2u);
+  EXPECT_EQ(board->getPlayerList().at(0)->getCompleteOrder(), 1);
+  dealIn();
+  stepUntil([board] { return board->getGameState() == GS_GAME_OVER; }, 5);
+  EXPECT_EQ(board->getGameState(), GS_GAME_OVER) << describe();
+  EXPECT_EQ(board->getPlayerList().at(1)->getCompleteOrder(), 2) << describe();
+  EXPECT_EQ(board->getBoardPosition().pieceIndexOn(12 * 17 + 16), 0) << "seat 0 never moved";
 }
 
 // Regression: a computer seat without a legal move waited for ever.
