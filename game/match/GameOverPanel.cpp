@@ -28,6 +28,7 @@ constexpr engine::Rgba kButtonOutline{178, 31, 199, 255};
 constexpr engine::Rgba kStepOutline{195, 57, 30, 255};
 constexpr int kRowCount = 6;
 constexpr float kAvatarScale = 0.71f;
+constexpr float kStepRoomRate = 0.36f;
 
 void playClick() {
   QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
@@ -136,11 +137,16 @@ void GameOverPanel::initRankList() {
       avatar->setScale(kAvatarScale);
       inner->addChild(avatar);
     }
+    // A seat without a place has no round to show.
+    if (rank.place < 1)
+      continue;
     engine::Label* steps = QXLabelUtils::createLabelWithSizeColorAndOutline(
         texts->formatIntByName("format_player_step", roster->getPlayerStep(rank.seatIndex), 31), 40,
         kWhite, 2, kStepOutline, "");
     if (steps != nullptr) {
       steps->setPosition(0.8f * innerSize.width, y);
+      // Centred at 0.8 of the width, so it has twice the fifth on the right, less a margin.
+      QXLabelUtils::shrinkToFit(steps, {kStepRoomRate * innerSize.width, rowHeight});
       inner->addChild(steps);
     }
   }
