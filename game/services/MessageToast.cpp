@@ -31,6 +31,8 @@ void MessageToast::setData(std::string text, float duration) {
   engine::Log::debug("QXToastManager", "Toast msg ---> %s  =========size:(%.2f, %.2f)",
                      text.c_str(), static_cast<double>(natural.width),
                      static_cast<double>(natural.height));
+  // Wrapped lines are centred under each other, which also suits right-to-left texts.
+  label->setAlignment(engine::HorizontalAlignment::Center);
   label->setAnchorPoint({0.5f, 0.5f});
   label->setPosition(0, 0);
   addChild(label);

@@ -93,6 +93,8 @@ engine::Label* QXButtonUtils::addButtonLabel(engine::MenuButton* button, std::st
   const float roomY = 2 * std::min(positionRate.y, 1 - positionRate.y) * size.height;
   QXLabelUtils::shrinkToFit(label, {roomX * kLabelRoomWidth, roomY * kLabelRoomHeight});
   label->setTag(kLabelTag);
+  // A text of two lines is centred on the button, line by line.
+  label->setAlignment(engine::HorizontalAlignment::Center);
   label->setAnchorPoint({0.5f, 0.5f});
   label->setPosition(size.width * positionRate.x, size.height * positionRate.y);
   button->addChild(label);

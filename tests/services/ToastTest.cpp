@@ -63,6 +63,7 @@ TEST_F(ToastTest, AShortTextIsOneLineCentredOnThePointInABlackBox) {
   engine::Label* label = labelOf(toast);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->style().lineWidth, 0);
+  EXPECT_EQ(label->style().alignment, engine::HorizontalAlignment::Center);
   EXPECT_EQ(label->position(), (engine::Vec2{0, 0}));
   EXPECT_EQ(label->anchorPoint(), (engine::Vec2{0.5f, 0.5f}));
   EXPECT_EQ(label->localZOrder(), 0);

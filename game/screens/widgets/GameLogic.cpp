@@ -53,6 +53,7 @@ engine::SpriteButton* GameLogic::createIconScaleBtn(std::string background, std:
       kCaptionOutlineColor, "");
   if (caption) {
     QXLabelUtils::shrinkToFit(caption, {size.width * kCaptionRoomRate, 0});
+    caption->setAlignment(engine::HorizontalAlignment::Center);
     caption->setAnchorPoint({0.5f, 0.5f});
     caption->setPosition(size.width / 2, size.height * kCaptionHeightRate);
     button->addChild(caption);
