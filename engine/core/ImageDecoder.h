@@ -13,7 +13,8 @@ namespace engine {
 class ImageDecoder {
  public:
   virtual ~ImageDecoder() = default;
-  // Width and height in pixels, or nothing when the file cannot be read as an image.
+  // Width and height in pixels, or nothing (with one log line saying why) when the file cannot
+  // be read as an image.
   virtual std::optional<Size> pixelSize(const std::string& fullPath) = 0;
 };
 

@@ -1,12 +1,15 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "engine/platform/Log.h"
@@ -89,6 +92,46 @@ bool AtomicFile::write(const std::string& path, std::string_view contents) {
     ::fsync(directory.get());
   }
   return true;
+}
+
+namespace {
+
+// The writer's process id in "<name>.tmp<pid>", or nothing for any other name.
+std::optional<pid_t> temporaryOwner(const std::string& fileName, const std::string& ownName) {
+  const std::string prefix = ownName + ".tmp";
+  if (fileName.size() <= prefix.size() || fileName.compare(0, prefix.size(), prefix) != 0)
+    return std::nullopt;
+  const char* first = fileName.data() + prefix.size();
+  const char* last = fileName.data() + fileName.size();
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(first, last, pid);
+  if (error != std::errc() || end != last || pid <= 0)
+    return std::nullopt;
+  return pid;
+}
+
+bool isRunning(pid_t pid) {
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+void AtomicFile::removeStaleTemporaries(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string ownName = target.filename().string();
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const std::optional<pid_t> owner = temporaryOwner(name, ownName);
+    if (!owner || (*owner != ::getpid() && isRunning(*owner)))
+      continue;
+    std::error_code removeError;
+    if (it->is_regular_file(removeError) && fs::remove(it->path(), removeError))
+      Log::info("AtomicFile", "removed %s, left by a write that did not finish",
+                it->path().c_str());
+  }
 }
 
 }  // namespace engine

@@ -69,6 +69,7 @@ SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePat
 }
 
 void SettingsStore::load() {
+  AtomicFile::removeStaleTemporaries(filePath_);
   std::error_code error;
   const auto status = std::filesystem::status(filePath_, error);
   if (status.type() == std::filesystem::file_type::not_found) {

@@ -32,7 +32,10 @@ Texture* TextureCache::add(const std::string& file) {
     return nullptr;
   }
   const auto size = decoder->pixelSize(key);
-  if (!size || size->width <= 0 || size->height <= 0) {
+  // A decoder that cannot read the file says why; only a nonsense size is ours to report.
+  if (!size)
+    return nullptr;
+  if (size->width <= 0 || size->height <= 0) {
     Log::warn("engine", "not a readable image: \"%s\"", key.c_str());
     return nullptr;
   }

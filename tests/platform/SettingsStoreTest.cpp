@@ -1,5 +1,6 @@
 #include "engine/platform/SettingsStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -281,6 +282,8 @@ TEST_F(SettingsStoreTest, AKillDuringAWriteLeavesTheOldOrTheNewFile) {
     ::close(report[0]);
 
     SettingsStore store(path());
+    EXPECT_FALSE(std::filesystem::exists(path() + ".tmp" + std::to_string(child)))
+        << "the killed writer's temporary is still there in round " << round;
     if (store.loadResult() == SettingsStore::LoadResult::Missing) {
       EXPECT_EQ(reported, 0) << "file vanished in round " << round;
       continue;
@@ -292,6 +295,41 @@ TEST_F(SettingsStoreTest, AKillDuringAWriteLeavesTheOldOrTheNewFile) {
     EXPECT_EQ(store.getString("payload"), payloadFor(generation)) << "round " << round;
     stored = generation;
   }
+}
+
+// A writer killed during a flush left its temporary behind for good; loading removes the
+// temporaries of this file whose writer no longer runs, and nothing else.
+TEST_F(SettingsStoreTest, LoadRemovesTheTemporariesOfKilledWriters) {
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0)
+    ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  struct Case {
+    std::string name;
+    bool removed;
+  };
+  const std::vector<Case> cases = {
+      {"settings.xml.tmp" + std::to_string(gone), true},        // writer ended
+      {"settings.xml.tmp" + std::to_string(::getpid()), true},  // this process: none in flight
+      {"settings.xml.tmp1", false},                             // a running process
+      {"settings.xml.tmp", false},                              // no process id
+      {"settings.xml.tmp12x", false},                           // not a process id
+      {"other.xml.tmp" + std::to_string(gone), false},          // another file's
+      {"settings.xml.corrupt", false},                          // kept on purpose
+  };
+  for (const Case& c : cases)
+    dir.write(c.name, "<settings");
+  dir.write("settings.xml", "<settings><int key=\"a\" value=\"1\" /></settings>");
+
+  test::LogCapture log;
+  SettingsStore store(path());
+  EXPECT_EQ(store.getInt("a", 0), 1);
+  for (const Case& c : cases)
+    EXPECT_EQ(std::filesystem::exists(dir.file(c.name)), !c.removed) << c.name;
+  EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                          [](const std::string& line) { return line.find(".tmp") != line.npos; }),
+            2);
 }
 
 }  // namespace
