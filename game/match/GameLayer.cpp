@@ -20,6 +20,7 @@
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
+#include "game/services/QXToastManager.h"
 #include "game/services/QXTools.h"
 #include "game/services/ResourceNames.h"
 
@@ -63,6 +64,10 @@ bool GameLayer::init() {
     addChild(gameBoard);
     GameBoard::Listener listener;
     listener.showResult = [this] { openResultPanel(); };
+    // A walled-in human seat passes; without a word the player would wait for nothing.
+    listener.noMoveNotice = [](int) {
+      QXToastManager::showToastWithPlist("str_no_move", noMoveToastSeconds);
+    };
     gameBoard->setListener(std::move(listener));
   }
 

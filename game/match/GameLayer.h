@@ -15,6 +15,7 @@ class ToggleButton;
 class GameLayer : public BaseLayer, public QXDataChangeListener {
  public:
   static constexpr float loopInterval = 0.1f;
+  static constexpr float noMoveToastSeconds = 2.0f;
 
   // Autoreleased, or null when the setup fails.
   static GameLayer* create();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ToggleButton.h"
+#include "game/board/BoardState.h"
 #include "game/match/PausePanel.h"
+#include "tests/match/MatchPositions.h"
 #include "tests/matchscreen/MatchScreenFixture.h"
 
 namespace matchscreen_test {
@@ -228,6 +230,36 @@ TEST_F(MatchScreenTest, WithoutABoardTheScreenStillPausesAndContinues) {
   EXPECT_EQ(panelCount(), 1);
   boardless->onAppBackground();
   EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
+}
+
+bool showsText(const engine::Node* node, const std::string& text) {
+  if (auto* label = dynamic_cast<const engine::Label*>(node); label && label->string() == text)
+    return true;
+  for (engine::Node* child : node->children()) {
+    if (showsText(child, text))
+      return true;
+  }
+  return false;
+}
+
+// A human seat on its home corner behind two rows of the others' pieces, on turn in round 5.
+TEST_F(MatchScreenTest, AHumanSeatWithoutAMoveIsToldThatItsTurnPasses) {
+  using match_test::corner;
+  const std::vector<match_test::Cell> wall = {{8, 12}, {9, 12}, {10, 12}, {11, 12}, {12, 12},
+                                              {7, 11}, {8, 11}, {9, 11},  {10, 11}, {11, 11}};
+  std::vector<match_test::Cell> second = corner(1);
+  second[0] = {12, 11};
+  const Position walled = match_test::landedPosition({{0, wall}, {1, second}, {3, corner(3)}});
+  GameData::getInstance()->setInCompleteGame(writeBoardState(
+      5, 0, 2, {PT_COMPUTER, PT_COMPUTER, PT_NONE, PT_HUMAN, PT_NONE, PT_NONE}, walled));
+  ASSERT_NE(startMatch(), nullptr);
+  ASSERT_EQ(board()->getPlayerList().size(), 3u);
+  const std::string notice = QXTextManager::getInstance()->getStringByName("str_no_move");
+  ASSERT_FALSE(notice.empty());
+  for (int frame = 0; frame < 500 && board()->getCurPlayerIndex() == 2; ++frame)
+    step(kFrame);
+  EXPECT_NE(board()->getCurPlayerIndex(), 2);
+  EXPECT_TRUE(showsText(engine::Stage::instance().runningScene(), notice));
 }
 
 struct HeaderCase {

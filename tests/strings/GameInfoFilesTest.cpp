@@ -98,7 +98,8 @@ const std::set<std::string>& expectedKeys() {
       "str_about",    "str_more",           "str_sound_on",  "str_sound_off",  "str_continue_game",
       "str_renew",    "title_setting",      "str_ok",        "setting_tips",   "str_player",
       "str_ai",       "str_none",           "str_jump_tips", "str_track_tips", "least_two_player",
-      "title_help",   "help_tips_0",        "help_tips_1",   "help_tips_2",    "help_tips_3",
+      "str_no_move",  "title_help",         "help_tips_0",   "help_tips_1",    "help_tips_2",
+      "help_tips_3",
   };
   return keys;
 }
@@ -106,21 +107,22 @@ const std::set<std::string>& expectedKeys() {
 // Widest line, in half-width cells, that each place shows without crowding its neighbours.
 const std::map<std::string, int>& widthBudgets() {
   static const std::map<std::string, int> budgets = {
-      {"str_done", 10},         {"format_player_step", 14},
-      {"str_step", 10},         {"title_pause", 14},
-      {"title_game_over", 14},  {"title_setting", 14},
-      {"title_help", 14},       {"str_continue", 15},
-      {"str_restart", 15},      {"str_home", 15},
-      {"str_renew", 15},        {"str_ok", 15},
-      {"str_rate", 13},         {"str_help", 13},
-      {"str_about", 13},        {"str_more", 13},
-      {"str_sound_on", 13},     {"str_sound_off", 13},
-      {"str_jump_tips", 13},    {"str_track_tips", 13},
-      {"str_player", 8},        {"str_ai", 8},
-      {"str_none", 8},          {"setting_tips", 32},
-      {"least_two_player", 48}, {"str_continue_game", 40},
-      {"help_tips_0", 80},      {"help_tips_1", 80},
-      {"help_tips_2", 80},      {"help_tips_3", 80},
+      {"str_done", 10},          {"format_player_step", 14},
+      {"str_step", 10},          {"title_pause", 14},
+      {"title_game_over", 14},   {"title_setting", 14},
+      {"title_help", 14},        {"str_continue", 15},
+      {"str_restart", 15},       {"str_home", 15},
+      {"str_renew", 15},         {"str_ok", 15},
+      {"str_rate", 13},          {"str_help", 13},
+      {"str_about", 13},         {"str_more", 13},
+      {"str_sound_on", 13},      {"str_sound_off", 13},
+      {"str_jump_tips", 13},     {"str_track_tips", 13},
+      {"str_player", 8},         {"str_ai", 8},
+      {"str_none", 8},           {"setting_tips", 32},
+      {"least_two_player", 48},  {"str_no_move", 48},
+      {"str_continue_game", 40}, {"help_tips_0", 80},
+      {"help_tips_1", 80},       {"help_tips_2", 80},
+      {"help_tips_3", 80},
   };
   return budgets;
 }
