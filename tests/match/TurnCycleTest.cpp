@@ -28,8 +28,12 @@ void finish(MatchTurns& turns, int position, int place, int step) {
 std::string describe(const MatchTurns& turns) {
   std::string text = "step " + std::to_string(turns.gameStep) + " turn " +
                      std::to_string(turns.curPlayerIndex) + " seats";
-  for (const SeatTurn& seat : turns.seats)
-    text += " " + std::to_string(seat.completeOrder) + "/" + std::to_string(seat.completeStep);
+  for (const SeatTurn& seat : turns.seats) {
+    text += ' ';
+    text += std::to_string(seat.completeOrder);
+    text += '/';
+    text += std::to_string(seat.completeStep);
+  }
   return text;
 }
 
