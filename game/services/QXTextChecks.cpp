@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/text/Utf8.h"
+
 namespace QXTextChecks {
 
 namespace {
@@ -22,43 +24,6 @@ bool skipShortNumber(std::string_view text, std::size_t& at) {
 
 bool isContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
-}
-
-// The length of the valid UTF-8 sequence at text[at], or 0 when none starts there.
-std::size_t sequenceLength(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 0;
-  char32_t minimum = 0;
-  char32_t code = 0;
-  if (lead < 0x80) {
-    return 1;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    minimum = 0x80;
-    code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    minimum = 0x800;
-    code = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    minimum = 0x10000;
-    code = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() - at < length)
-    return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[at + i]);
-    if (!isContinuation(byte))
-      return 0;
-    code = (code << 6) | (byte & 0x3F);
-  }
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (code < minimum || code > 0x10FFFF || surrogate)
-    return 0;
-  return length;
 }
 
 }  // namespace
@@ -103,27 +68,18 @@ std::string formatInt(const std::string& format, int value) {
 }
 
 bool isValidUtf8(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = sequenceLength(text, at);
-    if (length == 0)
-      return false;
-    at += length;
-  }
-  return true;
+  return engine::decodeUtf8Strict(text).has_value();
 }
 
 std::string repairUtf8(std::string_view text) {
   std::string repaired;
   repaired.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = sequenceLength(text, at);
-    if (length == 0) {
-      repaired += "\xEF\xBF\xBD";
-      ++at;
-    } else {
-      repaired.append(text.substr(at, length));
-      at += length;
-    }
+  for (const engine::Utf8Char& ch : engine::decodeUtf8(text)) {
+    // The lenient decoder reads each byte that starts no valid sequence as one U+FFFD.
+    if (ch.length == 1 && ch.code == 0xFFFD)
+      engine::appendUtf8(repaired, ch.code);
+    else
+      repaired.append(text.substr(ch.offset, ch.length));
   }
   return repaired;
 }

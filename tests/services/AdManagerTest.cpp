@@ -5,6 +5,7 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Handle.h"
+#include "engine/testing/HeadlessEngine.h"
 #include "game/services/QXAdManager.h"
 
 namespace services::test {
@@ -33,6 +34,7 @@ class AdManagerTest : public ::testing::Test {
   QXAdManager* ads() { return QXAdManager::getInstance(); }
   const std::vector<int>& heard() const { return listener_->codes; }
 
+  engine::test::HeadlessEngine headless_;
   engine::Handle<CodeListener> listener_;
 };
 
