@@ -19,8 +19,21 @@ constexpr engine::Rgba kWhite{255, 255, 255, 255};
 constexpr engine::Rgba kTitleColor{185, 101, 76, 255};
 constexpr engine::Rgba kCaptionOutline{178, 31, 199, 255};
 
+constexpr float kCaptionSize = 34;
+constexpr float kGapRate = 0.08f;
+
 void playClick() {
   QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+}
+
+// A caption under its button may use most of the gap to the next one, so a long word
+// ("Продолжить") keeps a readable size instead of shrinking to the button's width.
+void widenCaption(engine::SpriteButton* button, float gap) {
+  auto* caption = dynamic_cast<engine::Label*>(button->childByTag(QXButtonUtils::kLabelTag));
+  if (caption == nullptr)
+    return;
+  caption->setFontSize(kCaptionSize * QXTextManager::getInstance()->getFontScaleRate());
+  QXLabelUtils::shrinkToFit(caption, {button->contentSize().width + 0.8f * gap, 0});
 }
 
 }  // namespace
@@ -72,16 +85,17 @@ bool PausePanel::init() {
       {res::frame::kBtnHome, "str_home", &PausePanel::onHome},
   };
   for (const Choice& choice : choices) {
-    engine::SpriteButton* button =
-        QXButtonUtils::createScaleBtnWithLabel(choice.frame, texts->getStringByName(choice.textKey),
-                                               34, kWhite, 0, kCaptionOutline, {0.5f, -0.08f});
+    engine::SpriteButton* button = QXButtonUtils::createScaleBtnWithLabel(
+        choice.frame, texts->getStringByName(choice.textKey), kCaptionSize, kWhite, 0,
+        kCaptionOutline, {0.5f, -0.08f});
     if (button == nullptr)
       return false;
+    widenCaption(button, kGapRate * bodySize.width);
     button->setCallback(
         [this, handler = choice.handler](engine::MenuButton* sender) { (this->*handler)(sender); });
     menu->addChild(button);
   }
-  menu->arrangeInRow(0.08f * bodySize.width);
+  menu->arrangeInRow(kGapRate * bodySize.width);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/ToggleButton.h"
 #include "game/board/BoardState.h"
 #include "game/match/PausePanel.h"
+#include "game/services/QXButtonUtils.h"
 #include "tests/match/MatchPositions.h"
 #include "tests/matchscreen/MatchScreenFixture.h"
 
@@ -308,6 +309,57 @@ INSTANTIATE_TEST_SUITE_P(Languages, MatchHeaderTest,
                          ::testing::Values(HeaderCase{"ar", true}, HeaderCase{"en", false},
                                            HeaderCase{"ja", false}, HeaderCase{"ru", false}),
                          [](const auto& param) { return std::string(param.param.language); });
+
+}  // namespace
+}  // namespace matchscreen_test
+
+namespace matchscreen_test {
+namespace {
+
+class PauseCaptionTest : public MatchScreenTest,
+                         public ::testing::WithParamInterface<const char*> {};
+
+// World box of a node's content.
+engine::Rect worldBox(const engine::Node* node) {
+  const engine::Size size = node->contentSize();
+  const engine::Vec2 low = node->toWorld({0, 0});
+  const engine::Vec2 high = node->toWorld({size.width, size.height});
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
+void collectCaptions(const engine::Node* node, std::vector<const engine::Label*>& captions) {
+  for (engine::Node* child : node->children()) {
+    if (child->tag() == QXButtonUtils::kLabelTag) {
+      if (auto* label = dynamic_cast<const engine::Label*>(child))
+        captions.push_back(label);
+    }
+    collectCaptions(child, captions);
+  }
+}
+
+// Regression: long captions ("Продолжить") shrank to the width of their button and became
+// hard to read; they may use the gap between the buttons, never reaching the next caption.
+TEST_P(PauseCaptionTest, CaptionsStayReadableAndApart) {
+  useLanguage(GetParam());
+  PausePanel* panel = PausePanel::create();
+  ASSERT_NE(panel, nullptr);
+  std::vector<const engine::Label*> captions;
+  collectCaptions(panel, captions);
+  ASSERT_EQ(captions.size(), 3u);
+  const float scale = QXTextManager::getInstance()->getFontScaleRate();
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    SCOPED_TRACE(captions[i]->string());
+    EXPECT_GE(captions[i]->style().fontSize, 24 * scale);
+    if (i > 0) {
+      EXPECT_LT(worldBox(captions[i - 1]).maxX(), worldBox(captions[i]).minX());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PauseCaptionTest,
+                         ::testing::Values("en", "zh", "fr", "it", "de", "es", "ru", "ko", "ja",
+                                           "hu", "pt", "ar", "tr", "uk", "ro"),
+                         [](const auto& param) { return std::string(param.param); });
 
 }  // namespace
 }  // namespace matchscreen_test
