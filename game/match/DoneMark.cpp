@@ -6,6 +6,7 @@
 #include "engine/render/Label.h"
 #include "game/board/BoardDefs.h"
 #include "game/board/FrameSprite.h"
+#include "game/services/QXLabelUtils.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
 
@@ -34,14 +35,6 @@ PlaceColours placeColours(int place) {
   }
 }
 
-engine::Label* outlinedLabel(const std::string& text, float fontSize, engine::Rgba colour,
-                             int outlineWidth, engine::Rgba outline) {
-  engine::Label* label = engine::Label::create(text, "", fontSize);
-  label->setTextColor(colour);
-  label->enableOutline(outline, outlineWidth);
-  return label;
-}
-
 }  // namespace
 
 engine::Sprite* createDoneMark(engine::Size boardSize, int seatIndex, int step, int place) {
@@ -56,13 +49,16 @@ engine::Sprite* createDoneMark(engine::Size boardSize, int seatIndex, int step, 
 
   const PlaceColours colours = placeColours(place);
   QXTextManager* texts = QXTextManager::getInstance();
-  engine::Label* done = outlinedLabel(texts->getStringByName("str_done"), size.height * 0.2f,
-                                      colours.text, 6, colours.outline);
+  engine::Label* done = QXLabelUtils::createLabelWithFontSizeAndColor(
+      texts->getStringByName("str_done"), size.height * 0.2f, {255, 255, 255, 255}, "");
+  done->setTextColor(colours.text);
+  done->enableOutline(colours.outline, 6);
   done->setPosition(size.width * 0.5f, size.height * 0.42f);
   mark->addChild(done);
 
   const std::string steps = texts->formatIntByName("format_player_step", step, 23);
-  engine::Label* count = outlinedLabel(steps, 38, {231, 67, 132, 255}, 4, {255, 255, 255, 255});
+  engine::Label* count = QXLabelUtils::createLabelWithSizeColorAndOutline(
+      steps, 38, {231, 67, 132, 255}, 4, {255, 255, 255, 255}, "");
   count->setPosition(size.width * 0.5f, size.height * 0.2f);
   mark->addChild(count);
   return mark;
