@@ -295,6 +295,22 @@ TEST_F(DataTest, ResetClearsResultsAndNotifiesEveryListener) {
   EXPECT_EQ(roster->getOrderPlayerIndex(2), 0);
 }
 
+TEST_F(DataTest, ResumedRosterTakesTheStoredMatchsSeats) {
+  LevelData* roster = LevelData::getInstance();
+  roster->setPlayerData(0, 1, 40);
+  engine::Handle<RecordingListener> listener = RecordingListener::create();
+  roster->addAListener(listener.get());
+  roster->resetLevelData({0, 1, 0, 0, 2, 1});
+  EXPECT_EQ(listener->codes, (std::vector<int>{4, 4}));
+  EXPECT_EQ(roster->getPlayerCount(), 3);
+  EXPECT_EQ(roster->getPlayerType(0), 0);
+  EXPECT_EQ(roster->getPlayerType(4), 2);
+  EXPECT_EQ(roster->getPlayerStep(0), 0);
+  EXPECT_EQ(roster->getOrderPlayerIndex(1), 0);
+  // GameData's seats for the next new match stay as they were.
+  EXPECT_EQ(GameData::getInstance()->getPlayerType(0), 2);
+}
+
 TEST_F(DataTest, SecondMatchTakesTheNewSeats) {
   LevelData* roster = LevelData::getInstance();
   EXPECT_EQ(roster->getPlayerCount(), 2);
