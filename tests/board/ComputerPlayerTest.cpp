@@ -45,10 +45,14 @@ int hole(int x, int y) {
 std::string describe(const std::optional<ComputerMove>& move, const Position& position) {
   if (!move)
     return "no move";
-  std::string text = "[" + std::to_string(position.piece(move->piece).hole);
-  for (const int landing : move->path)
-    text += "," + std::to_string(landing);
-  return text + "]";
+  std::string text = "[";
+  text += std::to_string(position.piece(move->piece).hole);
+  for (const int landing : move->path) {
+    text += ',';
+    text += std::to_string(landing);
+  }
+  text += ']';
+  return text;
 }
 
 TEST(ComputerRatingTest, DistanceSums) {

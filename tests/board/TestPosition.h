@@ -70,8 +70,10 @@ struct TestPosition {
     for (int seat = 0; seat < 6; ++seat) {
       std::string pieces;
       for (int i = 0; i < 289; ++i)
-        if (status[i] == seat)
-          pieces += "-" + std::to_string(i);
+        if (status[i] == seat) {
+          pieces += '-';
+          pieces += std::to_string(i);
+        }
       if (pieces.empty())
         continue;
       if (seat == moverSeat)
@@ -104,9 +106,11 @@ inline TestPosition rotated(const TestPosition& p) {
 inline std::string describePaths(const Paths& paths) {
   std::string text;
   for (const auto& [hole, nodes] : paths) {
-    text += " (" + std::to_string(hole / 17) + "," + std::to_string(hole % 17) + "):";
+    // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string.
+    text.append(" (").append(std::to_string(hole / 17)).append(",");
+    text.append(std::to_string(hole % 17)).append("):");
     for (const auto& [x, y] : nodes)
-      text += "[" + std::to_string(x) + "," + std::to_string(y) + "]";
+      text.append("[").append(std::to_string(x)).append(",").append(std::to_string(y)).append("]");
   }
   return text;
 }

@@ -44,9 +44,13 @@ std::string pathJson(int from, const std::vector<int>& landings) {
   std::string text = "[";
   if (from >= 0)
     text += std::to_string(from);
-  for (const int hole : landings)
-    text += (text.size() > 1 ? "," : "") + std::to_string(hole);
-  return text + "]";
+  for (const int hole : landings) {
+    if (text.size() > 1)
+      text += ',';
+    text += std::to_string(hole);
+  }
+  text += ']';
+  return text;
 }
 
 }  // namespace
