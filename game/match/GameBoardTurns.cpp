@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdio>
 
 #include "engine/actions/CallBack.h"
@@ -245,7 +246,15 @@ void GameBoard::resetPlayers() {
 }
 
 void GameBoard::restartGame() {
-  LevelData::getInstance()->resetLevelData();
+  // The same match again: the roster is this board's seats, which for a resumed match are
+  // the stored string's and may differ from the seats of the next new match.
+  std::array<int, kSeatCount> types{};
+  for (const Player* player : playerList) {
+    const int seat = player->getPlayerIndex();
+    if (seat >= 0 && seat < kSeatCount)
+      types[static_cast<std::size_t>(seat)] = player->getPlayerType();
+  }
+  LevelData::getInstance()->resetLevelData(types);
   resetPlayers();
   resetGameBoard();
   gameState = GS_DEALING;

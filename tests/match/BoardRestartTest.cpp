@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/board/BoardState.h"
 #include "game/services/ResourceNames.h"
 #include "tests/match/MatchFixture.h"
 
@@ -113,6 +114,34 @@ TEST_F(BoardRestartTest, RestartStartsTheRoundCountAndTheResultsAgain) {
   EXPECT_EQ(steps, (std::vector<int>{12, 0}));
   dealIn();
   expectFreshDeal(board);
+}
+
+// Regression: restarting a resumed match took the roster from the seats of the next new match,
+// so the result list and the stored string named seats that were not playing.
+TEST_F(BoardRestartTest, RestartOfAResumedMatchKeepsItsSeats) {
+  Position stored;
+  for (const int seat : {1, 4}) {
+    for (const auto& hole : GameBoard::area_grids[seat])
+      stored.land(stored.addPiece(seat, hole[0] * 17 + hole[1]));
+  }
+  GameData::getInstance()->setInCompleteGame(
+      writeBoardState(5, 0, 1, {0, PT_COMPUTER, 0, 0, PT_HUMAN, 0}, stored));
+  MatchBoard* board = startBoard();
+  ASSERT_EQ(board->getPlayerList().size(), 2u) << describe();
+  board->restartGame();
+  LevelData* roster = LevelData::getInstance();
+  for (int seat = 0; seat < 6; ++seat) {
+    EXPECT_EQ(roster->getPlayerType(seat), seat == 1   ? PT_COMPUTER
+                                           : seat == 4 ? PT_HUMAN
+                                                       : 0)
+        << seat;
+  }
+  dealIn();
+  board->setCounters(2, 0, 1);
+  const std::string written = board->getBoardData();
+  EXPECT_EQ(written.find("#0-"), std::string::npos) << written;
+  EXPECT_NE(written.find("#1-1-"), std::string::npos) << written;
+  EXPECT_NE(written.find("#4-2-"), std::string::npos) << written;
 }
 
 }  // namespace
