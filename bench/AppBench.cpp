@@ -76,5 +76,3 @@ void StartToFirstMenuFrame(benchmark::State& state) {
 BENCHMARK(StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -66,4 +66,3 @@ void BM_ComputerTurnEndGame(benchmark::State& state) {
 BENCHMARK(BM_ComputerTurnOpening);
 BENCHMARK(BM_ComputerTurnMiddleGame);
 BENCHMARK(BM_ComputerTurnEndGame);
-BENCHMARK_MAIN();

@@ -28,5 +28,3 @@ void BM_BenchSignature(benchmark::State& state) {
 BENCHMARK(BM_BenchSignature)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

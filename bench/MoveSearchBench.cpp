@@ -8,7 +8,6 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Handle.h"
 #include "engine/platform/Log.h"
-#include "engine/testing/HeadlessEngine.h"
 #include "game/board/GameBoard.h"
 #include "game/board/MoveSearch.h"
 
@@ -143,14 +142,3 @@ BENCHMARK(BM_ReachablePathEndGame);
 BENCHMARK(BM_SearchCoreOpening);
 BENCHMARK(BM_SearchCoreCrowdedMiddle);
 BENCHMARK(BM_SearchCoreEndGame);
-// The board reads GameData, so the whole run goes on headless backends: a settings store in a
-// temporary folder, never the user's.
-int main(int argc, char** argv) {
-  engine::test::HeadlessEngine headless;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
