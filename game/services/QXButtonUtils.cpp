@@ -66,6 +66,17 @@ Button* withLabel(Button* made, std::string text, float fontSize, const engine::
 
 }  // namespace
 
+engine::Size QXButtonUtils::labelRoom(engine::Size button, engine::Vec2 positionRate) {
+  const auto inside = [](float rate) { return rate >= 0 && rate <= 1; };
+  // A caption above or below the button is limited in width only.
+  if (!inside(positionRate.x) || !inside(positionRate.y))
+    return {button.width * kCaptionRoomWidth, 0};
+  // The label is centred on its place, so it has twice the distance to the nearer edge.
+  const float roomX = 2 * std::min(positionRate.x, 1 - positionRate.x) * button.width;
+  const float roomY = 2 * std::min(positionRate.y, 1 - positionRate.y) * button.height;
+  return {roomX * kLabelRoomWidth, roomY * kLabelRoomHeight};
+}
+
 void QXButtonUtils::setClickHandler(engine::MenuButton* button,
                                     std::function<void(engine::MenuButton* sender)> handler) {
   if (!button)
@@ -88,10 +99,7 @@ engine::Label* QXButtonUtils::addButtonLabel(engine::MenuButton* button, std::st
   if (!label)
     return nullptr;
   const engine::Size size = button->contentSize();
-  // The label is centred on its place, so it has twice the distance to the nearer edge.
-  const float roomX = 2 * std::min(positionRate.x, 1 - positionRate.x) * size.width;
-  const float roomY = 2 * std::min(positionRate.y, 1 - positionRate.y) * size.height;
-  QXLabelUtils::shrinkToFit(label, {roomX * kLabelRoomWidth, roomY * kLabelRoomHeight});
+  QXLabelUtils::shrinkToFit(label, labelRoom(size, positionRate));
   label->setTag(kLabelTag);
   // A text of two lines is centred on the button, line by line.
   label->setAlignment(engine::HorizontalAlignment::Center);

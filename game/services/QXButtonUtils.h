@@ -29,6 +29,8 @@ class QXButtonUtils {
   // take; the rest keeps it off the rounded ends.
   static constexpr float kLabelRoomWidth = 0.86f;
   static constexpr float kLabelRoomHeight = 0.9f;
+  // A label placed off the button (a caption under it) may be this much wider than the button.
+  static constexpr float kCaptionRoomWidth = 1.25f;
 
   static engine::SpriteButton* createFlashBtn(std::string normalFrame, std::string flashFrame,
                                               std::string disabledFrame);
@@ -78,6 +80,9 @@ class QXButtonUtils {
   // through here, so none forgets the sound.
   static void setClickHandler(engine::MenuButton* button,
                               std::function<void(engine::MenuButton* sender)> handler);
+
+  // The box a label at positionRate of a button of that size must fit in (0: not limited).
+  static engine::Size labelRoom(engine::Size button, engine::Vec2 positionRate);
 
   // Adds the label of a button factory: centred at positionRate of the button's size, shrunk
   // to the room it has there. Nothing for an empty text. Returns the label, or nullptr.

@@ -10,6 +10,7 @@
 #include "engine/ui/SpriteButton.h"
 #include "engine/ui/ToggleButton.h"
 #include "game/screens/widgets/GameLogic.h"
+#include "game/services/QXButtonUtils.h"
 #include "game/services/ResourceNames.h"
 #include "tests/platform/LogCapture.h"
 #include "tests/services/WidgetsFixture.h"
@@ -127,7 +128,7 @@ TEST_F(GameLogicTest, ACaptionTooWideForTheRowGetsASmallerFont) {
   engine::Label* caption = captionOf(button);
   ASSERT_NE(caption, nullptr);
   EXPECT_LT(caption->style().fontSize, 112 * 0.25f * 0.95f);
-  EXPECT_LE(caption->contentSize().width, 112 * GameLogic::kCaptionRoomRate);
+  EXPECT_LE(caption->contentSize().width, 112 * QXButtonUtils::kCaptionRoomWidth);
 }
 
 TEST_F(GameLogicTest, TheSoundToggleIsTwoIconButtonsThatAClickMovesOnBeforeTheCallback) {

@@ -271,6 +271,36 @@ TEST_F(ButtonUtilsTest, ALabelAwayFromTheCentreHasTheRoomToItsNearerEdge) {
   EXPECT_LE(labelOf(button)->contentSize().width, 2 * 0.3f * 250 * QXButtonUtils::kLabelRoomWidth);
 }
 
+TEST_F(ButtonUtilsTest, ALabelOffTheButtonIsACaptionLimitedInWidthOnly) {
+  struct Case {
+    engine::Vec2 rate;
+    engine::Size room;
+  };
+  const engine::Size button{200, 100};
+  const std::vector<Case> cases = {
+      {{0.5f, 0.5f}, {200 * 0.86f, 100 * 0.9f}},
+      {{0.25f, 0.5f}, {100 * 0.86f, 100 * 0.9f}},
+      {{0.5f, 0.9f}, {200 * 0.86f, 20 * 0.9f}},
+      {{0.5f, -0.08f}, {250, 0}},
+      {{0.5f, 1.2f}, {250, 0}},
+      {{1.3f, 0.5f}, {250, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rate.x) + ", " + std::to_string(c.rate.y));
+    const engine::Size room = QXButtonUtils::labelRoom(button, c.rate);
+    EXPECT_NEAR(room.width, c.room.width, 0.01f);
+    EXPECT_NEAR(room.height, c.room.height, 0.01f);
+  }
+  // Under its button a caption keeps the size asked for while it fits the wider room, also
+  // when it is wider than a label on the button could be.
+  engine::SpriteButton* made = QXButtonUtils::createScaleBtnWithLabel(
+      res::frame::kBtnRestart, "Continue!", 40, kWhite, 0, kOrange, {0.5f, -0.08f});
+  const float width = made->contentSize().width;
+  EXPECT_GT(labelOf(made)->contentSize().width, width * QXButtonUtils::kLabelRoomWidth);
+  EXPECT_LE(labelOf(made)->contentSize().width, width * QXButtonUtils::kCaptionRoomWidth);
+  EXPECT_FLOAT_EQ(labelOf(made)->style().fontSize, 40 * 0.95f);
+}
+
 TEST_F(ButtonUtilsTest, AClickHandlerRunsAfterTheButtonSound) {
   engine::SpriteButton* button = QXButtonUtils::createScaleBtn(res::frame::kBtnPlay, "");
   inMenu(button);

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/SpriteButton.h"
 #include "engine/ui/ToggleButton.h"
+#include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/ResourceNames.h"
 
@@ -52,7 +53,7 @@ engine::SpriteButton* GameLogic::createIconScaleBtn(std::string background, std:
       std::move(text), size.height * kCaptionSizeRate, {255, 255, 255, 255}, kCaptionOutline,
       kCaptionOutlineColor, "");
   if (caption) {
-    QXLabelUtils::shrinkToFit(caption, {size.width * kCaptionRoomRate, 0});
+    QXLabelUtils::shrinkToFit(caption, QXButtonUtils::labelRoom(size, {0.5f, kCaptionHeightRate}));
     caption->setAlignment(engine::HorizontalAlignment::Center);
     caption->setAnchorPoint({0.5f, 0.5f});
     caption->setPosition(size.width / 2, size.height * kCaptionHeightRate);

@@ -24,16 +24,15 @@ class GameLogic {
   static constexpr float kCaptionHeightRate = -0.1f;
   static constexpr int kCaptionOutline = 2;
   static constexpr engine::Rgba kCaptionOutlineColor{255, 133, 59, 255};
-  // A caption may be a little wider than its button: the gaps of the menu's bottom row leave
-  // that much room between neighbours even with five buttons. Longer ones get a smaller font.
-  static constexpr float kCaptionRoomRate = 1.25f;
   static constexpr engine::Rgb kSwitchOffTint{142, 142, 142};
   static constexpr engine::Rgb kSwitchOnTint{150, 240, 70};
   static constexpr float kSwitchOffKnobRate = 0.28f;
   static constexpr float kSwitchOnKnobRate = 0.72f;
 
   // Background with the icon on it; pressed, both shrink to 0.9 around the same centre. The
-  // caption (none for an empty text) sits just below the button and keeps its size.
+  // caption (none for an empty text) sits just below the button and keeps its size; one wider
+  // than the button by more than a quarter gets a smaller font, so neighbours in the menu's
+  // bottom row do not run into each other.
   static engine::SpriteButton* createIconScaleBtn(std::string background, std::string icon,
                                                   std::string text);
   // State 0 from iconOn and textOn, state 1 from iconOff and textOff; starts in state 0.
