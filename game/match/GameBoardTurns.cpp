@@ -1,5 +1,4 @@
 #include <array>
-#include <cstdio>
 
 #include "engine/actions/CallBack.h"
 #include "engine/actions/Delay.h"

@@ -28,7 +28,6 @@ class MatchBoard : public GameBoard {
     curPlayerIndex = curIndex;
   }
   void setFinishGameCount(int count) { finishGameCount = count; }
-  void forceState(GameState state) { gameState = state; }
 };
 
 // A board in the running scene, stepped like the match screen steps it: frames of 0.02 s
@@ -129,7 +128,6 @@ class MatchTest : public board_test::BoardTest {
 
   engine::Scene* scene() const { return scene_.get(); }
   MatchBoard* board() const { return board_.get(); }
-  engine::RecordingAudioEngine& audio() { return audio_; }
 
  private:
   engine::RecordingAudioEngine& audio_ = headless_.audio();
