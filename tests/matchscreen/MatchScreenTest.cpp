@@ -22,6 +22,23 @@ TEST_F(MatchScreenTest, TheBoardRunsFromTheTimerAndTheCounterFollowsItsRound) {
   EXPECT_EQ(board()->getGameState(), GS_DEALING);
 }
 
+TEST_F(MatchScreenTest, WithoutABannerTheBoardSitsAtTheMiddleAndNoBannerIsAskedFor) {
+  ASSERT_NE(startMatch(), nullptr);
+  EXPECT_FLOAT_EQ(board()->position().y, 0.52f * 1334);
+  EXPECT_EQ(host.count("setBannerAdVisible(true)"), 0);
+}
+
+TEST_F(MatchScreenTest, AnAllowedBannerIsShownAndLiftsTheBoard) {
+  zelmo::desktop::HostAnswers answers;
+  answers.switches[1] = true;
+  zelmo::desktop::RecordingHost bannerHost(answers);
+  bannerHost.install();
+  ASSERT_NE(startMatch(), nullptr);
+  EXPECT_EQ(bannerHost.count("setBannerAdVisible(true)"), 1);
+  EXPECT_GT(board()->position().y, 0.52f * 1334);
+  EXPECT_LE(board()->position().y, 0.58f * 1334);
+}
+
 TEST_F(MatchScreenTest, PauseStoresTheMatchFromRoundTwoOn) {
   GameData::getInstance()->setInCompleteGame(kRoundFive);
   ASSERT_NE(startMatch(), nullptr);
