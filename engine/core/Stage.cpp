@@ -95,6 +95,10 @@ void Stage::deliver(const QueuedInput& input) {
 void Stage::step(float dt) {
   if (!loopRunning_)
     return;
+  if (restarted_) {
+    restarted_ = false;
+    dt = 0;
+  }
   std::vector<QueuedInput> inputs;
   inputs.swap(queue_);
   for (const QueuedInput& input : inputs)
@@ -131,6 +135,7 @@ void Stage::reset() {
   queue_.clear();
   touches_.clear();
   loopRunning_ = true;
+  restarted_ = false;
   resolution_ = DesignResolution{};
   view_.reset();
   frameInterval_ = 1.0 / 60.0;

@@ -47,7 +47,13 @@ class Stage {
   void setFrameInterval(double seconds) { frameInterval_ = seconds; }
   double frameInterval() const { return frameInterval_; }
   void stopFrameLoop() { loopRunning_ = false; }
-  void startFrameLoop() { loopRunning_ = true; }
+  // The first step after the loop starts again advances time by 0, so timers and actions do
+  // not jump by the time the loop stood still.
+  void startFrameLoop() {
+    if (!loopRunning_)
+      restarted_ = true;
+    loopRunning_ = true;
+  }
   bool isFrameLoopRunning() const { return loopRunning_; }
   void setShowsStats(bool shows) { showsStats_ = shows; }
   bool showsStats() const { return showsStats_; }
@@ -96,6 +102,7 @@ class Stage {
   DesignResolution resolution_;
   double frameInterval_ = 1.0 / 60.0;
   bool loopRunning_ = true;
+  bool restarted_ = false;
   bool showsStats_ = false;
   Handle<Scene> running_;
   Renderer* renderer_ = nullptr;

@@ -98,6 +98,22 @@ TEST_F(StageFlowTest, StoppedFrameLoopStepsNothingAndKeepsInput) {
   EXPECT_EQ(ticks, 1);
 }
 
+// Regression: on a phone the first frame after the return from the background measured the
+// whole time away, so timers and actions jumped by it.
+TEST_F(StageFlowTest, FirstStepAfterTheLoopStartsAgainAdvancesNothing) {
+  Node* node = Node::create();
+  std::vector<float> elapsed;
+  node->schedule("t", [&](float dt) { elapsed.push_back(dt); });
+  Stage::instance().step(0.02f);
+  Stage::instance().stopFrameLoop();
+  Stage::instance().startFrameLoop();
+  Stage::instance().step(30.0f);
+  Stage::instance().step(0.02f);
+  Stage::instance().startFrameLoop();
+  Stage::instance().step(0.02f);
+  EXPECT_EQ(elapsed, (std::vector<float>{0.02f, 0.0f, 0.02f, 0.02f}));
+}
+
 struct ResolutionCase {
   const char* name;
   Size frame;

@@ -173,6 +173,18 @@ TEST_F(PanelFrameworkTest, PanelsLeavingWithTheirSceneRunNoRemoveCallback) {
   EXPECT_EQ(calls, 0);
 }
 
+// The continue question closes itself after its callback has replaced the scene.
+TEST_F(PanelFrameworkTest, RemovingAPanelWhoseSceneHasGoneDetachesItWithoutCallback) {
+  engine::Handle<JournalPanel> panel(show("p"));
+  int calls = 0;
+  panel->setRemoveCallback([&] { ++calls; });
+  Stage::instance().replaceScene(engine::Scene::create());
+  panel->removePanel();
+  EXPECT_EQ(panel->parent(), nullptr);
+  frames(2 * kAnimationFrames);
+  EXPECT_EQ(calls, 0);
+}
+
 // Scenes are replaced from inside panel call-backs; the old scene must outlive the call.
 TEST_F(PanelFrameworkTest, RemoveCallbackMayReplaceTheScene) {
   JournalPanel* panel = show("p");

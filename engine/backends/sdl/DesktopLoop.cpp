@@ -57,6 +57,9 @@ bool DesktopLoop::deliverEvents() {
       continue;
     switch (input->kind) {
       case EngineInput::Kind::Quit:
+        // As on a phone, an application that ends passes through the background first, so it
+        // keeps what must survive.
+        application_.onBackground();
         return false;
       case EngineInput::Kind::Touch:
         stage.queueTouch(input->phase, 0, input->location);

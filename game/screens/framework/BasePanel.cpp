@@ -56,6 +56,11 @@ void BasePanel::removePanel() {
   if (closing)
     return;
   closing = true;
+  if (!isRunning()) {
+    // Its scene has gone (a callback replaced it): the panel goes too, without its callback.
+    removeFromParent();
+    return;
+  }
   if (panelBg == nullptr) {
     // Nothing to shrink; staying would leave an invisible panel swallowing every touch.
     finishClosing();

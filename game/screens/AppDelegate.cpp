@@ -1,0 +1,50 @@
+#include "game/screens/AppDelegate.h"
+
+#include "engine/core/Stage.h"
+#include "engine/core/View.h"
+#include "engine/platform/Log.h"
+#include "game/screens/MenuScene.h"
+#include "game/screens/SplashScene.h"
+#include "game/screens/framework/BaseLayer.h"
+#include "game/services/PlatformHandler.h"
+#include "game/services/QXSoundEngine.h"
+
+engine::ResolutionPolicy AppDelegate::policyFor(engine::Size frame) {
+  const bool wider = frame.height > 0 && frame.width / frame.height >
+                                             designSize.width / designSize.height;
+  return wider ? engine::ResolutionPolicy::FixedHeight : engine::ResolutionPolicy::FixedWidth;
+}
+
+bool AppDelegate::onLaunchFinished() {
+  engine::Stage& stage = engine::Stage::instance();
+  if (stage.view() == nullptr)
+    stage.setView(engine::createView("Zelmo"));
+  stage.setShowsStats(false);
+  stage.setFrameInterval(frameInterval);
+  stage.setDesignResolution(designSize, policyFor(stage.frameSize()));
+  engine::Scene* first = nullptr;
+  if (PlatformHandler::decodeSetting(0))
+    first = SplashScene::create();
+  // Without a splash (or when it cannot be made) the menu comes first.
+  if (first == nullptr)
+    first = MenuScene::create();
+  if (first == nullptr)
+    engine::Log::error("app", "no first scene could be made");
+  else
+    stage.run(first);
+  return true;
+}
+
+void AppDelegate::onBackground() {
+  engine::Stage& stage = engine::Stage::instance();
+  // The system may end the process while it is in the background.
+  if (BaseLayer* layer = BaseLayer::findScreenLayer(stage.runningScene()))
+    layer->onAppBackground();
+  QXSoundEngine::getInstance()->pauseAll();
+  stage.stopFrameLoop();
+}
+
+void AppDelegate::onForeground() {
+  QXSoundEngine::getInstance()->resumeAll();
+  engine::Stage::instance().startFrameLoop();
+}

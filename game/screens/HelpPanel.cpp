@@ -1,0 +1,176 @@
+#include "game/screens/HelpPanel.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Stage.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ButtonMenu.h"
+#include "game/data/GameData.h"
+#include "game/screens/ScreenNames.h"
+#include "game/services/QXButtonUtils.h"
+#include "game/services/QXLabelUtils.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/QXTextManager.h"
+#include "game/services/QXTextureManager.h"
+#include "game/services/ResourceNames.h"
+
+namespace {
+
+constexpr engine::Rgba kWhite{255, 255, 255, 255};
+constexpr engine::Rgba kTitleColor{185, 101, 76, 255};
+
+std::string numbered(const char* pattern, int index) {
+  char name[50];
+  std::snprintf(name, sizeof name, pattern, index);
+  return name;
+}
+
+std::string caption(int page) {
+  return QXTextManager::getInstance()->getStringByName(numbered("help_tips_%d", page));
+}
+
+void playClick() {
+  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+}
+
+}  // namespace
+
+HelpPanel* HelpPanel::create() {
+  return engine::createAutoreleased(new HelpPanel());
+}
+
+HelpPanel::HelpPanel() {
+  QXTextureManager::getInstance()->addTextureByPlistFile(res::sheet::kHelp, res::sheet::kHelpImage);
+  QXTextureManager::getInstance()->addTextureByImgFile(res::image::kPanelBg);
+}
+
+HelpPanel::~HelpPanel() {
+  QXTextureManager::getInstance()->removeTextureByPlistFile(res::sheet::kHelp,
+                                                            res::sheet::kHelpImage);
+  QXTextureManager::getInstance()->removeTextureByImgFile(res::image::kPanelBg);
+}
+
+bool HelpPanel::init() {
+  if (!BasePanel::init())
+    return false;
+  const engine::Size window = engine::Stage::instance().visibleSize();
+  engine::Sprite* body = engine::Sprite::fromFile(res::image::kPanelBg);
+  if (body == nullptr)
+    return true;
+  body->setPosition(0.5f * window.width, 0.5f * window.height);
+  addChild(body);
+  panelBg = body;
+  const engine::Size size = body->contentSize();
+  engine::Sprite* inner = engine::Sprite::fromFrame(res::frame::kHelpInner);
+  if (inner != nullptr) {
+    inner->setPosition(0.5f * size.width, 0.46f * size.height);
+    body->addChild(inner);
+  }
+  const std::string title = QXTextManager::getInstance()->getStringByName("title_help");
+  if (engine::Label* label = QXLabelUtils::createLabelWithSizeColorAndOutline(
+          title, 60, kTitleColor, 4, kWhite, "")) {
+    label->setPosition(0.5f * size.width, 0.92f * size.height);
+    body->addChild(label, 2);
+  }
+  tipsLabel = QXLabelUtils::createLabelWithFontSizeAndColor(caption(0), 30, kWhite, "");
+  if (tipsLabel != nullptr) {
+    tipsLabel->setName(screen_names::kCaption);
+    tipsLabel->setAnchorPoint({0, 1});
+    tipsLabel->setLineWidth(0.76f * size.width);
+    tipsLabel->setPosition(0.12f * size.width, 0.82f * size.height);
+    body->addChild(tipsLabel, 3);
+  }
+  if (inner != nullptr)
+    addPages(body, inner);
+  addButtons(body);
+  return true;
+}
+
+void HelpPanel::addPages(engine::Node* body, engine::Node* inner) {
+  const engine::Size innerSize = inner->contentSize();
+  const engine::Size bodySize = body->contentSize();
+  pageView = engine::HorizontalPager::create({0.98f * innerSize.width, innerSize.height});
+  if (pageView == nullptr)
+    return;
+  pageView->setName(screen_names::kPages);
+  pageView->setPosition(0.5f * bodySize.width - 0.49f * innerSize.width,
+                        0.46f * bodySize.height - 0.5f * innerSize.height);
+  body->addChild(pageView, 0);
+  const engine::Size pageSize = pageView->contentSize();
+  for (int i = 0; i < pageCount; ++i) {
+    engine::Node* page = engine::Node::create();
+    page->setContentSize(pageSize);
+    if (engine::Sprite* picture = engine::Sprite::fromFrame(numbered("help_%d.png", i))) {
+      picture->setPosition(0.5f * pageSize.width, 0.5f * pageSize.height);
+      page->addChild(picture);
+    }
+    pageView->addPage(page);
+  }
+  pageView->setTurnListener(
+      [this](engine::HorizontalPager* sender, int page) { onPageChanged(sender, page); });
+  pageView->setCurrentPage(0);
+}
+
+void HelpPanel::addButtons(engine::Node* body) {
+  const engine::Size size = body->contentSize();
+  engine::ButtonMenu* menu = engine::ButtonMenu::create();
+  body->addChild(menu, 2);
+  struct Entry {
+    const char* frame;
+    const char* name;
+    engine::Vec2 at;
+    void (HelpPanel::*handler)(engine::Node*);
+  };
+  const Entry entries[] = {
+      {res::frame::kBtnClose, screen_names::kClose, {0.94f, 0.94f}, &HelpPanel::onClose},
+      {res::frame::kHelpArrowLeft, screen_names::kLeft, {-0.01f, 0.46f}, &HelpPanel::onLeft},
+      {res::frame::kHelpArrowRight, screen_names::kRight, {1.01f, 0.46f}, &HelpPanel::onRight},
+  };
+  for (const Entry& entry : entries) {
+    engine::MenuButton* button = QXButtonUtils::createScaleBtn(entry.frame, "");
+    if (button == nullptr)
+      continue;
+    button->setName(entry.name);
+    button->setPosition(entry.at.x * size.width, entry.at.y * size.height);
+    button->setCallback(whileOpen(
+        [this, handler = entry.handler](engine::Node* sender) { (this->*handler)(sender); }));
+    menu->addChild(button);
+  }
+}
+
+void HelpPanel::onPageChanged(engine::Node* /*sender*/, int /*event*/) {
+  if (tipsLabel != nullptr && pageView != nullptr)
+    tipsLabel->setString(caption(pageView->currentPage()));
+}
+
+void HelpPanel::onLeft(engine::Node* /*sender*/) {
+  playClick();
+  if (pageView != nullptr && pageView->currentPage() >= 1)
+    pageView->scrollToPage(pageView->currentPage() - 1);
+}
+
+void HelpPanel::onRight(engine::Node* /*sender*/) {
+  playClick();
+  if (pageView == nullptr)
+    return;
+  const int next = pageView->currentPage() < 0 ? 1 : pageView->currentPage() + 1;
+  if (next < static_cast<int>(pageView->pageCount()))
+    pageView->scrollToPage(next);
+}
+
+void HelpPanel::onClose(engine::Node* /*sender*/) {
+  if (isClosing())
+    return;
+  playClick();
+  GameData* data = GameData::getInstance();
+  if (!data->getIsGuided()) {
+    data->setIsGuided(true);
+    data->saveData();
+  }
+  removePanel();
+}
+
+void HelpPanel::onKeyBackHandle() {
+  onClose(nullptr);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/Label.h"
+#include "engine/ui/HorizontalPager.h"
+#include "game/screens/framework/BasePanel.h"
+
+// The rules: four picture pages, swiped or stepped with the arrows, with a caption that follows
+// the page. The first close marks the rules as seen.
+class HelpPanel : public BasePanel {
+ public:
+  static constexpr int pageCount = 4;
+
+  static HelpPanel* create();
+  bool init() override;
+
+  void onPageChanged(engine::Node* sender, int event);
+  void onLeft(engine::Node* sender);
+  void onRight(engine::Node* sender);
+  void onClose(engine::Node* sender);
+  void onKeyBackHandle() override;
+
+  engine::HorizontalPager* getPageView() const { return pageView; }
+  engine::Label* getTipsLabel() const { return tipsLabel; }
+
+ protected:
+  HelpPanel();
+  ~HelpPanel() override;
+
+ private:
+  void addPages(engine::Node* body, engine::Node* inner);
+  void addButtons(engine::Node* body);
+
+  engine::HorizontalPager* pageView = nullptr;  // non-owning: a child of the body
+  engine::Label* tipsLabel = nullptr;           // non-owning: a child of the body
+};

@@ -1,0 +1,202 @@
+#include "game/screens/MenuLayer.h"
+
+#include <vector>
+
+#include "engine/core/Stage.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ButtonMenu.h"
+#include "engine/ui/ToggleButton.h"
+#include "game/data/GameData.h"
+#include "game/match/GameScene.h"
+#include "game/screens/ConfirmPanel.h"
+#include "game/screens/GameLogic.h"
+#include "game/screens/HelpPanel.h"
+#include "game/screens/ScreenNames.h"
+#include "game/screens/SettingPanel.h"
+#include "game/screens/framework/BasePanel.h"
+#include "game/services/PlatformHandler.h"
+#include "game/services/QXButtonUtils.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/QXTextManager.h"
+#include "game/services/ResourceNames.h"
+
+namespace {
+
+void playClick() {
+  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+}
+
+std::string text(const char* key) {
+  return QXTextManager::getInstance()->getStringByName(key);
+}
+
+}  // namespace
+
+MenuLayer* MenuLayer::create() {
+  return engine::createAutoreleased(new MenuLayer());
+}
+
+MenuLayer::MenuLayer() {
+  listenKeyBack = true;
+}
+
+bool MenuLayer::init() {
+  if (!BaseLayer::init())
+    return false;
+  const engine::Size window = engine::Stage::instance().visibleSize();
+  if (engine::Sprite* background = engine::Sprite::fromFile(res::image::kMenuBg)) {
+    const engine::Size size = background->contentSize();
+    if (size.width > 0 && size.height > 0 &&
+        window.height / size.height > window.width / size.width)
+      background->setScale(window.height / size.height);
+    background->setPosition(0.5f * window.width, 0.5f * window.height);
+    addChild(background);
+  }
+  engine::ButtonMenu* menu = engine::ButtonMenu::create();
+  addChild(menu);
+  if (engine::MenuButton* play = QXButtonUtils::createScaleBtn(res::frame::kBtnPlay, "")) {
+    play->setName(screen_names::kPlay);
+    play->setCallback([this](engine::MenuButton* sender) { onStart(sender); });
+    play->setPosition(0.5f * window.width, 0.56f * window.height);
+    menu->addChild(play);
+  }
+  initBottomBtns();
+  GameData::getInstance();
+  return true;
+}
+
+void MenuLayer::initBottomBtns() {
+  struct Entry {
+    bool shown;
+    const char* icon;
+    const char* key;
+    const char* name;
+    void (MenuLayer::*handler)(engine::Node*);
+  };
+  const Entry entries[] = {
+      {PlatformHandler::decodeSetting(4), res::frame::kIconRate, "str_rate", screen_names::kRate,
+       &MenuLayer::onRate},
+      {true, res::frame::kIconHelp, "str_help", screen_names::kHelp, &MenuLayer::onHelp},
+      {PlatformHandler::decodeSetting(2), res::frame::kIconPerson, "str_about",
+       screen_names::kAbout, &MenuLayer::onAbout},
+      {PlatformHandler::decodeSetting(3), res::frame::kIconMore, "str_more", screen_names::kMore,
+       &MenuLayer::onMore},
+  };
+  std::vector<engine::MenuButton*> buttons;
+  for (const Entry& entry : entries) {
+    if (!entry.shown)
+      continue;
+    engine::MenuButton* button =
+        GameLogic::createIconScaleBtn(res::frame::kIconBtnBg, entry.icon, text(entry.key));
+    if (button == nullptr)
+      continue;
+    button->setName(entry.name);
+    button->setCallback(
+        [this, handler = entry.handler](engine::MenuButton* sender) { (this->*handler)(sender); });
+    buttons.push_back(button);
+  }
+  engine::ToggleButton* sound =
+      GameLogic::createSoundBtn(res::frame::kIconBtnBg, res::frame::kIconSoundOn,
+                                res::frame::kIconSoundOff, text("str_sound_on"),
+                                text("str_sound_off"));
+  if (sound != nullptr) {
+    sound->setName(screen_names::kSound);
+    sound->setCallback([this](engine::MenuButton* sender) { onSound(sender); });
+    sound->setSelectedIndex(QXSoundEngine::getInstance()->isSoundEnable() ? 0 : 1);
+    buttons.insert(buttons.begin(), sound);
+  }
+  if (buttons.empty())
+    return;
+  const engine::Size window = engine::Stage::instance().visibleSize();
+  const engine::Size button = buttons.front()->contentSize();
+  const auto count = static_cast<float>(buttons.size());
+  engine::ButtonMenu* row = engine::ButtonMenu::create();
+  row->setName(screen_names::kBottomRow);
+  for (engine::MenuButton* each : buttons)
+    row->addChild(each);
+  row->setPosition(0.5f * window.width, 0.8f * button.height);
+  addChild(row);
+  row->arrangeInRow((window.width - count * button.width) / (count + 1));
+}
+
+void MenuLayer::onLayerKeyBack() {
+  BaseLayer::onLayerKeyBack();
+  PlatformHandler::showExitView();
+}
+
+void MenuLayer::onStart(engine::Node* /*sender*/) {
+  if (BasePanel::isPanelShown())
+    return;
+  playClick();
+  if (!GameData::getInstance()->isExistIncompleteGame()) {
+    openSettingPanel();
+    return;
+  }
+  askToContinue();
+}
+
+void MenuLayer::askToContinue() {
+  ConfirmPanel* dialog = ConfirmPanel::create("str_continue", "str_renew");
+  if (dialog == nullptr) {
+    // The stored match stays; the next tap asks again.
+    engine::Log::error("menu", "the continue question could not be made");
+    return;
+  }
+  dialog->setMessage(text("str_continue_game"));
+  dialog->setConfirmCallback([] {
+    GameScene* match = GameScene::create();
+    if (match == nullptr) {
+      engine::Log::error("menu", "the match could not be made; the stored one stays");
+      return;
+    }
+    engine::Stage::instance().replaceScene(match);
+  });
+  dialog->setCancelCallback([] {
+    GameData::getInstance()->cleanIncompleteGame();
+    openSettingPanel();
+  });
+  dialog->showPanel();
+}
+
+void MenuLayer::openSettingPanel() {
+  SettingPanel* panel = SettingPanel::create();
+  if (panel == nullptr) {
+    engine::Log::error("menu", "the player setup could not be made");
+    return;
+  }
+  panel->showPanel();
+}
+
+void MenuLayer::onRate(engine::Node* /*sender*/) {
+  playClick();
+  PlatformHandler::rateGame();
+}
+
+void MenuLayer::onHelp(engine::Node* /*sender*/) {
+  if (BasePanel::isPanelShown())
+    return;
+  playClick();
+  HelpPanel* panel = HelpPanel::create();
+  if (panel == nullptr) {
+    engine::Log::error("menu", "the help could not be made");
+    return;
+  }
+  panel->showPanel();
+}
+
+void MenuLayer::onAbout(engine::Node* /*sender*/) {
+  playClick();
+  PlatformHandler::showAbout();
+}
+
+void MenuLayer::onMore(engine::Node* /*sender*/) {
+  playClick();
+  PlatformHandler::showMoreGame();
+}
+
+void MenuLayer::onSound(engine::Node* sender) {
+  playClick();
+  const auto* toggle = dynamic_cast<const engine::ToggleButton*>(sender);
+  QXSoundEngine::getInstance()->setSoundEnable(toggle == nullptr || toggle->selectedIndex() != 1);
+}

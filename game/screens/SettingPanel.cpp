@@ -1,0 +1,292 @@
+#include "game/screens/SettingPanel.h"
+
+#include <string>
+
+#include "engine/core/Stage.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ButtonMenu.h"
+#include "game/board/BoardDefs.h"
+#include "game/data/GameData.h"
+#include "game/match/GameScene.h"
+#include "game/screens/ScreenNames.h"
+#include "game/services/QXButtonUtils.h"
+#include "game/services/QXLabelUtils.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/QXTextManager.h"
+#include "game/services/QXTextureManager.h"
+#include "game/services/QXToastManager.h"
+#include "game/services/ResourceNames.h"
+
+namespace {
+
+constexpr engine::Rgba kWhite{255, 255, 255, 255};
+constexpr engine::Rgba kTitleColor{185, 101, 76, 255};
+constexpr engine::Rgba kButtonOutline{178, 31, 199, 255};
+constexpr engine::Rgba kNoneOutline{166, 166, 166, 255};
+constexpr engine::Rgba kSwitchText{251, 255, 152, 255};
+constexpr engine::Rgba kSwitchOutline{239, 78, 0, 255};
+constexpr float kToastSeconds = 4.0f;
+
+constexpr engine::Rgba kSeatColours[res::kSeatCount] = {
+    {255, 64, 65, 255}, {255, 168, 0, 255},  {255, 102, 0, 255},
+    {45, 178, 17, 255}, {165, 77, 255, 255}, {0, 150, 255, 255},
+};
+// Where each seat's toggle sits on the seat grid, as fractions of its size from its lower left.
+constexpr engine::Vec2 kSeatPlaces[res::kSeatCount] = {
+    {0.50f, 0.16f}, {0.83f, 0.33f}, {0.83f, 0.73f}, {0.50f, 0.88f}, {0.17f, 0.73f}, {0.17f, 0.33f},
+};
+
+std::string text(const char* key) {
+  return QXTextManager::getInstance()->getStringByName(key);
+}
+
+void playSound(const char* file) {
+  QXSoundEngine::getInstance()->playEffect(file);
+}
+
+// An avatar button with its caption across its lower part.
+engine::MenuButton* seatButton(const char* frame, const std::string& caption,
+                               engine::Rgba outline) {
+  engine::MenuButton* button = QXButtonUtils::createScaleBtn(frame, "");
+  if (button == nullptr)
+    return nullptr;
+  const engine::Size size = button->contentSize();
+  if (engine::Label* label = QXLabelUtils::createLabelWithSizeColorAndOutline(
+          caption, 0.3f * size.width, kWhite, 4, outline, "")) {
+    label->setPosition(0.5f * size.width, 0.1f * size.height);
+    button->addChild(label);
+  }
+  return button;
+}
+
+}  // namespace
+
+SettingPanel* SettingPanel::create() {
+  return engine::createAutoreleased(new SettingPanel());
+}
+
+SettingPanel::SettingPanel() {
+  QXTextureManager* textures = QXTextureManager::getInstance();
+  textures->addTextureByPlistFile(res::sheet::kSetting, res::sheet::kSettingImage);
+  textures->addTextureByImgFile(res::image::kPanelBg);
+  textures->addTextureByImgFile(res::image::kPanelInnerBg);
+}
+
+SettingPanel::~SettingPanel() {
+  QXTextureManager* textures = QXTextureManager::getInstance();
+  textures->removeTextureByPlistFile(res::sheet::kSetting, res::sheet::kSettingImage);
+  textures->removeTextureByImgFile(res::image::kPanelBg);
+  textures->removeTextureByImgFile(res::image::kPanelInnerBg);
+  playerToggles.clear();
+}
+
+int SettingPanel::stateForPlayerType(int type) {
+  if (type == PT_HUMAN)
+    return stateHuman;
+  if (type == PT_COMPUTER)
+    return stateComputer;
+  return stateNone;
+}
+
+int SettingPanel::playerTypeForState(int state) {
+  if (state == stateHuman)
+    return PT_HUMAN;
+  if (state == stateComputer)
+    return PT_COMPUTER;
+  return PT_NONE;
+}
+
+bool SettingPanel::init() {
+  if (!BasePanel::init())
+    return false;
+  const engine::Size window = engine::Stage::instance().visibleSize();
+  engine::Sprite* body = engine::Sprite::fromFile(res::image::kPanelBg);
+  if (body == nullptr)
+    return true;
+  body->setPosition(0.5f * window.width, 0.5f * window.height);
+  addChild(body);
+  panelBg = body;
+  const engine::Size size = body->contentSize();
+  engine::Sprite* inner = engine::Sprite::fromFile(res::image::kPanelInnerBg);
+  if (inner != nullptr) {
+    inner->setPosition(0.5f * size.width, 0.525f * size.height);
+    body->addChild(inner);
+  }
+  if (engine::Label* title = QXLabelUtils::createLabelWithSizeColorAndOutline(
+          text("title_setting"), 0.09f * size.width, kTitleColor, 4, kWhite, "")) {
+    title->setPosition(0.5f * size.width, 0.93f * size.height);
+    body->addChild(title);
+  }
+  engine::ButtonMenu* menu = engine::ButtonMenu::create();
+  body->addChild(menu);
+  if (engine::MenuButton* close = QXButtonUtils::createScaleBtn(res::frame::kBtnClose, "")) {
+    close->setName(screen_names::kClose);
+    close->setPosition(0.92f * size.width, 0.95f * size.height);
+    close->setCallback(whileOpen([this](engine::Node* sender) { onClose(sender); }));
+    menu->addChild(close);
+  }
+  if (engine::MenuButton* ok = QXButtonUtils::createScaleBtnWithLabel(
+          res::frame::kBtnCommon, text("str_ok"), 38, kWhite, 2, kButtonOutline, {0.5f, 0.5f})) {
+    ok->setName(screen_names::kOk);
+    ok->setPosition(0.5f * size.width, 0.1f * size.height);
+    ok->setCallback(whileOpen([this](engine::Node* sender) { onOk(sender); }));
+    menu->addChild(ok);
+  }
+  if (inner == nullptr)
+    return true;
+  const engine::Size innerSize = inner->contentSize();
+  if (engine::Label* hint = QXLabelUtils::createLabelWithFontSizeAndColor(
+          text("setting_tips"), 0.05f * size.width, kWhite, "")) {
+    hint->setAnchorPoint({0, 0.5f});
+    hint->setPosition(0.03f * innerSize.width, 0.94f * innerSize.height);
+    inner->addChild(hint);
+  }
+  if (engine::Sprite* grid = engine::Sprite::fromFrame(res::frame::kSettingGrid)) {
+    grid->setPosition(0.5f * innerSize.width, 0.55f * innerSize.height);
+    inner->addChild(grid);
+    const engine::Vec2 centre = body->toLocal(inner->toWorld(grid->position()));
+    addSeatToggles(menu, centre, grid->contentSize());
+  }
+  addSwitches(inner);
+  return true;
+}
+
+void SettingPanel::addSeatToggles(engine::Node* menu, engine::Vec2 gridCentre,
+                                  engine::Size gridSize) {
+  const std::string human = text("str_player");
+  const std::string computer = text("str_ai");
+  const std::string none = text("str_none");
+  GameData* data = GameData::getInstance();
+  for (int seat = 0; seat < res::kSeatCount; ++seat) {
+    engine::MenuButton* states[] = {
+        seatButton(res::frame::kHumanAvatar[seat], human, kSeatColours[seat]),
+        seatButton(res::frame::kComputerAvatar[seat], computer, kSeatColours[seat]),
+        seatButton(res::frame::kPlayerNone, none, kNoneOutline),
+    };
+    engine::ToggleButton* toggle =
+        states[0] && states[1] && states[2]
+            ? engine::ToggleButton::create({states[0], states[1], states[2]})
+            : nullptr;
+    if (toggle == nullptr) {
+      engine::Log::error("setting", "seat %d has no toggle; its pictures are missing", seat);
+      continue;
+    }
+    toggle->setTag(seat);
+    toggle->setName(screen_names::kSeatPrefix + std::to_string(seat));
+    toggle->setCallback(whileOpen([this](engine::Node* sender) { onChoosePlayer(sender); }));
+    const engine::Vec2 place = kSeatPlaces[seat];
+    toggle->setPosition(gridCentre.x - 0.5f * gridSize.width + place.x * gridSize.width,
+                        gridCentre.y - 0.5f * gridSize.height + place.y * gridSize.height);
+    menu->addChild(toggle);
+    toggle->setSelectedIndex(stateForPlayerType(data->getPlayerType(seat)));
+    playerToggles.pushBack(toggle);
+  }
+}
+
+void SettingPanel::addSwitches(engine::Node* inner) {
+  const engine::Size size = inner->contentSize();
+  GameData* data = GameData::getInstance();
+  struct Switch {
+    const char* key;
+    const char* name;
+    float x;
+    bool selected;
+    void (SettingPanel::*handler)(engine::Node*, engine::TickBoxEvent);
+  };
+  const Switch switches[] = {
+      {"str_jump_tips", screen_names::kCheckTips, 0.3f, data->getAllowTips(),
+       &SettingPanel::onCheckTips},
+      {"str_track_tips", screen_names::kCheckTrack, 0.7f, data->getAllowTrack(),
+       &SettingPanel::onCheckTrack},
+  };
+  const engine::TickBoxImages images{res::frame::kIconCheckBg, res::frame::kIconCheckBg,
+                                     res::frame::kIconCheck, res::frame::kIconCheck,
+                                     res::frame::kIconCheck};
+  for (const Switch& each : switches) {
+    if (engine::Label* caption = QXLabelUtils::createLabelWithSizeColorAndOutline(
+            text(each.key), 34, kSwitchText, 2, kSwitchOutline, "")) {
+      caption->setPosition(each.x * size.width, 0.15f * size.height);
+      inner->addChild(caption);
+    }
+    engine::TickBox* box = engine::TickBox::create(images);
+    if (box == nullptr)
+      continue;
+    box->setName(each.name);
+    box->setPosition(each.x * size.width, 0.05f * size.height);
+    box->setSelected(each.selected);
+    box->setListener([this, handler = each.handler](engine::TickBox* sender,
+                                                    engine::TickBoxEvent event) {
+      if (!isClosing())
+        (this->*handler)(sender, event);
+    });
+    inner->addChild(box);
+  }
+}
+
+int SettingPanel::countPlayingSeats() const {
+  int playing = 0;
+  for (const engine::ToggleButton* toggle : playerToggles) {
+    if (toggle->selectedIndex() != stateNone)
+      ++playing;
+  }
+  return playing;
+}
+
+void SettingPanel::onChoosePlayer(engine::Node* sender) {
+  auto* toggle = dynamic_cast<engine::ToggleButton*>(sender);
+  if (toggle == nullptr)
+    return;
+  if (toggle->selectedIndex() == stateHuman || countPlayingSeats() >= 2) {
+    playSound(res::sound::kButton);
+    return;
+  }
+  playSound(res::sound::kAlert);
+  QXToastManager::showToast(text("least_two_player"), kToastSeconds);
+  toggle->setSelectedIndex(stateComputer);
+}
+
+void SettingPanel::onOk(engine::Node* /*sender*/) {
+  if (countPlayingSeats() < 2) {
+    QXToastManager::showToastWithPlist("least_two_player", kToastSeconds);
+    playSound(res::sound::kAlert);
+    return;
+  }
+  playSound(res::sound::kButton);
+  GameData* data = GameData::getInstance();
+  for (const engine::ToggleButton* toggle : playerToggles)
+    data->setPlayerType(toggle->tag(), playerTypeForState(toggle->selectedIndex()));
+  data->saveData();
+  GameScene* match = GameScene::create();
+  if (match == nullptr) {
+    engine::Log::error("setting", "the match could not be made");
+    return;
+  }
+  engine::Stage::instance().replaceScene(match);
+}
+
+void SettingPanel::onClose(engine::Node* /*sender*/) {
+  if (isClosing())
+    return;
+  playSound(res::sound::kButton);
+  removePanel();
+}
+
+void SettingPanel::onCheckTips(engine::Node* /*sender*/, engine::TickBoxEvent event) {
+  playSound(res::sound::kButton);
+  GameData* data = GameData::getInstance();
+  data->setAllowTips(event == engine::TickBoxEvent::Selected);
+  data->saveData();
+}
+
+void SettingPanel::onCheckTrack(engine::Node* /*sender*/, engine::TickBoxEvent event) {
+  playSound(res::sound::kButton);
+  GameData* data = GameData::getInstance();
+  data->setAllowTrack(event == engine::TickBoxEvent::Selected);
+  data->saveData();
+}
+
+void SettingPanel::onKeyBackHandle() {
+  onClose(nullptr);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/RefList.h"
+#include "engine/ui/TickBox.h"
+#include "engine/ui/ToggleButton.h"
+#include "game/screens/framework/BasePanel.h"
+
+// The player setup before a new match: six seat toggles (human, computer, empty), never fewer
+// than two playing seats, and the hint and track switches. OK stores the seats and starts the
+// match; close and the back key drop the seat changes (the switches are stored at once).
+class SettingPanel : public BasePanel {
+ public:
+  // Toggle states.
+  static constexpr int stateHuman = 0;
+  static constexpr int stateComputer = 1;
+  static constexpr int stateNone = 2;
+
+  static SettingPanel* create();
+  bool init() override;
+
+  void onChoosePlayer(engine::Node* sender);
+  void onOk(engine::Node* sender);
+  void onClose(engine::Node* sender);
+  void onCheckTips(engine::Node* sender, engine::TickBoxEvent event);
+  void onCheckTrack(engine::Node* sender, engine::TickBoxEvent event);
+  void onKeyBackHandle() override;
+
+  const engine::RefList<engine::ToggleButton>& getPlayerToggles() const { return playerToggles; }
+  // The toggle state that shows a stored player type; an unknown type shows an empty seat.
+  static int stateForPlayerType(int type);
+  static int playerTypeForState(int state);
+
+ protected:
+  SettingPanel();
+  ~SettingPanel() override;
+
+ private:
+  void addSeatToggles(engine::Node* menu, engine::Vec2 gridCentre, engine::Size gridSize);
+  void addSwitches(engine::Node* inner);
+  int countPlayingSeats() const;
+
+  engine::RefList<engine::ToggleButton> playerToggles;
+};
