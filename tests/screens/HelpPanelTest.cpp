@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Stage.h"
+#include "engine/render/Label.h"
+#include "engine/ui/HorizontalPager.h"
+#include "game/data/GameData.h"
+#include "game/screens/HelpPanel.h"
+#include "game/screens/ScreenNames.h"
+#include "game/services/QXTextManager.h"
+#include "game/services/ResourceNames.h"
+#include "tests/screens/ScreenFixture.h"
+
+namespace screenstest {
+namespace {
+
+using engine::Stage;
+namespace names = screen_names;
+
+// A scroll takes 0.3 s.
+constexpr double kScroll = 0.4;
+
+class HelpPanelTest : public ScreenTest {
+ protected:
+  engine::Handle<HelpPanel> panel;
+
+  void TearDown() override {
+    panel.reset();
+    ScreenTest::TearDown();
+  }
+  void openPanel() {
+    runEmptyScene();
+    panel = HelpPanel::create();
+    ASSERT_NE(panel.get(), nullptr);
+    ASSERT_TRUE(panel->showPanel());
+    seconds(0.2);
+    clearSounds();
+  }
+  int page() const { return panel->getPageView()->currentPage(); }
+  std::string caption() const { return panel->getTipsLabel()->string(); }
+  static std::string captionOf(int page) {
+    return QXTextManager::getInstance()->getStringByName("help_tips_" + std::to_string(page));
+  }
+  void press(const char* button) {
+    tap(findNamed(panel.get(), button));
+    seconds(kScroll);
+  }
+};
+
+TEST_F(HelpPanelTest, OpensOnTheFirstPageWithItsCaption) {
+  openPanel();
+  EXPECT_EQ(page(), 0);
+  EXPECT_EQ(panel->getPageView()->pageCount(), 4u);
+  EXPECT_EQ(caption(), captionOf(0));
+  EXPECT_FALSE(caption().empty());
+}
+
+TEST_F(HelpPanelTest, ArrowsStepThroughThePagesAndStopAtTheEnds) {
+  openPanel();
+  press(names::kLeft);
+  EXPECT_EQ(page(), 0);
+  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kButton}));
+  for (int expected = 1; expected <= 3; ++expected) {
+    press(names::kRight);
+    EXPECT_EQ(page(), expected);
+    EXPECT_EQ(caption(), captionOf(expected));
+  }
+  clearSounds();
+  press(names::kRight);
+  EXPECT_EQ(page(), 3);
+  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kButton}));
+  press(names::kLeft);
+  EXPECT_EQ(page(), 2);
+  EXPECT_EQ(caption(), captionOf(2));
+}
+
+TEST_F(HelpPanelTest, SwipingTurnsThePageAndTheCaption) {
+  openPanel();
+  const engine::Rect view = worldBox(panel->getPageView());
+  const engine::Vec2 from{view.maxX() - 20, view.minY() + 0.5f * view.size.height};
+  const engine::Vec2 to{view.minX() + 20, from.y};
+  for (int turn = 0; turn < 2; ++turn) {
+    down(from);
+    for (int i = 1; i <= 8; ++i) {
+      Stage::instance().queueTouch(engine::TouchPhase::Moved, 0, from + (to - from) * (i / 8.0f));
+      frames(1);
+    }
+    up(to);
+    seconds(kScroll);
+  }
+  EXPECT_EQ(page(), 2);
+  EXPECT_EQ(caption(), captionOf(2));
+}
+
+TEST_F(HelpPanelTest, TheFirstCloseMarksTheRulesAsSeenAndLaterClosesStoreNothing) {
+  openPanel();
+  EXPECT_FALSE(GameData::getInstance()->getIsGuided());
+  press(names::kClose);
+  EXPECT_TRUE(GameData::getInstance()->getIsGuided());
+  EXPECT_TRUE(store->getBool("isHaveSaveData", false));
+  // A later close must not save: what the store holds then stays as it is.
+  store->setBool("isHaveSaveData", false);
+  openPanel();
+  back();
+  seconds(0.2);
+  EXPECT_FALSE(store->getBool("isHaveSaveData", true));
+  EXPECT_EQ(panel->parent(), nullptr);
+}
+
+TEST_F(HelpPanelTest, BackKeyAlsoMarksTheRulesAsSeen) {
+  openPanel();
+  back();
+  EXPECT_TRUE(GameData::getInstance()->getIsGuided());
+}
+
+TEST_F(HelpPanelTest, ArrowsSitJustOutsideTheBodyLevelWithThePictures) {
+  openPanel();
+  const engine::Rect body = worldBox(panel->getPanelBg());
+  const engine::Vec2 left = worldCentre(findNamed(panel.get(), names::kLeft));
+  const engine::Vec2 right = worldCentre(findNamed(panel.get(), names::kRight));
+  EXPECT_LT(left.x, body.minX());
+  EXPECT_GT(right.x, body.maxX());
+  EXPECT_NEAR(left.y, body.minY() + 0.46f * body.size.height, 0.5f);
+}
+
+}  // namespace
+}  // namespace screenstest

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Stage.h"
+#include "engine/ui/ButtonMenu.h"
+#include "engine/ui/ToggleButton.h"
+#include "game/data/GameData.h"
+#include "game/match/GameScene.h"
+#include "game/screens/ConfirmPanel.h"
+#include "game/screens/HelpPanel.h"
+#include "game/screens/MenuScene.h"
+#include "game/screens/ScreenNames.h"
+#include "game/screens/SettingPanel.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/QXTextManager.h"
+#include "game/services/ResourceNames.h"
+#include "tests/screens/ScreenFixture.h"
+
+namespace screenstest {
+namespace {
+
+using engine::Stage;
+namespace names = screen_names;
+
+// A board state string is not needed to be offered the stored match.
+constexpr const char* kStoredMatch = "stored";
+
+class MenuLayerTest : public ScreenTest {
+ protected:
+  void openMenu() {
+    Stage::instance().run(MenuScene::create());
+    ASSERT_NE(scene(), nullptr);
+    clearSounds();
+  }
+  engine::Node* named(const char* name) const { return findNamed(scene(), name); }
+  std::vector<std::string> bottomRow() const {
+    std::vector<std::string> row;
+    for (engine::Node* button : named(names::kBottomRow)->children())
+      row.push_back(button->name());
+    return row;
+  }
+  template <class T>
+  std::vector<T*> panels() const {
+    std::vector<T*> found;
+    for (engine::Node* child : scene()->children())
+      if (auto* panel = dynamic_cast<T*>(child))
+        found.push_back(panel);
+    return found;
+  }
+  void storeMatch() {
+    GameData::getInstance()->setInCompleteGame(kStoredMatch);
+  }
+  static std::string text(const char* key) {
+    return QXTextManager::getInstance()->getStringByName(key);
+  }
+};
+
+TEST_F(MenuLayerTest, WithoutHostButtonsTheRowHoldsSoundAndHelpWithThreeEqualGaps) {
+  openMenu();
+  ASSERT_EQ(bottomRow(), (std::vector<std::string>{names::kSound, names::kHelp}));
+  const engine::Rect sound = worldBox(named(names::kSound));
+  const engine::Rect help = worldBox(named(names::kHelp));
+  const float width = Stage::instance().visibleSize().width;
+  EXPECT_NEAR(sound.minX(), help.minX() - sound.maxX(), 0.5f);
+  EXPECT_NEAR(width - help.maxX(), sound.minX(), 0.5f);
+  EXPECT_NEAR(worldCentre(named(names::kSound)).y, 0.8f * sound.size.height, 0.5f);
+}
+
+TEST_F(MenuLayerTest, WithEveryHostButtonTheRowHoldsFiveInOrder) {
+  useHost(hostWithSwitches(true));
+  openMenu();
+  EXPECT_EQ(bottomRow(), (std::vector<std::string>{names::kSound, names::kRate, names::kHelp,
+                                                   names::kAbout, names::kMore}));
+}
+
+TEST_F(MenuLayerTest, PlayButtonSitsAboveTheMiddle) {
+  openMenu();
+  const engine::Vec2 play = worldCentre(named(names::kPlay));
+  EXPECT_NEAR(play.x, 375, 0.5f);
+  EXPECT_NEAR(play.y, 0.56f * 1334, 0.5f);
+}
+
+TEST_F(MenuLayerTest, SoundToggleShowsTheStoredSwitchAndChangesIt) {
+  QXSoundEngine::getInstance()->setSoundEnable(false);
+  openMenu();
+  auto* sound = dynamic_cast<engine::ToggleButton*>(named(names::kSound));
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->selectedIndex(), 1);
+  tap(sound);
+  EXPECT_EQ(sound->selectedIndex(), 0);
+  EXPECT_TRUE(QXSoundEngine::getInstance()->isSoundEnable());
+  tap(sound);
+  EXPECT_FALSE(QXSoundEngine::getInstance()->isSoundEnable());
+}
+
+TEST_F(MenuLayerTest, HostButtonsClickAndAskTheHost) {
+  useHost(hostWithSwitches(true));
+  openMenu();
+  for (const auto& [button, call] : {std::pair{names::kRate, "rateGame"},
+                                     std::pair{names::kAbout, "showAbout"},
+                                     std::pair{names::kMore, "showMoreGame"}}) {
+    host->clearCalls();
+    clearSounds();
+    tap(named(button));
+    EXPECT_EQ(host->count(call), 1) << button;
+    EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kButton})) << button;
+  }
+}
+
+TEST_F(MenuLayerTest, BackKeyWithoutPanelAsksTheHostForItsExitDialogSilently) {
+  openMenu();
+  back();
+  EXPECT_EQ(host->count("showExitView"), 1);
+  EXPECT_TRUE(sounds().empty());
+}
+
+TEST_F(MenuLayerTest, PlayWithoutStoredMatchOpensTheSetup) {
+  openMenu();
+  tap(named(names::kPlay));
+  EXPECT_EQ(panels<SettingPanel>().size(), 1u);
+  EXPECT_TRUE(panels<ConfirmPanel>().empty());
+  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kButton}));
+}
+
+TEST_F(MenuLayerTest, PlayWithStoredMatchAsksToContinueIt) {
+  storeMatch();
+  openMenu();
+  tap(named(names::kPlay));
+  ASSERT_EQ(panels<ConfirmPanel>().size(), 1u);
+  EXPECT_EQ(panels<ConfirmPanel>()[0]->getMessageLabel()->string(), text("str_continue_game"));
+  EXPECT_TRUE(panels<SettingPanel>().empty());
+}
+
+TEST_F(MenuLayerTest, ContinuingTheStoredMatchStartsTheMatch) {
+  storeMatch();
+  openMenu();
+  tap(named(names::kPlay));
+  seconds(0.2);
+  tap(findNamed(panels<ConfirmPanel>()[0], names::kConfirm));
+  EXPECT_NE(dynamic_cast<GameScene*>(scene()), nullptr);
+  frames(10);
+}
+
+TEST_F(MenuLayerTest, ANewMatchOverTheStoredOneDiscardsItAndOpensTheSetup) {
+  storeMatch();
+  openMenu();
+  tap(named(names::kPlay));
+  seconds(0.2);
+  tap(findNamed(panels<ConfirmPanel>()[0], names::kCancel));
+  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
+  EXPECT_EQ(panels<SettingPanel>().size(), 1u);
+  seconds(0.2);
+  EXPECT_TRUE(panels<ConfirmPanel>().empty());
+}
+
+TEST_F(MenuLayerTest, BackKeyOnTheContinueQuestionActsAsNewMatch) {
+  storeMatch();
+  openMenu();
+  tap(named(names::kPlay));
+  back();
+  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
+  EXPECT_EQ(panels<SettingPanel>().size(), 1u);
+}
+
+// Regression: a second back press on the shrinking continue question opened a second setup.
+TEST_F(MenuLayerTest, SecondBackKeyOnTheShrinkingQuestionClosesTheSetupInstead) {
+  storeMatch();
+  openMenu();
+  tap(named(names::kPlay));
+  back();
+  back();
+  seconds(0.5);
+  EXPECT_TRUE(panels<SettingPanel>().empty());
+  EXPECT_TRUE(panels<ConfirmPanel>().empty());
+}
+
+TEST_F(MenuLayerTest, HelpOpensTheRulesAndTheBackKeyClosesThem) {
+  openMenu();
+  tap(named(names::kHelp));
+  EXPECT_EQ(panels<HelpPanel>().size(), 1u);
+  back();
+  seconds(0.2);
+  EXPECT_TRUE(panels<HelpPanel>().empty());
+  EXPECT_EQ(host->count("showExitView"), 0);
+}
+
+// Regression: two fingers on the play and the help button opened two panels.
+TEST_F(MenuLayerTest, TwoFingersOnTwoButtonMenusOpenOnePanel) {
+  openMenu();
+  const engine::Vec2 play = worldCentre(named(names::kPlay));
+  const engine::Vec2 help = worldCentre(named(names::kHelp));
+  Stage::instance().queueTouch(engine::TouchPhase::Began, 1, play);
+  Stage::instance().queueTouch(engine::TouchPhase::Began, 2, help);
+  frames(1);
+  Stage::instance().queueTouch(engine::TouchPhase::Ended, 1, play);
+  Stage::instance().queueTouch(engine::TouchPhase::Ended, 2, help);
+  frames(1);
+  EXPECT_EQ(panels<SettingPanel>().size() + panels<HelpPanel>().size(), 1u);
+  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kButton}));
+}
+
+TEST_F(MenuLayerTest, TouchesBesideAPanelDoNotReachTheMenu) {
+  openMenu();
+  tap(named(names::kHelp));
+  seconds(0.2);
+  tap(named(names::kSound));
+  EXPECT_TRUE(QXSoundEngine::getInstance()->isSoundEnable());
+}
+
+TEST_F(MenuLayerTest, BannerIsHiddenOnTheMenuWhenTheHostAllowsOne) {
+  zelmo::desktop::HostAnswers answers = hostWithSwitches(false);
+  answers.switches[1] = true;
+  useHost(answers);
+  openMenu();
+  EXPECT_EQ(host->count("setBannerAdVisible(false)"), 1);
+}
+
+}  // namespace
+}  // namespace screenstest

@@ -1,0 +1,156 @@
+#include "tests/screens/ScreenFixture.h"
+
+#include "engine/backends/sdl/BackendServices.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Stage.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "game/data/GameData.h"
+#include "game/services/PlatformHandler.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/QXTextManager.h"
+#include "game/services/QXTextureManager.h"
+
+namespace screenstest {
+
+namespace {
+
+void resetProcess() {
+  engine::Stage::instance().reset();
+  GameData::releaseInstance();
+  QXSoundEngine::releaseInstance();
+  QXTextureManager::releaseInstance();
+  engine::SpriteFrameCache::instance().removeAll();
+  engine::AnimationCache::instance().removeAll();
+  engine::TextureCache::instance().removeAll();
+  engine::AutoreleasePool::instance().drain();
+}
+
+}  // namespace
+
+void ScreenTest::SetUp() {
+  resetProcess();
+  engine::sdl::installBackendServices();
+  engine::DeviceLanguage::setOverride("en");
+  QXTextManager::releaseInstance();
+  store = std::make_unique<engine::SettingsStore>(dir.file("settings.xml"));
+  GameData::setSettingsStore(store.get());
+  QXSoundEngine::setSettingsStore(store.get());
+  QXSoundEngine::setAudioEngine(&audio);
+  useHost(hostWithSwitches(false));
+  engine::Stage& stage = engine::Stage::instance();
+  stage.setFrameSize({750, 1334});
+  stage.setDesignResolution({750, 1334}, engine::ResolutionPolicy::FixedWidth);
+}
+
+void ScreenTest::TearDown() {
+  resetProcess();
+  GameData::setSettingsStore(nullptr);
+  QXSoundEngine::setSettingsStore(nullptr);
+  QXSoundEngine::setAudioEngine(nullptr);
+  host.reset();
+  QXTextManager::releaseInstance();
+  engine::DeviceLanguage::setOverride("");
+}
+
+void ScreenTest::useHost(const zelmo::desktop::HostAnswers& answers) {
+  host.reset();
+  host = std::make_unique<zelmo::desktop::RecordingHost>(answers);
+  host->install();
+}
+
+zelmo::desktop::HostAnswers ScreenTest::hostWithSwitches(bool on) {
+  zelmo::desktop::HostAnswers answers;
+  answers.switches.fill(on);
+  return answers;
+}
+
+void ScreenTest::restartProcess() {
+  resetProcess();
+  store = std::make_unique<engine::SettingsStore>(dir.file("settings.xml"));
+  GameData::setSettingsStore(store.get());
+  QXSoundEngine::setSettingsStore(store.get());
+  engine::Stage& stage = engine::Stage::instance();
+  stage.setFrameSize({750, 1334});
+  stage.setDesignResolution({750, 1334}, engine::ResolutionPolicy::FixedWidth);
+}
+
+engine::Scene* ScreenTest::runEmptyScene() {
+  engine::Scene* empty = engine::Scene::create();
+  engine::Stage::instance().run(empty);
+  return empty;
+}
+
+engine::Scene* ScreenTest::scene() {
+  return engine::Stage::instance().runningScene();
+}
+
+void ScreenTest::frames(int count) {
+  for (int i = 0; i < count; ++i)
+    engine::Stage::instance().step(kFrame);
+}
+
+void ScreenTest::seconds(double seconds) {
+  frames(static_cast<int>(seconds / kFrame + 0.5));
+}
+
+void ScreenTest::down(engine::Vec2 at, int id) {
+  engine::Stage::instance().queueTouch(engine::TouchPhase::Began, id, at);
+  frames(1);
+}
+
+void ScreenTest::up(engine::Vec2 at, int id) {
+  engine::Stage::instance().queueTouch(engine::TouchPhase::Ended, id, at);
+  frames(1);
+}
+
+void ScreenTest::tap(engine::Vec2 at) {
+  down(at);
+  up(at);
+}
+
+void ScreenTest::tap(const engine::Node* node) {
+  ASSERT_NE(node, nullptr);
+  tap(worldCentre(node));
+}
+
+void ScreenTest::back() {
+  engine::Stage::instance().queueKeyReleased(engine::keys::kBack);
+  frames(1);
+}
+
+engine::Node* findNamed(engine::Node* root, const std::string& name) {
+  if (root == nullptr)
+    return nullptr;
+  if (root->name() == name)
+    return root;
+  for (engine::Node* child : root->children()) {
+    if (engine::Node* found = findNamed(child, name))
+      return found;
+  }
+  return nullptr;
+}
+
+engine::Rect worldBox(const engine::Node* node) {
+  const engine::Size size = node->contentSize();
+  const engine::Vec2 corners[] = {node->toWorld({0, 0}), node->toWorld({size.width, 0}),
+                                  node->toWorld({0, size.height}),
+                                  node->toWorld({size.width, size.height})};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const engine::Vec2& corner : corners) {
+    minX = std::min(minX, corner.x);
+    maxX = std::max(maxX, corner.x);
+    minY = std::min(minY, corner.y);
+    maxY = std::max(maxY, corner.y);
+  }
+  return {{minX, minY}, {maxX - minX, maxY - minY}};
+}
+
+engine::Vec2 worldCentre(const engine::Node* node) {
+  const engine::Size size = node->contentSize();
+  return node->toWorld({0.5f * size.width, 0.5f * size.height});
+}
+
+}  // namespace screenstest

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop/HostAnswers.h"
+#include "app/desktop/RecordingHost.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/RecordingAudioEngine.h"
+#include "engine/platform/SettingsStore.h"
+#include "tests/platform/TempDir.h"
+
+namespace screenstest {
+
+// The game's screens on a headless stage of 750 x 1334 design points with the real resources,
+// image sizes and fonts; a recording audio engine, a recording host and a settings store of
+// the test's own. Time moves only through frames of 0.02 s.
+class ScreenTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 0.02f;
+
+  engine::test::TempDir dir;
+  std::unique_ptr<engine::SettingsStore> store;
+  engine::RecordingAudioEngine audio;
+  std::unique_ptr<zelmo::desktop::RecordingHost> host;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Replaces the host with one that answers so.
+  void useHost(const zelmo::desktop::HostAnswers& answers);
+  static zelmo::desktop::HostAnswers hostWithSwitches(bool on);
+  // Drops the data holders, as a new process would find them, over the same store file.
+  void restartProcess();
+
+  // Runs a new empty scene (for panels shown on their own).
+  static engine::Scene* runEmptyScene();
+  static engine::Scene* scene();
+
+  static void frames(int count = 1);
+  static void seconds(double seconds);
+  static void down(engine::Vec2 at, int id = 0);
+  static void up(engine::Vec2 at, int id = 0);
+  static void tap(engine::Vec2 at);
+  // Taps the node's world centre; fails the test when there is none.
+  static void tap(const engine::Node* node);
+  static void back();
+
+  std::vector<std::string> sounds() const { return audio.startedFiles(); }
+  void clearSounds() { audio.clearCalls(); }
+};
+
+// The node named so (depth first), or null.
+engine::Node* findNamed(engine::Node* root, const std::string& name);
+template <class T>
+T* findNamedAs(engine::Node* root, const std::string& name) {
+  return dynamic_cast<T*>(findNamed(root, name));
+}
+template <class T>
+std::vector<T*> findAll(engine::Node* root) {
+  std::vector<T*> found;
+  if (root == nullptr)
+    return found;
+  if (auto* typed = dynamic_cast<T*>(root))
+    found.push_back(typed);
+  for (engine::Node* child : root->children()) {
+    std::vector<T*> below = findAll<T>(child);
+    found.insert(found.end(), below.begin(), below.end());
+  }
+  return found;
+}
+template <class T>
+T* findFirst(engine::Node* root) {
+  std::vector<T*> found = findAll<T>(root);
+  return found.empty() ? nullptr : found.front();
+}
+engine::Vec2 worldCentre(const engine::Node* node);
+engine::Rect worldBox(const engine::Node* node);
+
+}  // namespace screenstest

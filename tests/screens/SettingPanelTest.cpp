@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Stage.h"
+#include "engine/render/Label.h"
+#include "engine/ui/TickBox.h"
+#include "engine/ui/ToggleButton.h"
+#include "game/board/BoardDefs.h"
+#include "game/data/GameData.h"
+#include "game/match/GameScene.h"
+#include "game/screens/MenuScene.h"
+#include "game/screens/ScreenNames.h"
+#include "game/screens/SettingPanel.h"
+#include "game/services/MessageToast.h"
+#include "game/services/ResourceNames.h"
+#include "tests/screens/ScreenFixture.h"
+
+namespace screenstest {
+namespace {
+
+using engine::Stage;
+namespace names = screen_names;
+
+constexpr int H = SettingPanel::stateHuman;
+constexpr int C = SettingPanel::stateComputer;
+constexpr int N = SettingPanel::stateNone;
+using Seats = std::array<int, 6>;
+
+class SettingPanelTest : public ScreenTest {
+ protected:
+  engine::Handle<SettingPanel> panel;
+
+  void TearDown() override {
+    panel.reset();
+    ScreenTest::TearDown();
+  }
+  void openPanel() {
+    Stage::instance().run(MenuScene::create());
+    panel = SettingPanel::create();
+    ASSERT_NE(panel.get(), nullptr);
+    ASSERT_TRUE(panel->showPanel());
+    seconds(0.2);
+    clearSounds();
+  }
+  void storeSeats(const std::array<int, 6>& types) {
+    GameData* data = GameData::getInstance();
+    for (int seat = 0; seat < 6; ++seat)
+      data->setPlayerType(seat, types[static_cast<std::size_t>(seat)]);
+    data->saveData();
+  }
+  engine::ToggleButton* seat(int index) const {
+    return findNamedAs<engine::ToggleButton>(panel.get(), names::kSeatPrefix + std::to_string(index));
+  }
+  Seats shownSeats() const {
+    Seats states{};
+    for (int i = 0; i < 6; ++i)
+      states[static_cast<std::size_t>(i)] = seat(i)->selectedIndex();
+    return states;
+  }
+  Seats storedSeats() const {
+    Seats types{};
+    for (int i = 0; i < 6; ++i)
+      types[static_cast<std::size_t>(i)] = GameData::getInstance()->getPlayerType(i);
+    return types;
+  }
+  std::size_t toastCount() const { return findAll<MessageToast>(scene()).size(); }
+};
+
+TEST_F(SettingPanelTest, FirstRunShowsAHumanOnSeatZeroAgainstTheComputerOnSeatThree) {
+  openPanel();
+  EXPECT_EQ(shownSeats(), (Seats{H, N, N, C, N, N}));
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(seat(i)->tag(), i);
+}
+
+// Regression: a stored seat type that is no player type at all must show an empty seat.
+TEST_F(SettingPanelTest, StoredSeatTypesOutsideTheKnownOnesShowEmptySeats) {
+  storeSeats({PT_HUMAN, 7, -1, PT_COMPUTER, 3, PT_NONE});
+  openPanel();
+  EXPECT_EQ(shownSeats(), (Seats{H, N, N, C, N, N}));
+}
+
+TEST_F(SettingPanelTest, ClicksStepThroughHumanComputerEmpty) {
+  storeSeats({PT_HUMAN, PT_HUMAN, PT_HUMAN, PT_NONE, PT_NONE, PT_NONE});
+  openPanel();
+  tap(seat(3));
+  EXPECT_EQ(seat(3)->selectedIndex(), H);
+  tap(seat(3));
+  EXPECT_EQ(seat(3)->selectedIndex(), C);
+  tap(seat(3));
+  EXPECT_EQ(seat(3)->selectedIndex(), N);
+  EXPECT_EQ(sounds(), std::vector<std::string>(3, res::sound::kButton));
+  EXPECT_EQ(toastCount(), 0u);
+}
+
+TEST_F(SettingPanelTest, TheLastTwoPlayingSeatsCannotBecomeOne) {
+  openPanel();
+  tap(seat(3));
+  EXPECT_EQ(seat(3)->selectedIndex(), C);
+  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kAlert}));
+  EXPECT_EQ(toastCount(), 1u);
+  clearSounds();
+  tap(seat(0));
+  EXPECT_EQ(seat(0)->selectedIndex(), C);
+  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kButton}));
+  seconds(4.0);
+  EXPECT_EQ(toastCount(), 0u);
+}
+
+TEST_F(SettingPanelTest, OkStoresEverySeatAndStartsTheMatch) {
+  openPanel();
+  tap(seat(1));
+  tap(seat(1));
+  tap(findNamed(panel.get(), names::kOk));
+  EXPECT_EQ(storedSeats(), (Seats{PT_HUMAN, PT_COMPUTER, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE}));
+  EXPECT_NE(dynamic_cast<GameScene*>(scene()), nullptr);
+  frames(5);
+}
+
+TEST_F(SettingPanelTest, OkWithFewerThanTwoStoredSeatsRefusesAndStoresNothing) {
+  storeSeats({PT_HUMAN, PT_NONE, PT_NONE, PT_NONE, PT_NONE, PT_NONE});
+  openPanel();
+  tap(findNamed(panel.get(), names::kOk));
+  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kAlert}));
+  EXPECT_EQ(toastCount(), 1u);
+  EXPECT_NE(dynamic_cast<MenuScene*>(scene()), nullptr);
+  EXPECT_EQ(panel->parent(), scene());
+}
+
+TEST_F(SettingPanelTest, ClosingDropsSeatChangesButKeepsTheSwitches) {
+  openPanel();
+  tap(seat(2));
+  auto* tips = findNamedAs<engine::TickBox>(panel.get(), names::kCheckTips);
+  auto* track = findNamedAs<engine::TickBox>(panel.get(), names::kCheckTrack);
+  ASSERT_NE(tips, nullptr);
+  ASSERT_NE(track, nullptr);
+  EXPECT_TRUE(tips->isSelected());
+  EXPECT_TRUE(track->isSelected());
+  tap(tips);
+  EXPECT_FALSE(GameData::getInstance()->getAllowTips());
+  EXPECT_TRUE(GameData::getInstance()->getAllowTrack());
+  back();
+  seconds(0.2);
+  EXPECT_EQ(panel->parent(), nullptr);
+  EXPECT_EQ(storedSeats(), (Seats{PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE}));
+  restartProcess();
+  EXPECT_FALSE(GameData::getInstance()->getAllowTips());
+}
+
+TEST_F(SettingPanelTest, SwitchesOpenAsStored) {
+  GameData::getInstance()->setAllowTrack(false);
+  GameData::getInstance()->saveData();
+  openPanel();
+  EXPECT_TRUE(findNamedAs<engine::TickBox>(panel.get(), names::kCheckTips)->isSelected());
+  EXPECT_FALSE(findNamedAs<engine::TickBox>(panel.get(), names::kCheckTrack)->isSelected());
+}
+
+// Regression: the buttons of the shrinking panel still worked; OK then started a match.
+TEST_F(SettingPanelTest, OkOnTheClosingPanelDoesNothing) {
+  openPanel();
+  engine::Node* ok = findNamed(panel.get(), names::kOk);
+  down(worldCentre(ok));
+  panel->removePanel();
+  up(worldCentre(ok));
+  EXPECT_NE(dynamic_cast<MenuScene*>(scene()), nullptr);
+  EXPECT_TRUE(sounds().empty());
+}
+
+TEST_F(SettingPanelTest, SeatsSitOnTheGridAndEveryCaptionOnItsButton) {
+  openPanel();
+  for (int i = 0; i < 6; ++i) {
+    const engine::Rect box = worldBox(seat(i)->selectedState());
+    for (const engine::Label* label : findAll<engine::Label>(seat(i)->selectedState())) {
+      const engine::Rect text = worldBox(label);
+      EXPECT_GE(text.minX() + 1, box.minX()) << i;
+      EXPECT_LE(text.maxX() - 1, box.maxX()) << i;
+    }
+  }
+  EXPECT_GT(worldCentre(seat(3)).y, worldCentre(seat(0)).y);
+  EXPECT_LT(worldCentre(seat(5)).x, worldCentre(seat(1)).x);
+}
+
+}  // namespace
+}  // namespace screenstest
