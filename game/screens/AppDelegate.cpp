@@ -1,7 +1,7 @@
 #include "game/screens/AppDelegate.h"
 
 #include "engine/core/Stage.h"
-#include "engine/core/View.h"
+#include "engine/core/Backends.h"
 #include "engine/platform/Log.h"
 #include "game/screens/MenuScene.h"
 #include "game/screens/SplashScene.h"

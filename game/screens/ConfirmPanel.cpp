@@ -3,6 +3,7 @@
 #include "engine/core/Stage.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ButtonMenu.h"
+#include "engine/ui/SpriteButton.h"
 #include "game/screens/ScreenNames.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"

@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ButtonMenu.h"
+#include "engine/ui/SpriteButton.h"
 #include "engine/ui/ToggleButton.h"
 #include "game/data/GameData.h"
 #include "game/match/GameScene.h"

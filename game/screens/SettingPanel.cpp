@@ -7,6 +7,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ButtonMenu.h"
+#include "engine/ui/SpriteButton.h"
 #include "game/board/BoardDefs.h"
 #include "game/data/GameData.h"
 #include "game/match/GameScene.h"

@@ -91,9 +91,7 @@ void SplashScene::addBadge(float width, float height) {
   if (engine::Label* rating = addLabel(badge, age, 0.5f * size.width, kWhite, "",
                                        {0.5f * size.width, 0.6f * size.height})) {
     // A wide rating ("16+" in a wide font) shrinks to stay on the badge.
-    const float room = 0.9f * size.width;
-    if (rating->contentSize().width > room)
-      rating->setScale(room / rating->contentSize().width);
+    QXLabelUtils::shrinkToFit(rating, {0.9f * size.width, 0});
   }
   addLabel(badge, "CADPA", 0.18f * size.width, kWhite, "",
            {0.5f * size.width, 0.32f * size.height});

@@ -120,12 +120,12 @@ TEST_F(LaunchTest, BackgroundPausesTheSoundsAndStopsTheLoopUntilTheForeground) {
   clearSounds();
   app->onBackground();
   EXPECT_FALSE(Stage::instance().isFrameLoopRunning());
-  ASSERT_FALSE(audio.calls().empty());
-  EXPECT_EQ(audio.calls().back().action, "pause");
-  EXPECT_EQ(audio.state(audio.calls().back().id), engine::AudioEngine::State::Paused);
+  ASSERT_FALSE(audio().calls().empty());
+  EXPECT_EQ(audio().calls().back().action, "pause");
+  EXPECT_EQ(audio().state(audio().calls().back().id), engine::AudioEngine::State::Paused);
   app->onForeground();
   EXPECT_TRUE(Stage::instance().isFrameLoopRunning());
-  EXPECT_EQ(audio.calls().back().action, "resume");
+  EXPECT_EQ(audio().calls().back().action, "resume");
 }
 
 // Regression: the splash's 3.5 s ran on during the time in the background on a phone, whose

@@ -1,58 +1,39 @@
 #include "tests/screens/ScreenFixture.h"
 
+#include <algorithm>
+
 #include "engine/backends/sdl/BackendServices.h"
-#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/DeviceLanguage.h"
-#include "engine/render/AnimationCache.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
-#include "game/data/GameData.h"
-#include "game/services/PlatformHandler.h"
-#include "game/services/QXSoundEngine.h"
-#include "game/services/QXTextManager.h"
 #include "game/services/QXTextureManager.h"
 
 namespace screenstest {
 
 namespace {
 
-void resetProcess() {
-  engine::Stage::instance().reset();
-  GameData::releaseInstance();
-  QXSoundEngine::releaseInstance();
-  QXTextureManager::releaseInstance();
-  engine::SpriteFrameCache::instance().removeAll();
-  engine::AnimationCache::instance().removeAll();
-  engine::TextureCache::instance().removeAll();
-  engine::AutoreleasePool::instance().drain();
-}
-
-}  // namespace
-
-void ScreenTest::SetUp() {
-  resetProcess();
-  engine::sdl::installBackendServices();
+void useDesignSize() {
   engine::DeviceLanguage::setOverride("en");
-  QXTextManager::releaseInstance();
-  store = std::make_unique<engine::SettingsStore>(dir.file("settings.xml"));
-  GameData::setSettingsStore(store.get());
-  QXSoundEngine::setSettingsStore(store.get());
-  QXSoundEngine::setAudioEngine(&audio);
-  useHost(hostWithSwitches(false));
   engine::Stage& stage = engine::Stage::instance();
   stage.setFrameSize({750, 1334});
   stage.setDesignResolution({750, 1334}, engine::ResolutionPolicy::FixedWidth);
 }
 
+}  // namespace
+
+void ScreenTest::SetUp() {
+  headless = std::make_unique<engine::test::HeadlessEngine>();
+  engine::sdl::installBackendServices();
+  store = &headless->settings();
+  useHost(hostWithSwitches(false));
+  useDesignSize();
+}
+
 void ScreenTest::TearDown() {
-  resetProcess();
-  GameData::setSettingsStore(nullptr);
-  QXSoundEngine::setSettingsStore(nullptr);
-  QXSoundEngine::setAudioEngine(nullptr);
+  engine::test::HeadlessEngine::resetProcessState();
+  QXTextureManager::releaseInstance();
   host.reset();
-  QXTextManager::releaseInstance();
-  engine::DeviceLanguage::setOverride("");
+  headless.reset();
+  QXTextureManager::releaseInstance();
 }
 
 void ScreenTest::useHost(const zelmo::desktop::HostAnswers& answers) {
@@ -68,13 +49,10 @@ zelmo::desktop::HostAnswers ScreenTest::hostWithSwitches(bool on) {
 }
 
 void ScreenTest::restartProcess() {
-  resetProcess();
-  store = std::make_unique<engine::SettingsStore>(dir.file("settings.xml"));
-  GameData::setSettingsStore(store.get());
-  QXSoundEngine::setSettingsStore(store.get());
-  engine::Stage& stage = engine::Stage::instance();
-  stage.setFrameSize({750, 1334});
-  stage.setDesignResolution({750, 1334}, engine::ResolutionPolicy::FixedWidth);
+  engine::test::HeadlessEngine::resetProcessState();
+  QXTextureManager::releaseInstance();
+  store = &headless->reopenSettings();
+  useDesignSize();
 }
 
 engine::Scene* ScreenTest::runEmptyScene() {

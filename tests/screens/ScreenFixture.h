@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/SettingsStore.h"
-#include "tests/platform/TempDir.h"
+#include "engine/testing/HeadlessEngine.h"
 
 namespace screenstest {
 
@@ -23,9 +23,8 @@ class ScreenTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 0.02f;
 
-  engine::test::TempDir dir;
-  std::unique_ptr<engine::SettingsStore> store;
-  engine::RecordingAudioEngine audio;
+  std::unique_ptr<engine::test::HeadlessEngine> headless;
+  engine::SettingsStore* store = nullptr;
   std::unique_ptr<zelmo::desktop::RecordingHost> host;
 
   void SetUp() override;
@@ -50,8 +49,9 @@ class ScreenTest : public ::testing::Test {
   static void tap(const engine::Node* node);
   static void back();
 
-  std::vector<std::string> sounds() const { return audio.startedFiles(); }
-  void clearSounds() { audio.clearCalls(); }
+  engine::RecordingAudioEngine& audio() const { return headless->audio(); }
+  std::vector<std::string> sounds() const { return audio().startedFiles(); }
+  void clearSounds() const { audio().clearCalls(); }
 };
 
 // The node named so (depth first), or null.
