@@ -1,7 +1,7 @@
 #include "game/screens/AppDelegate.h"
 
-#include "engine/core/Stage.h"
 #include "engine/core/Backends.h"
+#include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
 #include "game/screens/MenuScene.h"
 #include "game/screens/SplashScene.h"
@@ -10,8 +10,8 @@
 #include "game/services/QXSoundEngine.h"
 
 engine::ResolutionPolicy AppDelegate::policyFor(engine::Size frame) {
-  const bool wider = frame.height > 0 && frame.width / frame.height >
-                                             designSize.width / designSize.height;
+  const bool wider =
+      frame.height > 0 && frame.width / frame.height > designSize.width / designSize.height;
   return wider ? engine::ResolutionPolicy::FixedHeight : engine::ResolutionPolicy::FixedWidth;
 }
 

@@ -67,8 +67,8 @@ bool ConfirmPanel::initPanel(std::string confirmKey, std::string cancelKey) {
     if (button == nullptr)
       continue;
     button->setName(choice.name);
-    button->setCallback(
-        whileOpen([this, handler = choice.handler](engine::Node* sender) { (this->*handler)(sender); }));
+    button->setCallback(whileOpen(
+        [this, handler = choice.handler](engine::Node* sender) { (this->*handler)(sender); }));
     menu->addChild(button);
   }
   menu->arrangeInRow(0.08f * size.width);

@@ -69,8 +69,8 @@ bool HelpPanel::init() {
     body->addChild(inner);
   }
   const std::string title = QXTextManager::getInstance()->getStringByName("title_help");
-  if (engine::Label* label = QXLabelUtils::createLabelWithSizeColorAndOutline(
-          title, 60, kTitleColor, 4, kWhite, "")) {
+  if (engine::Label* label =
+          QXLabelUtils::createLabelWithSizeColorAndOutline(title, 60, kTitleColor, 4, kWhite, "")) {
     label->setPosition(0.5f * size.width, 0.92f * size.height);
     body->addChild(label, 2);
   }

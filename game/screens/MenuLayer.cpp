@@ -9,13 +9,13 @@
 #include "engine/ui/SpriteButton.h"
 #include "engine/ui/ToggleButton.h"
 #include "game/data/GameData.h"
-#include "game/match/GameScene.h"
 #include "game/screens/ConfirmPanel.h"
-#include "game/screens/GameLogic.h"
 #include "game/screens/HelpPanel.h"
+#include "game/screens/MatchStart.h"
 #include "game/screens/ScreenNames.h"
 #include "game/screens/SettingPanel.h"
 #include "game/screens/framework/BasePanel.h"
+#include "game/screens/widgets/GameLogic.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXSoundEngine.h"
@@ -97,10 +97,9 @@ void MenuLayer::initBottomBtns() {
         [this, handler = entry.handler](engine::MenuButton* sender) { (this->*handler)(sender); });
     buttons.push_back(button);
   }
-  engine::ToggleButton* sound =
-      GameLogic::createSoundBtn(res::frame::kIconBtnBg, res::frame::kIconSoundOn,
-                                res::frame::kIconSoundOff, text("str_sound_on"),
-                                text("str_sound_off"));
+  engine::ToggleButton* sound = GameLogic::createSoundBtn(
+      res::frame::kIconBtnBg, res::frame::kIconSoundOn, res::frame::kIconSoundOff,
+      text("str_sound_on"), text("str_sound_off"));
   if (sound != nullptr) {
     sound->setName(screen_names::kSound);
     sound->setCallback([this](engine::MenuButton* sender) { onSound(sender); });
@@ -145,14 +144,8 @@ void MenuLayer::askToContinue() {
     return;
   }
   dialog->setMessage(text("str_continue_game"));
-  dialog->setConfirmCallback([] {
-    GameScene* match = GameScene::create();
-    if (match == nullptr) {
-      engine::Log::error("menu", "the match could not be made; the stored one stays");
-      return;
-    }
-    engine::Stage::instance().replaceScene(match);
-  });
+  // Without a match scene the stored match stays, to be offered again.
+  dialog->setConfirmCallback([] { startMatch(); });
   dialog->setCancelCallback([] {
     GameData::getInstance()->cleanIncompleteGame();
     openSettingPanel();

@@ -10,7 +10,7 @@
 #include "engine/ui/SpriteButton.h"
 #include "game/board/BoardDefs.h"
 #include "game/data/GameData.h"
-#include "game/match/GameScene.h"
+#include "game/screens/MatchStart.h"
 #include "game/screens/ScreenNames.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
@@ -217,11 +217,11 @@ void SettingPanel::addSwitches(engine::Node* inner) {
     box->setName(each.name);
     box->setPosition(each.x * size.width, 0.05f * size.height);
     box->setSelected(each.selected);
-    box->setListener([this, handler = each.handler](engine::TickBox* sender,
-                                                    engine::TickBoxEvent event) {
-      if (!isClosing())
-        (this->*handler)(sender, event);
-    });
+    box->setListener(
+        [this, handler = each.handler](engine::TickBox* sender, engine::TickBoxEvent event) {
+          if (!isClosing())
+            (this->*handler)(sender, event);
+        });
     inner->addChild(box);
   }
 }
@@ -259,12 +259,7 @@ void SettingPanel::onOk(engine::Node* /*sender*/) {
   for (const engine::ToggleButton* toggle : playerToggles)
     data->setPlayerType(toggle->tag(), playerTypeForState(toggle->selectedIndex()));
   data->saveData();
-  GameScene* match = GameScene::create();
-  if (match == nullptr) {
-    engine::Log::error("setting", "the match could not be made");
-    return;
-  }
-  engine::Stage::instance().replaceScene(match);
+  startMatch();
 }
 
 void SettingPanel::onClose(engine::Node* /*sender*/) {

@@ -5,11 +5,24 @@
 #include "engine/backends/sdl/BackendServices.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "game/screens/framework/BaseLayer.h"
 #include "game/services/QXTextureManager.h"
+#include "game/services/ResourceNames.h"
 
 namespace screenstest {
 
 namespace {
+
+// A screen layer that routes the back key and does nothing else.
+class RoutingLayer : public BaseLayer {
+ public:
+  static RoutingLayer* create() {
+    auto* layer = new RoutingLayer();
+    layer->listenKeyBack = true;
+    return engine::createAutoreleased(layer);
+  }
+};
 
 void useDesignSize() {
   engine::DeviceLanguage::setOverride("en");
@@ -56,7 +69,10 @@ void ScreenTest::restartProcess() {
 }
 
 engine::Scene* ScreenTest::runEmptyScene() {
+  // The menu scene loads this sheet for the rest of the run; panels take their buttons from it.
+  engine::SpriteFrameCache::instance().addSheet(res::sheet::kCommon);
   engine::Scene* empty = engine::Scene::create();
+  empty->addChild(RoutingLayer::create());
   engine::Stage::instance().run(empty);
   return empty;
 }

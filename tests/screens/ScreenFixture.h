@@ -36,7 +36,8 @@ class ScreenTest : public ::testing::Test {
   // Drops the data holders, as a new process would find them, over the same store file.
   void restartProcess();
 
-  // Runs a new empty scene (for panels shown on their own).
+  // Runs a new empty scene (for panels shown on their own), with the common sheet loaded
+  // and a layer that routes the back key.
   static engine::Scene* runEmptyScene();
   static engine::Scene* scene();
 
