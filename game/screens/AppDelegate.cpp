@@ -3,6 +3,8 @@
 #include "engine/core/Backends.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
+#include "game/match/MatchLinks.h"
+#include "game/screens/HelpPanel.h"
 #include "game/screens/MenuScene.h"
 #include "game/screens/SplashScene.h"
 #include "game/screens/framework/BaseLayer.h"
@@ -15,7 +17,13 @@ engine::ResolutionPolicy AppDelegate::policyFor(engine::Size frame) {
   return wider ? engine::ResolutionPolicy::FixedHeight : engine::ResolutionPolicy::FixedWidth;
 }
 
+void AppDelegate::linkScreens() {
+  MatchLinks::setMenuSceneFactory([]() -> engine::Scene* { return MenuScene::create(); });
+  MatchLinks::setHelpPanelFactory([]() -> BasePanel* { return HelpPanel::create(); });
+}
+
 bool AppDelegate::onLaunchFinished() {
+  linkScreens();
   engine::Stage& stage = engine::Stage::instance();
   if (stage.view() == nullptr)
     stage.setView(engine::createView("Zelmo"));

@@ -15,6 +15,8 @@ class AppDelegate : public engine::Application {
   void onBackground() override;
   void onForeground() override;
 
+  // Tells the match screen how to make the menu and the help panel, which live above it.
+  static void linkScreens();
   // Fixed height on frames relatively wider than the design size, fixed width otherwise.
   static engine::ResolutionPolicy policyFor(engine::Size frame);
 };

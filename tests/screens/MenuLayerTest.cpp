@@ -7,6 +7,7 @@
 #include "engine/ui/ButtonMenu.h"
 #include "engine/ui/ToggleButton.h"
 #include "game/data/GameData.h"
+#include "game/match/GameScene.h"
 #include "game/screens/ConfirmPanel.h"
 #include "game/screens/HelpPanel.h"
 #include "game/screens/MenuScene.h"
@@ -130,13 +131,13 @@ TEST_F(MenuLayerTest, PlayWithStoredMatchAsksToContinueIt) {
   EXPECT_TRUE(panels<SettingPanel>().empty());
 }
 
-TEST_F(MenuLayerTest, DISABLED_ContinuingTheStoredMatchStartsTheMatch) {
+TEST_F(MenuLayerTest, ContinuingTheStoredMatchStartsTheMatch) {
   storeMatch();
   openMenu();
   tap(named(names::kPlay));
   seconds(0.2);
   tap(findNamed(panels<ConfirmPanel>()[0], names::kConfirm));
-  EXPECT_NE(dynamic_cast<MenuScene*>(scene()) == nullptr ? scene() : nullptr, nullptr);
+  EXPECT_NE(dynamic_cast<GameScene*>(scene()), nullptr);
   frames(10);
 }
 

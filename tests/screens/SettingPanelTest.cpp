@@ -10,6 +10,7 @@
 #include "engine/ui/ToggleButton.h"
 #include "game/board/BoardDefs.h"
 #include "game/data/GameData.h"
+#include "game/match/GameScene.h"
 #include "game/screens/MenuScene.h"
 #include "game/screens/ScreenNames.h"
 #include "game/screens/SettingPanel.h"
@@ -110,13 +111,13 @@ TEST_F(SettingPanelTest, TheLastTwoPlayingSeatsCannotBecomeOne) {
   EXPECT_EQ(toastCount(), 0u);
 }
 
-TEST_F(SettingPanelTest, DISABLED_OkStoresEverySeatAndStartsTheMatch) {
+TEST_F(SettingPanelTest, OkStoresEverySeatAndStartsTheMatch) {
   openPanel();
   tap(seat(1));
   tap(seat(1));
   tap(findNamed(panel.get(), names::kOk));
   EXPECT_EQ(storedSeats(), (Seats{PT_HUMAN, PT_COMPUTER, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE}));
-  EXPECT_NE(dynamic_cast<MenuScene*>(scene()) == nullptr ? scene() : nullptr, nullptr);
+  EXPECT_NE(dynamic_cast<GameScene*>(scene()), nullptr);
   frames(5);
 }
 
