@@ -21,11 +21,12 @@ void GameBoard::setBoardData(std::string text) {
   BoardState state;
   const std::string fault = readBoardState(text, state);
   if (!fault.empty()) {
-    // Nothing of the string has reached the board, so it is still as a fresh board: a new
-    // match starts, and the string is forgotten so that it is not tried again.
+    // Nothing of the string has reached the board. A new match starts, and the string is
+    // forgotten so that it is not tried again.
     engine::Log::warn("GameBoard", "the stored match cannot be resumed (%s); a new one starts",
                       fault.c_str());
     GameData::getInstance()->cleanIncompleteGame();
+    resetGameBoard();
     startPlayerIndex = 0;
     initPlayerAndChess();
     return;
