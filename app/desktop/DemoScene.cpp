@@ -13,6 +13,7 @@
 #include "engine/render/NinePatchSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "game/services/PlatformHandler.h"
 
 #include <algorithm>
 #include <array>
@@ -179,6 +180,9 @@ void addInputEcho(engine::Scene& scene) {
   engine::KeyListener* keys = engine::KeyListener::create();
   keys->onReleased = [](int keyCode, const engine::KeyEvent&) {
     engine::Log::info("demo", "key %d released", keyCode);
+    // As on the game's menu: the back key asks the host whether to quit.
+    if (keyCode == engine::keys::kBack)
+      PlatformHandler::showExitView();
   };
   engine::EventDispatcher& events = engine::Stage::instance().eventDispatcher();
   events.addTouchListener(touches, &scene);

@@ -9,7 +9,9 @@ DesktopHost::DesktopHost(HostDialogs& dialogs, std::function<void()> quit)
     : dialogs_(dialogs), quit_(std::move(quit)) {}
 
 void DesktopHost::showExitView() {
-  if (dialogs_.ask("Quit Zelmo?", "Do you want to quit the game?", "Quit", "Stay") && quit_)
+  const bool quit = dialogs_.ask("Quit Zelmo?", "Do you want to quit the game?", "Quit", "Stay");
+  engine::Log::info("host", "exit dialog: %s", quit ? "quit" : "stay");
+  if (quit && quit_)
     quit_();
 }
 

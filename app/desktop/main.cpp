@@ -65,6 +65,8 @@ int runInWindow(const zelmo::desktop::DesktopOptions& options) {
                stderr);
     return 1;
   }
+  if (const std::string icon = engine::files().fullPath("icons/zelmo.png"); !icon.empty())
+    window.setIcon(icon);
   engine::SdlMixerAudioEngine audio(engine::files());
   zelmo::desktop::SdlHostDialogs dialogs;
   zelmo::desktop::DesktopHost host(dialogs, requestQuit);

@@ -44,6 +44,8 @@ Files Files::forProgram() {
   std::vector<std::string> paths;
   if (const std::string dir = programDir(); !dir.empty()) {
     paths.push_back(dir + "/resources");
+    // An installed program finds its data beside its own prefix, wherever that was moved.
+    paths.push_back(dir + "/../" ZELMO_INSTALLED_DATA_RELATIVE);
   }
   paths.emplace_back(ZELMO_INSTALLED_DATA_DIR);
   return Files(std::move(paths), {});

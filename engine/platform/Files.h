@@ -16,9 +16,10 @@ class Files {
   Files() = default;
   Files(std::vector<std::string> searchPaths, std::string writableDir);
 
-  // Files as a program finds them: <folder of the program>/resources, then the installed data
-  // folder; the writable folder from DataDir. The process-wide one is engine::files()
-  // (engine/core/Backends.h).
+  // Files as a program finds them: <folder of the program>/resources, then the data folder of
+  // the prefix the program is installed in (<program>/../share/zelmo/resources), then the data
+  // folder it was built for; the writable folder from DataDir. The process-wide one is
+  // engine::files() (engine/core/Backends.h).
   static Files forProgram();
 
   void setSearchPaths(std::vector<std::string> searchPaths);

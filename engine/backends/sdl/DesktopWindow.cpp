@@ -3,6 +3,8 @@
 #include "engine/backends/sdl/VideoDriverCheck.h"
 #include "engine/platform/Log.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -64,6 +66,18 @@ DesktopWindow::DesktopWindow(const std::string& title, Size frameSize) : frameSi
 void DesktopWindow::setTitle(const std::string& title) {
   if (window_)
     SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
+bool DesktopWindow::setIcon(const std::string& imagePath) {
+  if (!window_)
+    return false;
+  SurfaceHandle icon(IMG_Load(imagePath.c_str()));
+  if (!icon) {
+    Log::warn("sdl", "window icon %s: %s", imagePath.c_str(), IMG_GetError());
+    return false;
+  }
+  SDL_SetWindowIcon(window_.get(), icon.get());
+  return true;
 }
 
 Letterbox DesktopWindow::letterbox() const {

@@ -22,6 +22,8 @@ class DesktopWindow {
 
   bool ok() const { return renderer_ != nullptr; }
   void setTitle(const std::string& title);
+  // The window's icon from an image file (full path); false, with a log line, when unreadable.
+  bool setIcon(const std::string& imagePath);
 
   Size frameSize() const { return frameSize_; }
   // Where the frame lies in the window's drawable pixels, as of now.
