@@ -102,9 +102,11 @@ TEST(FilesStandard, SearchesResourcesBesideTheProgramFirst) {
   ASSERT_FALSE(programDir.empty());
   EXPECT_TRUE(std::filesystem::exists(programDir + "/platform_tests"));
   const auto paths = Files::forProgram().searchPaths();
-  ASSERT_EQ(paths.size(), 2u);
+  ASSERT_EQ(paths.size(), 3u);
   EXPECT_EQ(paths[0], programDir + "/resources");
-  EXPECT_NE(paths[1].find("zelmo/resources"), std::string::npos);
+  // An installed program: its prefix's data folder, then the one it was built for.
+  EXPECT_EQ(paths[1], programDir + "/../share/zelmo/resources");
+  EXPECT_NE(paths[2].find("zelmo/resources"), std::string::npos);
 }
 
 }  // namespace
