@@ -5,6 +5,7 @@
 #include "engine/ui/ButtonMenu.h"
 #include "engine/ui/SpriteButton.h"
 #include "game/screens/ScreenNames.h"
+#include "game/screens/TextDirection.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
@@ -47,6 +48,7 @@ bool ConfirmPanel::initPanel(std::string confirmKey, std::string cancelKey) {
   if (messageLabel != nullptr) {
     messageLabel->setName(screen_names::kMessage);
     messageLabel->setLineWidth(0.8f * size.width);
+    alignToReadingSide(messageLabel);
     messageLabel->setPosition(0.5f * size.width, 0.6f * size.height);
     body->addChild(messageLabel);
   }

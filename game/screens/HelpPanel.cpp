@@ -9,6 +9,7 @@
 #include "engine/ui/SpriteButton.h"
 #include "game/data/GameData.h"
 #include "game/screens/ScreenNames.h"
+#include "game/screens/TextDirection.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
@@ -71,6 +72,8 @@ bool HelpPanel::init() {
   const std::string title = QXTextManager::getInstance()->getStringByName("title_help");
   if (engine::Label* label =
           QXLabelUtils::createLabelWithSizeColorAndOutline(title, 60, kTitleColor, 4, kWhite, "")) {
+    // Room between the body's left edge and the close button.
+    QXLabelUtils::shrinkToFit(label, {0.76f * size.width, 0});
     label->setPosition(0.5f * size.width, 0.92f * size.height);
     body->addChild(label, 2);
   }
@@ -79,6 +82,7 @@ bool HelpPanel::init() {
     tipsLabel->setName(screen_names::kCaption);
     tipsLabel->setAnchorPoint({0, 1});
     tipsLabel->setLineWidth(0.76f * size.width);
+    alignToReadingSide(tipsLabel);
     tipsLabel->setPosition(0.12f * size.width, 0.82f * size.height);
     body->addChild(tipsLabel, 3);
   }

@@ -12,6 +12,7 @@
 #include "game/data/GameData.h"
 #include "game/screens/MatchStart.h"
 #include "game/screens/ScreenNames.h"
+#include "game/screens/TextDirection.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
@@ -56,6 +57,7 @@ engine::MenuButton* seatButton(const char* frame, const std::string& caption,
   const engine::Size size = button->contentSize();
   if (engine::Label* label = QXLabelUtils::createLabelWithSizeColorAndOutline(
           caption, 0.3f * size.width, kWhite, 4, outline, "")) {
+    QXLabelUtils::shrinkToFit(label, {0.96f * size.width, 0});
     label->setPosition(0.5f * size.width, 0.1f * size.height);
     button->addChild(label);
   }
@@ -117,6 +119,7 @@ bool SettingPanel::init() {
   }
   if (engine::Label* title = QXLabelUtils::createLabelWithSizeColorAndOutline(
           text("title_setting"), 0.09f * size.width, kTitleColor, 4, kWhite, "")) {
+    QXLabelUtils::shrinkToFit(title, {0.76f * size.width, 0});
     title->setPosition(0.5f * size.width, 0.93f * size.height);
     body->addChild(title);
   }
@@ -140,8 +143,11 @@ bool SettingPanel::init() {
   const engine::Size innerSize = inner->contentSize();
   if (engine::Label* hint = QXLabelUtils::createLabelWithFontSizeAndColor(
           text("setting_tips"), 0.05f * size.width, kWhite, "")) {
-    hint->setAnchorPoint({0, 0.5f});
-    hint->setPosition(0.03f * innerSize.width, 0.94f * innerSize.height);
+    QXLabelUtils::shrinkToFit(hint, {0.94f * innerSize.width, 0});
+    // The line starts on the reading side of the inner frame.
+    const bool mirrored = textsRunRightToLeft();
+    hint->setAnchorPoint({mirrored ? 1.0f : 0.0f, 0.5f});
+    hint->setPosition((mirrored ? 0.97f : 0.03f) * innerSize.width, 0.94f * innerSize.height);
     inner->addChild(hint);
   }
   if (engine::Sprite* grid = engine::Sprite::fromFrame(res::frame::kSettingGrid)) {
@@ -208,6 +214,7 @@ void SettingPanel::addSwitches(engine::Node* inner) {
   for (const Switch& each : switches) {
     if (engine::Label* caption = QXLabelUtils::createLabelWithSizeColorAndOutline(
             text(each.key), 34, kSwitchText, 2, kSwitchOutline, "")) {
+      QXLabelUtils::shrinkToFit(caption, {0.38f * size.width, 0});
       caption->setPosition(each.x * size.width, 0.15f * size.height);
       inner->addChild(caption);
     }

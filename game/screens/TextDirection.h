@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/render/Label.h"
+
+// Whether the loaded texts read right to left (Arabic).
+bool textsRunRightToLeft();
+
+// Lines of a wrapped label start on the reading side: the right one for right-to-left texts.
+void alignToReadingSide(engine::Label* label);
