@@ -98,8 +98,16 @@ void QXSoundEngine::setBgmVolume(float volume) {
 }
 
 void QXSoundEngine::playEffect(const std::string& file) {
-  if (!file.empty() && effectsAllowed())
-    play(file, false);
+  if (file.empty() || !effectsAllowed())
+    return;
+  // Kept only so the background can pause it; ended effects are dropped on the way.
+  engine::AudioEngine* audio = audioEngine();
+  std::erase_if(oneShotEffects_, [audio](engine::AudioId id) {
+    return audio == nullptr || audio->state(id) == engine::AudioEngine::State::Stopped;
+  });
+  const engine::AudioId id = play(file, false);
+  if (id != engine::AudioEngine::kInvalidId)
+    oneShotEffects_.push_back(id);
 }
 
 void QXSoundEngine::playLoopEffect(const std::string& file) {
@@ -171,6 +179,10 @@ void QXSoundEngine::pauseAll() {
   if (musicPlays() && audioEngine())
     audioEngine()->pause(bgmId_);
   pauseLoopEffects();
+  if (audioEngine()) {
+    for (engine::AudioId id : oneShotEffects_)
+      audioEngine()->pause(id);
+  }
 }
 
 void QXSoundEngine::resumeAll() {
@@ -178,6 +190,10 @@ void QXSoundEngine::resumeAll() {
     audioEngine()->resume(bgmId_);
   if (effectsAllowed())
     resumeLoopEffects();
+  if (audioEngine()) {
+    for (engine::AudioId id : oneShotEffects_)
+      audioEngine()->resume(id);
+  }
 }
 
 void QXSoundEngine::restart() {

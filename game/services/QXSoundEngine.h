@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/platform/AudioEngine.h"
@@ -43,7 +44,7 @@ class QXSoundEngine : public engine::Ref {
   bool isBGMEnable() const { return bgmEnable_; }
   bool isEffectEnable() const { return effectEnable_; }
 
-  // While the application is in the background: the music and the looping effects pause, and
+  // While the application is in the background: the music and the effects pause, and
   // go on where they were on return (as far as the switches still allow).
   void pauseAll();
   void resumeAll();
@@ -72,4 +73,5 @@ class QXSoundEngine : public engine::Ref {
   engine::AudioId bgmId_ = engine::AudioEngine::kInvalidId;
   bool bgmLoop_ = false;
   std::map<std::string, engine::AudioId> loopEffects_;
+  std::vector<engine::AudioId> oneShotEffects_;  // may have ended since
 };

@@ -108,6 +108,14 @@ TEST_F(ConfirmPanelTest, ACallbackMayReplaceTheScene) {
   EXPECT_EQ(panel->parent(), nullptr);
 }
 
+TEST_F(ConfirmPanelTest, MessageLinesStartOnTheReadingSide) {
+  openPanel();
+  EXPECT_EQ(panel->getMessageLabel()->style().alignment, engine::HorizontalAlignment::Left);
+  useLanguage("ar");
+  openPanel();
+  EXPECT_EQ(panel->getMessageLabel()->style().alignment, engine::HorizontalAlignment::Right);
+}
+
 TEST_F(ConfirmPanelTest, LongMessagesWrapWithinTheBodyAroundTheSamePoint) {
   openPanel();
   const float bodyWidth = panel->getPanelBg()->contentSize().width;

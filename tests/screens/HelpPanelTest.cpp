@@ -115,6 +115,14 @@ TEST_F(HelpPanelTest, BackKeyAlsoMarksTheRulesAsSeen) {
   EXPECT_TRUE(GameData::getInstance()->getIsGuided());
 }
 
+TEST_F(HelpPanelTest, CaptionLinesStartOnTheReadingSide) {
+  openPanel();
+  EXPECT_EQ(panel->getTipsLabel()->style().alignment, engine::HorizontalAlignment::Left);
+  useLanguage("ar");
+  openPanel();
+  EXPECT_EQ(panel->getTipsLabel()->style().alignment, engine::HorizontalAlignment::Right);
+}
+
 TEST_F(HelpPanelTest, ArrowsSitJustOutsideTheBodyLevelWithThePictures) {
   openPanel();
   const engine::Rect body = worldBox(panel->getPanelBg());

@@ -9,6 +9,7 @@
 #include "game/screens/GameEntry.h"
 #include "game/screens/MenuScene.h"
 #include "game/screens/SplashScene.h"
+#include "game/services/QXSoundEngine.h"
 #include "game/services/ResourceNames.h"
 #include "tests/screens/FrameworkSupport.h"
 #include "tests/screens/ScreenFixture.h"
@@ -126,6 +127,18 @@ TEST_F(LaunchTest, BackgroundPausesTheSoundsAndStopsTheLoopUntilTheForeground) {
   app->onForeground();
   EXPECT_TRUE(Stage::instance().isFrameLoopRunning());
   EXPECT_EQ(audio().calls().back().action, "resume");
+}
+
+// Regression: in the background only the music and the looping effects paused; a click or a
+// hop that had just started played on.
+TEST_F(LaunchTest, BackgroundPausesAnEffectThatIsPlaying) {
+  launchWithSplash(false);
+  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+  const engine::AudioId click = audio().calls().back().id;
+  app->onBackground();
+  EXPECT_EQ(audio().state(click), engine::AudioEngine::State::Paused);
+  app->onForeground();
+  EXPECT_EQ(audio().state(click), engine::AudioEngine::State::Playing);
 }
 
 // Regression: the splash's 3.5 s ran on during the time in the background on a phone, whose

@@ -7,6 +7,7 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/screens/framework/BaseLayer.h"
+#include "game/services/QXTextManager.h"
 #include "game/services/QXTextureManager.h"
 #include "game/services/ResourceNames.h"
 
@@ -59,6 +60,11 @@ zelmo::desktop::HostAnswers ScreenTest::hostWithSwitches(bool on) {
   zelmo::desktop::HostAnswers answers;
   answers.switches.fill(on);
   return answers;
+}
+
+void ScreenTest::useLanguage(const std::string& code) {
+  engine::DeviceLanguage::setOverride(code);
+  QXTextManager::releaseInstance();
 }
 
 void ScreenTest::restartProcess() {
