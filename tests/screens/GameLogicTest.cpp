@@ -25,14 +25,6 @@ class GameLogicTest : public WidgetsTest {
  protected:
   GameLogicTest() { loadSheet(res::sheet::kCommon, res::sheet::kCommonImage); }
 
-  static engine::ButtonMenu* inMenu(engine::MenuButton* button) {
-    engine::Scene* scene = runNewScene();
-    engine::ButtonMenu* menu = engine::ButtonMenu::create();
-    menu->setPosition(kMenuAt);
-    scene->addChild(menu);
-    menu->addChild(button);
-    return menu;
-  }
   // The children of a button that are neither of its images.
   static std::vector<engine::Node*> extras(const engine::SpriteButton* button) {
     std::vector<engine::Node*> found;
@@ -99,7 +91,7 @@ TEST_F(GameLogicTest, TheCaptionIsOutlinedWhiteTextCentredJustBelowTheButton) {
 
 TEST_F(GameLogicTest, APressedIconButtonShrinksAroundItsCentreWhileTheCaptionStays) {
   engine::SpriteButton* button = GameLogic::createIconScaleBtn(kIconBtnBg, kIconHelp, "Help");
-  inMenu(button);
+  inMenu(button, kMenuAt);
   engine::Label* caption = captionOf(button);
   const engine::Rect captionBefore = worldBox(caption);
   const engine::Rect normal = worldBox(button->normalImage());
@@ -146,7 +138,7 @@ TEST_F(GameLogicTest, TheSoundToggleIsTwoIconButtonsThatAClickMovesOnBeforeTheCa
   EXPECT_EQ(captionOf(static_cast<engine::SpriteButton*>(toggle->stateAt(1)))->string(),
             "Sound off");
 
-  inMenu(toggle);
+  inMenu(toggle, kMenuAt);
   std::vector<int> seen;
   toggle->setCallback([&](engine::MenuButton*) { seen.push_back(toggle->selectedIndex()); });
   tap(kMenuAt);

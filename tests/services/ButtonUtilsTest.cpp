@@ -30,15 +30,6 @@ class ButtonUtilsTest : public WidgetsTest {
  protected:
   ButtonUtilsTest() { loadSheet(res::sheet::kCommon, res::sheet::kCommonImage); }
 
-  // The button in a menu at kMenuAt of a running scene.
-  static engine::ButtonMenu* inMenu(engine::MenuButton* button) {
-    engine::Scene* scene = runNewScene();
-    engine::ButtonMenu* menu = engine::ButtonMenu::create();
-    menu->setPosition(kMenuAt);
-    scene->addChild(menu);
-    menu->addChild(button);
-    return menu;
-  }
   static engine::Label* labelOf(const engine::Node* button) {
     return static_cast<engine::Label*>(button->childByTag(QXButtonUtils::kLabelTag));
   }
@@ -57,7 +48,7 @@ TEST_F(ButtonUtilsTest, APressedScaleButtonShrinksAroundItsCentreWhileItsLabelKe
   engine::SpriteButton* button = QXButtonUtils::createScaleBtnWithLabel(
       res::frame::kBtnCommon, "Play", 40, kWhite, 2, kOrange, kCentre);
   ASSERT_NE(button, nullptr);
-  inMenu(button);
+  inMenu(button, kMenuAt);
   engine::Label* label = labelOf(button);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->parent(), button);
@@ -303,7 +294,7 @@ TEST_F(ButtonUtilsTest, ALabelOffTheButtonIsACaptionLimitedInWidthOnly) {
 
 TEST_F(ButtonUtilsTest, AClickHandlerRunsAfterTheButtonSound) {
   engine::SpriteButton* button = QXButtonUtils::createScaleBtn(res::frame::kBtnPlay, "");
-  inMenu(button);
+  inMenu(button, kMenuAt);
   std::vector<std::string> heardBefore;
   engine::MenuButton* sender = nullptr;
   QXButtonUtils::setClickHandler(button, [&](engine::MenuButton* clicked) {
@@ -319,7 +310,7 @@ TEST_F(ButtonUtilsTest, AToggleHandlerSeesTheNewStateAfterTheSound) {
   engine::ToggleButton* toggle =
       engine::ToggleButton::create({QXButtonUtils::createScaleBtn(res::frame::kIconSoundOn, ""),
                                     QXButtonUtils::createScaleBtn(res::frame::kIconSoundOff, "")});
-  inMenu(toggle);
+  inMenu(toggle, kMenuAt);
   int seen = -1;
   QXButtonUtils::setClickHandler(toggle, [&](engine::MenuButton*) {
     seen = toggle->selectedIndex();

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/ui/ButtonMenu.h"
 #include "game/services/QXAnimationManager.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/QXTextureManager.h"
@@ -56,6 +57,16 @@ class WidgetsTest : public ::testing::Test {
   static void tap(engine::Vec2 at) {
     touch(engine::TouchPhase::Began, at);
     touch(engine::TouchPhase::Ended, at);
+  }
+
+  // The button in a new menu at a design point of a new running scene.
+  static engine::ButtonMenu* inMenu(engine::MenuButton* button, engine::Vec2 at) {
+    engine::Scene* scene = runNewScene();
+    engine::ButtonMenu* menu = engine::ButtonMenu::create();
+    menu->setPosition(at);
+    scene->addChild(menu);
+    menu->addChild(button);
+    return menu;
   }
 
   static void loadSheet(const char* plist, const char* image) {
