@@ -150,7 +150,9 @@ TEST(Monkey, RandomInputNeverBreaksTheBoard) {
   const long events = fromEnvironment("ZELMO_MONKEY_EVENTS", 3000);
   const auto seed = static_cast<unsigned>(fromEnvironment("ZELMO_MONKEY_SEED", 20261223));
   engine::test::TempDir dir;
-  AppDriver app(LaunchOptions(dir.file("settings.xml")), makeGame);
+  LaunchOptions options(dir.file("settings.xml"));
+  options.host.switches = {true, true, true, true, true};  // the splash and every button
+  AppDriver app(options, makeGame);
   ASSERT_TRUE(app.launch());
   Monkey monkey(app, seed);
   std::set<std::string> seen;
@@ -158,14 +160,19 @@ TEST(Monkey, RandomInputNeverBreaksTheBoard) {
     const std::string what = monkey.act();
     ASSERT_NE(app.scene(), nullptr) << "after event " << event << ": " << what;
     seen.insert(typeid(*app.scene()).name());
+    for (engine::Node* panel : openPanels(app.scene()))
+      seen.insert(typeid(*panel).name());
     for (const GameBoard* board : findAll<GameBoard>(app.scene())) {
       const std::string faults = boardFaults(*board);
       ASSERT_TRUE(faults.empty()) << "seed " << seed << ", event " << event << " (" << what
                                   << "): " << faults;
     }
   }
-  for (const std::string& scene : seen)
-    std::printf("monkey visited %s\n", scene.c_str());
+  // What the run reached, for the reader of a long run; the short run must at least get into
+  // a match and open panels there and on the menu.
+  for (const std::string& shown : seen)
+    std::printf("monkey saw %s\n", shown.c_str());
+  EXPECT_GE(seen.size(), 5u);
 }
 
 }  // namespace

@@ -41,6 +41,25 @@ std::string codePoints(const std::vector<char32_t>& missing) {
   return out;
 }
 
+// The nearest ancestor of node that carries pictures or buttons and holds point; null: the window.
+const engine::Node* carrierOf(const engine::Node* node, engine::Vec2 point) {
+  for (const engine::Node* up = node->parent(); up != nullptr; up = up->parent())
+    if (carries(up) && worldBox(up).contains(point))
+      return up;
+  return nullptr;
+}
+
+// The picture around a carrier (a toggle around its state is the same area, not a picture).
+const engine::Node* pictureAround(const engine::Node* carrier, engine::Vec2 point) {
+  for (const engine::Node* up = carrierOf(carrier, point); up != nullptr;
+       up = carrierOf(up, point))
+    if (dynamic_cast<const engine::MenuButton*>(up) == nullptr)
+      return up;
+  return nullptr;
+}
+
+constexpr float kSlack = 0.5f;
+
 }  // namespace
 
 std::vector<std::string> labelFaults(engine::Scene* scene) {
@@ -53,18 +72,19 @@ std::vector<std::string> labelFaults(engine::Scene* scene) {
       continue;
     const engine::Rect box = worldBox(label);
     const engine::Vec2 centre = worldCentre(label);
-    engine::Rect carrierBox = screen;
-    std::string carrierName = "the window";
-    for (const engine::Node* up = label->parent(); up != nullptr; up = up->parent()) {
-      if (!carries(up) || !worldBox(up).contains(centre))
-        continue;
-      carrierBox = worldBox(up);
-      carrierName = typeid(*up).name();
-      break;
-    }
-    if (!contains(carrierBox, box) || !contains(screen, box))
+    const engine::Node* carrier = carrierOf(label, centre);
+    const engine::Rect carrierBox = carrier != nullptr ? worldBox(carrier) : screen;
+    const engine::Node* outer = carrier != nullptr ? pictureAround(carrier, centre) : nullptr;
+    const engine::Rect outerBox = outer != nullptr ? worldBox(outer) : screen;
+    const bool across = box.minX() >= carrierBox.minX() - kSlack &&
+                        box.maxX() <= carrierBox.maxX() + kSlack;
+    const bool upright = (box.minY() >= carrierBox.minY() - kSlack &&
+                          box.maxY() <= carrierBox.maxY() + kSlack) ||
+                         contains(outerBox, box, kSlack);
+    if (!across || !upright || !contains(screen, box, kSlack))
       faults.push_back("\"" + label->string() + "\" " + describe(box) + " sticks out of " +
-                       carrierName + " " + describe(carrierBox));
+                       (carrier != nullptr ? typeid(*carrier).name() : "the window") + " " +
+                       describe(carrierBox));
     if (text != nullptr) {
       const std::vector<char32_t> missing = text->missingGlyphs(label->style());
       if (!missing.empty())
