@@ -1,23 +1,19 @@
-#include "app/desktop/DemoApplication.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/TempDir.h"
 #include "tests/scenarios/support/AppDriver.h"
 #include "tests/scenarios/support/SceneQuery.h"
+#include "tests/scenarios/support/ScreenTour.h"
 
 #include <gtest/gtest.h>
 
 namespace scenario {
 namespace {
 
-std::unique_ptr<engine::Application> demo() {
-  return std::make_unique<zelmo::desktop::DemoApplication>();
-}
-
-TEST(Driver, LaunchesTheDemoHeadlessWithRealSizes) {
+TEST(Driver, LaunchesTheGameHeadlessWithRealSizes) {
   engine::test::TempDir dir;
-  AppDriver app(LaunchOptions(dir.file("settings.xml")), demo);
+  AppDriver app(LaunchOptions(dir.file("settings.xml")), makeGame);
   ASSERT_TRUE(app.launch());
   app.frames(5);
   ASSERT_NE(app.scene(), nullptr);

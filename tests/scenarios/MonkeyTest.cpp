@@ -6,6 +6,8 @@
 #include "engine/testing/TempDir.h"
 #include "engine/ui/MenuButton.h"
 #include "game/board/GameBoard.h"
+#include "game/match/GameScene.h"
+#include "game/screens/SettingPanel.h"
 #include "tests/scenarios/support/AppDriver.h"
 #include "tests/scenarios/support/BoardInvariants.h"
 #include "tests/scenarios/support/Panels.h"
@@ -54,8 +56,10 @@ class Monkey {
       what = twoFingers();
     else if (kind < 97)
       what = "background and foreground", backgroundAndReturn();
-    else
+    else if (kind < 99)
       what = "wait", app_.seconds(pick(1, 4));
+    else
+      what = "long wait", app_.seconds(pick(20, 60));  // lets a computer match run to its end
     app_.frames(pick(0, 12));
     return what;
   }
@@ -172,7 +176,8 @@ TEST(Monkey, RandomInputNeverBreaksTheBoard) {
   // a match and open panels there and on the menu.
   for (const std::string& shown : seen)
     std::printf("monkey saw %s\n", shown.c_str());
-  EXPECT_GE(seen.size(), 5u);
+  EXPECT_EQ(seen.count(typeid(GameScene).name()), 1u);
+  EXPECT_EQ(seen.count(typeid(SettingPanel).name()), 1u);
 }
 
 }  // namespace

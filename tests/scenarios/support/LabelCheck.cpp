@@ -51,8 +51,7 @@ const engine::Node* carrierOf(const engine::Node* node, engine::Vec2 point) {
 
 // The picture around a carrier (a toggle around its state is the same area, not a picture).
 const engine::Node* pictureAround(const engine::Node* carrier, engine::Vec2 point) {
-  for (const engine::Node* up = carrierOf(carrier, point); up != nullptr;
-       up = carrierOf(up, point))
+  for (const engine::Node* up = carrierOf(carrier, point); up != nullptr; up = carrierOf(up, point))
     if (dynamic_cast<const engine::MenuButton*>(up) == nullptr)
       return up;
   return nullptr;
@@ -76,11 +75,11 @@ std::vector<std::string> labelFaults(engine::Scene* scene) {
     const engine::Rect carrierBox = carrier != nullptr ? worldBox(carrier) : screen;
     const engine::Node* outer = carrier != nullptr ? pictureAround(carrier, centre) : nullptr;
     const engine::Rect outerBox = outer != nullptr ? worldBox(outer) : screen;
-    const bool across = box.minX() >= carrierBox.minX() - kSlack &&
-                        box.maxX() <= carrierBox.maxX() + kSlack;
-    const bool upright = (box.minY() >= carrierBox.minY() - kSlack &&
-                          box.maxY() <= carrierBox.maxY() + kSlack) ||
-                         contains(outerBox, box, kSlack);
+    const bool across =
+        box.minX() >= carrierBox.minX() - kSlack && box.maxX() <= carrierBox.maxX() + kSlack;
+    const bool upright =
+        (box.minY() >= carrierBox.minY() - kSlack && box.maxY() <= carrierBox.maxY() + kSlack) ||
+        contains(outerBox, box, kSlack);
     if (!across || !upright || !contains(screen, box, kSlack))
       faults.push_back("\"" + label->string() + "\" " + describe(box) + " sticks out of " +
                        (carrier != nullptr ? typeid(*carrier).name() : "the window") + " " +

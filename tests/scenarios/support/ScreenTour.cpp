@@ -1,8 +1,8 @@
 #include "tests/scenarios/support/ScreenTour.h"
 
-#include "app/desktop/DemoApplication.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
+#include "game/screens/GameEntry.h"
 #include "tests/scenarios/support/GameFlow.h"
 #include "tests/scenarios/support/Panels.h"
 #include "tests/scenarios/support/SceneQuery.h"
@@ -108,7 +108,7 @@ const std::vector<std::string>& gameLanguages() {
 }
 
 std::unique_ptr<engine::Application> makeGame() {
-  return std::make_unique<zelmo::desktop::DemoApplication>();
+  return createGameApplication();
 }
 
 const std::vector<ScreenVisit>& screenTour() {

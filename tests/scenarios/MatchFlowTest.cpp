@@ -1,0 +1,163 @@
+// Pause, leave, continue at the next launch; a match to its result panel; background.
+#include "game/board/GameBoard.h"
+#include "game/data/GameData.h"
+#include "game/match/GameOverPanel.h"
+#include "game/match/GameScene.h"
+#include "game/match/PausePanel.h"
+#include "game/screens/ConfirmPanel.h"
+#include "game/screens/MenuScene.h"
+#include "game/screens/SettingPanel.h"
+#include "tests/platform/TempDir.h"
+#include "tests/scenarios/support/AppDriver.h"
+#include "tests/scenarios/support/BoardInvariants.h"
+#include "tests/scenarios/support/GameFlow.h"
+#include "tests/scenarios/support/Panels.h"
+#include "tests/scenarios/support/SceneQuery.h"
+#include "tests/scenarios/support/ScreenTour.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace scenario {
+namespace {
+
+class MatchFlow : public ::testing::Test {
+ protected:
+  LaunchOptions options() const { return LaunchOptions(dir.file("settings.xml")); }
+  std::unique_ptr<AppDriver> launch(const std::array<int, 6>& seats) {
+    {
+      engine::SettingsStore store(dir.file("settings.xml"));
+      seedSeats(store, seats);
+    }
+    return relaunch();
+  }
+  std::unique_ptr<AppDriver> relaunch() {
+    auto app = std::make_unique<AppDriver>(options(), makeGame);
+    EXPECT_TRUE(app->launch());
+    app->frames(1);
+    return app;
+  }
+  static std::string stored(AppDriver& app) {
+    return app.settings().getString(data_InCompleteGame, "");
+  }
+
+  engine::test::TempDir dir;
+};
+
+constexpr std::array<int, 6> kTwoComputers = {PT_COMPUTER, PT_NONE, PT_NONE,
+                                              PT_COMPUTER, PT_NONE, PT_NONE};
+
+TEST_F(MatchFlow, PauseThenHomeThenContinueAtTheNextLaunchOnTheSameBoardAndSeat) {
+  std::string boardData;
+  int seatOnTurn = -1;
+  int round = 0;
+  {
+    auto app = launch(kTwoComputers);
+    ASSERT_TRUE(startMatch(*app));
+    ASSERT_TRUE(waitForRound(*app, 3, 120));
+    // Pause between moves, when the board's string is the whole story.
+    ASSERT_TRUE(app->stepUntil(
+        [&] { return shownBoard(*app)->getPlayerList().at(0)->getPlayerState() == PS_WAIT_MOVE; },
+        10));
+    app->back();
+    ASSERT_NE(openPanel<PausePanel>(app->scene()), nullptr);
+    const GameBoard* board = shownBoard(*app);
+    boardData = board->getBoardData();
+    seatOnTurn = board->getCurPlayerIndex();
+    round = board->getGameStep();
+    EXPECT_FALSE(boardData.empty());
+    EXPECT_EQ(stored(*app), boardData);
+    app->seconds(1);
+    EXPECT_EQ(shownBoard(*app)->getBoardData(), boardData) << "the board is frozen";
+    app->tap(openPanel<PausePanel>(app->scene()) ? buttonsOf(openPanel<PausePanel>(app->scene()))[2]
+                                                 : nullptr);  // home
+    app->frames(1);
+    ASSERT_NE(dynamic_cast<MenuScene*>(app->scene()), nullptr);
+    EXPECT_EQ(stored(*app), boardData);
+  }
+  auto app = relaunch();
+  app->tap(playButtonPoint(*app));
+  app->seconds(kSettle);
+  ConfirmPanel* question = openPanel<ConfirmPanel>(app->scene());
+  ASSERT_NE(question, nullptr);
+  app->tap(buttonsOf(question).at(0));  // continue
+  app->frames(1);
+  ASSERT_NE(dynamic_cast<GameScene*>(app->scene()), nullptr);
+  ASSERT_TRUE(waitForState(*app, GS_PLAYING, 20));
+  const GameBoard* board = shownBoard(*app);
+  EXPECT_EQ(board->getBoardData(), boardData);
+  EXPECT_EQ(board->getCurPlayerIndex(), seatOnTurn);
+  EXPECT_EQ(board->getGameStep(), round);
+  EXPECT_EQ(boardFaults(*board), "");
+}
+
+TEST_F(MatchFlow, NewMatchOverTheStoredOneClearsItAndOpensTheSetup) {
+  {
+    auto app = launch(kTwoComputers);
+    ASSERT_TRUE(startMatch(*app));
+    ASSERT_TRUE(waitForRound(*app, 2, 120));
+    app->back();
+    app->tap(buttonsOf(openPanel<PausePanel>(app->scene())).at(2));  // home
+    app->frames(1);
+  }
+  auto app = relaunch();
+  ASSERT_FALSE(stored(*app).empty());
+  app->tap(playButtonPoint(*app));
+  app->seconds(kSettle);
+  app->tap(buttonsOf(openPanel<ConfirmPanel>(app->scene())).at(1));  // new match
+  app->seconds(kSettle);
+  EXPECT_EQ(stored(*app), "");
+  EXPECT_NE(openPanel<SettingPanel>(app->scene()), nullptr);
+  EXPECT_EQ(openPanel<ConfirmPanel>(app->scene()), nullptr);
+}
+
+TEST_F(MatchFlow, AllComputerMatchEndsOnTheResultPanelWithTheRanking) {
+  auto app = launch({PT_COMPUTER, PT_NONE, PT_COMPUTER, PT_NONE, PT_COMPUTER, PT_NONE});
+  ASSERT_TRUE(startMatch(*app));
+  app->clearSounds();
+  ASSERT_TRUE(app->stepUntil([&] { return openPanel<GameOverPanel>(app->scene()) != nullptr; },
+                             1500));
+  const GameBoard* board = shownBoard(*app);
+  EXPECT_EQ(board->getGameState(), GS_SHOW_RESULT);
+  EXPECT_EQ(boardFaults(*board), "");
+  EXPECT_EQ(stored(*app), "");
+  const std::vector<std::string> sounds = app->sounds();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sounds/effect_rank.mp3"), sounds.end());
+  for (const Player* seat : board->getPlayerList())
+    EXPECT_GE(seat->getCompleteOrder(), 1) << "seat " << seat->getPlayerIndex();
+  // Back restarts the match: the panel goes and a new deal begins.
+  app->back();
+  app->seconds(kSettle);
+  EXPECT_EQ(openPanel<GameOverPanel>(app->scene()), nullptr);
+  EXPECT_EQ(shownBoard(*app)->getGameStep(), 0);
+  ASSERT_TRUE(waitForState(*app, GS_PLAYING, 20));
+  EXPECT_EQ(boardFaults(*shownBoard(*app)), "");
+}
+
+TEST_F(MatchFlow, GoingToTheBackgroundFromRoundTwoStoresTheMatchWithoutAPanel) {
+  auto app = launch(kTwoComputers);
+  ASSERT_TRUE(startMatch(*app));
+  ASSERT_TRUE(waitForRound(*app, 2, 120));
+  app->background();
+  EXPECT_EQ(stored(*app), shownBoard(*app)->getBoardData());
+  EXPECT_TRUE(openPanels(app->scene()).empty());
+  const std::string frozen = shownBoard(*app)->getBoardData();
+  app->seconds(2);
+  EXPECT_EQ(shownBoard(*app)->getBoardData(), frozen);
+  app->foreground();
+  app->seconds(5);
+  EXPECT_EQ(boardFaults(*shownBoard(*app)), "");
+}
+
+TEST_F(MatchFlow, GoingToTheBackgroundInTheFirstRoundStoresNothing) {
+  auto app = launch(kTwoComputers);
+  ASSERT_TRUE(startMatch(*app));
+  app->seconds(1);
+  app->background();
+  EXPECT_EQ(stored(*app), "");
+  app->foreground();
+}
+
+}  // namespace
+}  // namespace scenario

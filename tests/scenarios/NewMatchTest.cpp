@@ -1,0 +1,141 @@
+// A new match from the setup panel, with the rule that at least two seats play.
+#include "engine/ui/ToggleButton.h"
+#include "game/board/GameBoard.h"
+#include "game/data/GameData.h"
+#include "game/match/GameScene.h"
+#include "game/screens/SettingPanel.h"
+#include "game/services/MessageToast.h"
+#include "tests/platform/TempDir.h"
+#include "tests/scenarios/support/AppDriver.h"
+#include "tests/scenarios/support/GameFlow.h"
+#include "tests/scenarios/support/Panels.h"
+#include "tests/scenarios/support/SceneQuery.h"
+#include "tests/scenarios/support/ScreenTour.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace scenario {
+namespace {
+
+constexpr int kHumanState = 0, kComputerState = 1, kEmptyState = 2;
+
+class NewMatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = std::make_unique<AppDriver>(LaunchOptions(dir.file("settings.xml")), makeGame);
+    ASSERT_TRUE(app->launch());
+    app->frames(1);
+  }
+
+  SettingPanel* setup() const { return openPanel<SettingPanel>(app->scene()); }
+  engine::ToggleButton* seat(int index) const {
+    for (engine::Node* node : findByTag(setup(), index))
+      if (auto* toggle = dynamic_cast<engine::ToggleButton*>(node))
+        return toggle;
+    return nullptr;
+  }
+  std::array<int, 6> seatStates() const {
+    std::array<int, 6> states{};
+    for (int i = 0; i < 6; ++i)
+      states[static_cast<std::size_t>(i)] = seat(i)->selectedIndex();
+    return states;
+  }
+  void tapSeat(int index) {
+    app->clearSounds();
+    app->tap(seat(index));
+  }
+  void tapOk() {
+    app->clearSounds();
+    app->tap(inBody(setup(), 0.5f, 0.1f));
+  }
+  std::string storedType(int seatIndex) const {
+    return std::to_string(app->settings().getInt(GameData::playerTypeKey(seatIndex), -1));
+  }
+  std::vector<std::string> sounds() const { return app->sounds(); }
+
+  engine::test::TempDir dir;
+  std::unique_ptr<AppDriver> app;
+};
+
+using Sounds = std::vector<std::string>;
+
+bool hasToast(const AppDriver& app) {
+  return findFirst<MessageToast>(app.scene()) != nullptr;
+}
+const std::string kClick = "sounds/effect_button.mp3";
+const std::string kAlert = "sounds/effect_alert.mp3";
+
+TEST_F(NewMatch, TheFirstRunShowsOneHumanAgainstTheComputer) {
+  ASSERT_TRUE(openSetup(*app));
+  ASSERT_NE(setup(), nullptr);
+  EXPECT_EQ(seatStates(), (std::array<int, 6>{kHumanState, kEmptyState, kEmptyState,
+                                              kComputerState, kEmptyState, kEmptyState}));
+}
+
+TEST_F(NewMatch, SeatsCannotDropBelowTwoPlaying) {
+  ASSERT_TRUE(openSetup(*app));
+  tapSeat(3);  // computer -> empty would leave one seat
+  EXPECT_EQ(seat(3)->selectedIndex(), kComputerState);
+  EXPECT_EQ(sounds(), Sounds{kAlert});
+  EXPECT_TRUE(hasToast(*app));
+  tapSeat(0);  // human -> computer keeps two
+  EXPECT_EQ(seat(0)->selectedIndex(), kComputerState);
+  EXPECT_EQ(sounds(), Sounds{kClick});
+  tapSeat(1);  // empty -> human
+  EXPECT_EQ(seat(1)->selectedIndex(), kHumanState);
+  EXPECT_EQ(sounds(), Sounds{kClick});
+  tapSeat(1);  // human -> computer
+  tapSeat(1);  // computer -> empty: two are still left
+  EXPECT_EQ(seat(1)->selectedIndex(), kEmptyState);
+  EXPECT_EQ(sounds(), Sounds{kClick});
+}
+
+TEST_F(NewMatch, OkStoresEverySeatAndStartsTheMatch) {
+  ASSERT_TRUE(openSetup(*app));
+  tapSeat(1);  // empty -> human
+  tapSeat(5);
+  tapSeat(5);  // empty -> human -> computer
+  tapOk();
+  app->frames(1);
+  ASSERT_NE(dynamic_cast<GameScene*>(app->scene()), nullptr);
+  EXPECT_EQ(storedType(0) + storedType(1) + storedType(2) + storedType(3) + storedType(4) +
+                storedType(5),
+            "220101");
+  const GameBoard* board = shownBoard(*app);
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->getPlayerList().size(), 4u);
+  EXPECT_EQ(board->getChessList().size(), 40u);
+  ASSERT_TRUE(waitForState(*app, GS_PLAYING, 10));
+}
+
+TEST_F(NewMatch, StoredSeatsWithFewerThanTwoPlayingKeepThePanelOpenOnOk) {
+  app.reset();
+  engine::SettingsStore store(dir.file("settings.xml"));
+  seedSeats(store, {PT_HUMAN, PT_NONE, PT_NONE, PT_NONE, PT_NONE, PT_NONE});
+  app = std::make_unique<AppDriver>(LaunchOptions(dir.file("settings.xml")), makeGame);
+  ASSERT_TRUE(app->launch());
+  app->frames(1);
+  ASSERT_TRUE(openSetup(*app));
+  tapOk();
+  app->seconds(kSettle);
+  EXPECT_NE(setup(), nullptr);
+  EXPECT_EQ(shownBoard(*app), nullptr);
+  EXPECT_EQ(sounds(), Sounds{kAlert});
+  EXPECT_EQ(storedType(1), "0");
+}
+
+TEST_F(NewMatch, ClosingThePanelDropsSeatChangesButKeepsTheCheckBoxes) {
+  ASSERT_TRUE(openSetup(*app));
+  tapSeat(1);
+  app->tap(inBody(setup(), 0.92f, 0.95f));  // close
+  app->seconds(kSettle);
+  EXPECT_EQ(setup(), nullptr);
+  EXPECT_EQ(storedType(1), "-1");  // nothing stored yet on a first run
+  ASSERT_TRUE(openSetup(*app));
+  EXPECT_EQ(seat(1)->selectedIndex(), kEmptyState);
+}
+
+}  // namespace
+}  // namespace scenario
