@@ -1,7 +1,7 @@
 // Launch with and without the splash, the music, and the menu's host buttons.
+#include "engine/render/Label.h"
 #include "game/screens/MenuScene.h"
 #include "game/screens/SplashScene.h"
-#include "engine/render/Label.h"
 #include "tests/platform/TempDir.h"
 #include "tests/scenarios/support/AppDriver.h"
 #include "tests/scenarios/support/GameFlow.h"
@@ -85,8 +85,7 @@ TEST_F(Launch, TheBottomRowHoldsTheButtonsTheHostAllows) {
     AppDriver app(switches, makeGame);
     ASSERT_TRUE(app.launch());
     app.frames(1);
-    EXPECT_EQ(buttonsOf(app.scene()).size(), c.buttons)
-        << c.rate << c.about << c.more;
+    EXPECT_EQ(buttonsOf(app.scene()).size(), c.buttons) << c.rate << c.about << c.more;
   }
 }
 

@@ -70,8 +70,8 @@ const std::string kAlert = "sounds/effect_alert.mp3";
 TEST_F(NewMatch, TheFirstRunShowsOneHumanAgainstTheComputer) {
   ASSERT_TRUE(openSetup(*app));
   ASSERT_NE(setup(), nullptr);
-  EXPECT_EQ(seatStates(), (std::array<int, 6>{kHumanState, kEmptyState, kEmptyState,
-                                              kComputerState, kEmptyState, kEmptyState}));
+  EXPECT_EQ(seatStates(), (std::array<int, 6>{kHumanState, kEmptyState, kEmptyState, kComputerState,
+                                              kEmptyState, kEmptyState}));
 }
 
 TEST_F(NewMatch, SeatsCannotDropBelowTwoPlaying) {
@@ -100,9 +100,9 @@ TEST_F(NewMatch, OkStoresEverySeatAndStartsTheMatch) {
   tapOk();
   app->frames(1);
   ASSERT_NE(dynamic_cast<GameScene*>(app->scene()), nullptr);
-  EXPECT_EQ(storedType(0) + storedType(1) + storedType(2) + storedType(3) + storedType(4) +
-                storedType(5),
-            "220101");
+  EXPECT_EQ(
+      storedType(0) + storedType(1) + storedType(2) + storedType(3) + storedType(4) + storedType(5),
+      "220101");
   const GameBoard* board = shownBoard(*app);
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->getPlayerList().size(), 4u);
