@@ -16,7 +16,8 @@ std::string aboutText() {
          "FreeType: FreeType licence; HarfBuzz: MIT licence\n"
          "pugixml: MIT licence; fontconfig: MIT licence\n"
          "Smiley Sans font: SIL Open Font License 1.1\n"
-         "Noto and DejaVu system fonts: SIL Open Font License 1.1 and Bitstream Vera licence";
+         "Noto system fonts: SIL Open Font License 1.1\n"
+         "DejaVu system fonts: Bitstream Vera licence";
 }
 
 }  // namespace zelmo::desktop

@@ -38,49 +38,46 @@ int loudSamples(const std::string& path) {
 
 // The desktop program's sound path with SDL's disk driver, which writes what would reach the
 // speakers into a file. Waiting is real time here: the driver writes at the pace of playback.
-TEST(DiskAudio, AnEffectPlayedThroughTheSoundEngineWritesSamplesThatAreNotSilent) {
-  const engine::test::TempDir folder;
-  const std::string output = folder.file("speakers.raw");
-  ::setenv("SDL_AUDIODRIVER", "disk", 1);
-  ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-  engine::test::HeadlessEngine headless;
-  engine::SdlMixerAudioEngine audio(headless.files());
-  headless.setAudioEngine(&audio);
+class DiskAudioTest : public ::testing::Test {
+ protected:
+  DiskAudioTest() : output_(folder_.file("speakers.raw")), audio_(headless_.files()) {
+    // Read when the mixer opens the device, at the first sound.
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+    headless_.setAudioEngine(&audio_);
+  }
+  ~DiskAudioTest() override {
+    QXSoundEngine::releaseInstance();
+    headless_.setAudioEngine(nullptr);
+    audio_.shutDown();
+  }
 
+  const engine::test::TempDir folder_;
+  const std::string output_;
+  engine::test::HeadlessEngine headless_;
+  engine::SdlMixerAudioEngine audio_;
+};
+
+TEST_F(DiskAudioTest, AnEffectPlayedThroughTheSoundEngineWritesSamplesThatAreNotSilent) {
   QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
   int loud = 0;
   for (int waited = 0; waited < 5000 && loud == 0; waited += 100) {
     SDL_Delay(100);
-    loud = loudSamples(output);
+    loud = loudSamples(output_);
   }
-  EXPECT_GT(loud, 0) << "only silence in " << output;
-
-  QXSoundEngine::releaseInstance();
-  headless.setAudioEngine(nullptr);
-  audio.shutDown();
+  EXPECT_GT(loud, 0) << "only silence in " << output_;
 }
 
-// The same path with every sound switched off writes only silence.
-TEST(DiskAudio, WithTheSoundSwitchOffOnlySilenceIsWritten) {
-  const engine::test::TempDir folder;
-  const std::string output = folder.file("speakers.raw");
-  ::setenv("SDL_AUDIODRIVER", "disk", 1);
-  ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-  engine::test::HeadlessEngine headless;
-  engine::SdlMixerAudioEngine audio(headless.files());
-  headless.setAudioEngine(&audio);
+TEST_F(DiskAudioTest, WithTheSoundSwitchOffOnlySilenceIsWritten) {
   QXSoundEngine::getInstance()->setSoundEnable(false);
   // A sound that is certain to play keeps the device open, at volume 0.
-  const engine::AudioId quiet = audio.play(res::sound::kButton, true, 0.0f);
+  const engine::AudioId quiet = audio_.play(res::sound::kButton, true, 0.0f);
   QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
   SDL_Delay(500);
   EXPECT_NE(quiet, engine::AudioEngine::kInvalidId);
   std::error_code error;
-  EXPECT_GT(std::filesystem::file_size(output, error), 0u);
-  EXPECT_EQ(loudSamples(output), 0);
-  QXSoundEngine::releaseInstance();
-  headless.setAudioEngine(nullptr);
-  audio.shutDown();
+  EXPECT_GT(std::filesystem::file_size(output_, error), 0u);
+  EXPECT_EQ(loudSamples(output_), 0);
 }
 
 }  // namespace
