@@ -1,5 +1,7 @@
 #include "game/match/GameLayer.h"
 
+#include <algorithm>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
@@ -93,9 +95,10 @@ void GameLayer::addBackground() {
     return;
   const engine::Size window = engine::Stage::instance().visibleSize();
   const engine::Size natural = background->contentSize();
-  if (natural.width > 0 && natural.height > 0 &&
-      window.height / natural.height > window.width / natural.width)
-    background->setScale(window.height / natural.height);
+  // Cover the window: on tall screens by its height, and on wide ones (a tablet held wide) by
+  // its width, where a picture left at its own size would leave black bars at the sides.
+  if (natural.width > 0 && natural.height > 0)
+    background->setScale(std::max(window.height / natural.height, window.width / natural.width));
   background->setPosition(0.5f * window.width, 0.5f * window.height);
   addChild(background);
 }

@@ -39,6 +39,39 @@ TEST_F(MatchScreenTest, AnAllowedBannerIsShownAndLiftsTheBoard) {
   EXPECT_LE(board()->position().y, 0.58f * 1334);
 }
 
+struct ScreenCase {
+  const char* name;
+  engine::Size frame;
+  engine::ResolutionPolicy policy;
+};
+
+class MatchBackgroundTest : public MatchScreenTest,
+                            public ::testing::WithParamInterface<ScreenCase> {};
+
+// Regression: on a tablet held wide the background kept its own width and left black bars.
+TEST_P(MatchBackgroundTest, TheBackgroundCoversTheWindow) {
+  engine::Stage& stage = engine::Stage::instance();
+  stage.setFrameSize(GetParam().frame);
+  stage.setDesignResolution({750, 1334}, GetParam().policy);
+  ASSERT_NE(startMatch(), nullptr);
+  auto* background = dynamic_cast<engine::Sprite*>(layer()->children().at(0));
+  ASSERT_NE(background, nullptr);
+  const engine::Rect box = background->boundingBox();
+  const engine::Size window = stage.visibleSize();
+  EXPECT_LE(box.minX(), 0.01f);
+  EXPECT_LE(box.minY(), 0.01f);
+  EXPECT_GE(box.maxX(), window.width - 0.01f);
+  EXPECT_GE(box.maxY(), window.height - 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MatchBackgroundTest,
+    ::testing::Values(ScreenCase{"Design", {750, 1334}, engine::ResolutionPolicy::FixedWidth},
+                      ScreenCase{"TallPhone", {1080, 2400}, engine::ResolutionPolicy::FixedWidth},
+                      ScreenCase{
+                          "WideTablet", {2048, 1536}, engine::ResolutionPolicy::FixedHeight}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(MatchScreenTest, PauseStoresTheMatchFromRoundTwoOn) {
   GameData::getInstance()->setInCompleteGame(kRoundFive);
   ASSERT_NE(startMatch(), nullptr);
