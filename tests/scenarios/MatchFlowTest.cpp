@@ -38,6 +38,13 @@ class MatchFlow : public ::testing::Test {
     app->frames(1);
     return app;
   }
+  // The audio id the menu's music was started with.
+  static engine::AudioId musicId(AppDriver& app) {
+    for (const engine::RecordingAudioEngine::Call& call : app.audio().calls())
+      if (call.action == "play" && call.file == "sounds/bgm.mp3")
+        return call.id;
+    return engine::AudioEngine::kInvalidId;
+  }
   static std::string stored(AppDriver& app) {
     return app.settings().getString(data_InCompleteGame, "");
   }
@@ -70,8 +77,7 @@ TEST_F(MatchFlow, PauseThenHomeThenContinueAtTheNextLaunchOnTheSameBoardAndSeat)
     EXPECT_EQ(stored(*app), boardData);
     app->seconds(1);
     EXPECT_EQ(shownBoard(*app)->getBoardData(), boardData) << "the board is frozen";
-    app->tap(openPanel<PausePanel>(app->scene()) ? buttonsOf(openPanel<PausePanel>(app->scene()))[2]
-                                                 : nullptr);  // home
+    app->tap(buttonsOf(openPanel<PausePanel>(app->scene())).at(2));  // home
     app->frames(1);
     ASSERT_NE(dynamic_cast<MenuScene*>(app->scene()), nullptr);
     EXPECT_EQ(stored(*app), boardData);
@@ -124,6 +130,7 @@ TEST_F(MatchFlow, AllComputerMatchEndsOnTheResultPanelWithTheRanking) {
   EXPECT_EQ(stored(*app), "");
   const std::vector<std::string> sounds = app->sounds();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sounds/effect_rank.mp3"), sounds.end());
+  EXPECT_EQ(app->hostCallCount("showInterstitialAd"), 1);
   for (const Player* seat : board->getPlayerList())
     EXPECT_GE(seat->getCompleteOrder(), 1) << "seat " << seat->getPlayerIndex();
   // Back restarts the match: the panel goes and a new deal begins.
@@ -142,10 +149,12 @@ TEST_F(MatchFlow, GoingToTheBackgroundFromRoundTwoStoresTheMatchWithoutAPanel) {
   app->background();
   EXPECT_EQ(stored(*app), shownBoard(*app)->getBoardData());
   EXPECT_TRUE(openPanels(app->scene()).empty());
+  EXPECT_EQ(app->audio().state(musicId(*app)), engine::AudioEngine::State::Paused);
   const std::string frozen = shownBoard(*app)->getBoardData();
   app->seconds(2);
   EXPECT_EQ(shownBoard(*app)->getBoardData(), frozen);
   app->foreground();
+  EXPECT_EQ(app->audio().state(musicId(*app)), engine::AudioEngine::State::Playing);
   app->seconds(5);
   EXPECT_EQ(boardFaults(*shownBoard(*app)), "");
 }
