@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Stage.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/ButtonMenu.h"
 #include "engine/ui/ToggleButton.h"
 #include "game/data/GameData.h"
@@ -71,6 +72,25 @@ TEST_F(MenuLayerTest, WithEveryHostButtonTheRowHoldsFiveInOrder) {
   openMenu();
   EXPECT_EQ(bottomRow(), (std::vector<std::string>{names::kSound, names::kRate, names::kHelp,
                                                    names::kAbout, names::kMore}));
+}
+
+TEST_F(MenuLayerTest, BackgroundFillsTallScreensAndStaysNaturalOnWideOnes) {
+  const std::pair<engine::Size, float> cases[] = {
+      {{750, 1334}, 1.0f},
+      {{1080, 2400}, (2400.0f * 750 / 1080) / 1334},
+      {{2048, 1536}, 1.0f},
+  };
+  for (const auto& [frame, scale] : cases) {
+    useFrame(frame);
+    openMenu();
+    const engine::Sprite* background = findFirst<engine::Sprite>(scene());
+    ASSERT_NE(background, nullptr);
+    EXPECT_NEAR(background->scale(), scale, 1e-3f) << frame.width << "x" << frame.height;
+    const engine::Size window = Stage::instance().visibleSize();
+    EXPECT_NEAR(worldCentre(background).x, 0.5f * window.width, 0.5f);
+    EXPECT_NEAR(worldCentre(background).y, 0.5f * window.height, 0.5f);
+    Stage::instance().reset();
+  }
 }
 
 TEST_F(MenuLayerTest, PlayButtonSitsAboveTheMiddle) {

@@ -6,6 +6,7 @@
 #include "engine/core/Stage.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "game/screens/AppDelegate.h"
 #include "game/screens/framework/BaseLayer.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/QXTextureManager.h"
@@ -60,6 +61,12 @@ zelmo::desktop::HostAnswers ScreenTest::hostWithSwitches(bool on) {
   zelmo::desktop::HostAnswers answers;
   answers.switches.fill(on);
   return answers;
+}
+
+void ScreenTest::useFrame(engine::Size pixels) {
+  engine::Stage& stage = engine::Stage::instance();
+  stage.setFrameSize(pixels);
+  stage.setDesignResolution({750, 1334}, AppDelegate::policyFor(pixels));
 }
 
 void ScreenTest::useLanguage(const std::string& code) {

@@ -33,6 +33,8 @@ class ScreenTest : public ::testing::Test {
   // Replaces the host with one that answers so.
   void useHost(const zelmo::desktop::HostAnswers& answers);
   static zelmo::desktop::HostAnswers hostWithSwitches(bool on);
+  // A screen of this many pixels, with the resolution policy the game picks for it.
+  static void useFrame(engine::Size pixels);
   // The device language from now on (the texts are read again).
   static void useLanguage(const std::string& code);
   // Drops the data holders, as a new process would find them, over the same store file.

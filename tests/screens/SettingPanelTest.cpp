@@ -115,9 +115,12 @@ TEST_F(SettingPanelTest, OkStoresEverySeatAndStartsTheMatch) {
   openPanel();
   tap(seat(1));
   tap(seat(1));
+  clearSounds();
   tap(findNamed(panel.get(), names::kOk));
   EXPECT_EQ(storedSeats(), (Seats{PT_HUMAN, PT_COMPUTER, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE}));
   EXPECT_NE(dynamic_cast<GameScene*>(scene()), nullptr);
+  // The menu's music runs on into the match.
+  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kButton}));
   frames(5);
 }
 
