@@ -8,6 +8,7 @@
 #include "engine/ui/ButtonMenu.h"
 #include "engine/ui/SpriteButton.h"
 #include "engine/ui/ToggleButton.h"
+#include "game/board/BoardState.h"
 #include "game/data/GameData.h"
 #include "game/screens/ConfirmPanel.h"
 #include "game/screens/HelpPanel.h"
@@ -129,7 +130,18 @@ void MenuLayer::onStart(engine::Node* /*sender*/) {
   if (BasePanel::isPanelShown())
     return;
   playClick();
-  if (!GameData::getInstance()->isExistIncompleteGame()) {
+  GameData* data = GameData::getInstance();
+  if (data->isExistIncompleteGame()) {
+    // Offering to continue a string the board cannot read would start a new match instead.
+    BoardState unused;
+    const std::string fault = readBoardState(data->getInCompleteGame(), unused);
+    if (!fault.empty()) {
+      engine::Log::warn("menu", "the stored match cannot be resumed (%s); it is dropped",
+                        fault.c_str());
+      data->cleanIncompleteGame();
+    }
+  }
+  if (!data->isExistIncompleteGame()) {
     openSettingPanel();
     return;
   }

@@ -7,7 +7,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/ButtonMenu.h"
 #include "engine/ui/ToggleButton.h"
+#include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
+#include "game/match/GameLayer.h"
 #include "game/match/GameScene.h"
 #include "game/screens/ConfirmPanel.h"
 #include "game/screens/HelpPanel.h"
@@ -25,8 +27,9 @@ namespace {
 using engine::Stage;
 namespace names = screen_names;
 
-// A board state string is not needed to be offered the stored match.
-constexpr const char* kStoredMatch = "stored";
+// Round 2 of a match of two computer seats.
+constexpr const char* kStoredMatch =
+    "2#0#0#0-1-165-202-219-184-201-218-220-183-200-217#3-1-123-69-86-70-87-104-71-88-105-68#";
 
 class MenuLayerTest : public ScreenTest {
  protected:
@@ -157,8 +160,25 @@ TEST_F(MenuLayerTest, ContinuingTheStoredMatchStartsTheMatch) {
   tap(named(names::kPlay));
   seconds(0.2);
   tap(findNamed(panels<ConfirmPanel>()[0], names::kConfirm));
-  EXPECT_NE(dynamic_cast<GameScene*>(scene()), nullptr);
-  frames(10);
+  auto* match = dynamic_cast<GameScene*>(scene());
+  ASSERT_NE(match, nullptr);
+  frames(2);
+  EXPECT_EQ(match->getGameLayer()->getGameBoard()->getGameStep(), 2);
+  EXPECT_TRUE(GameData::getInstance()->isExistIncompleteGame());
+}
+
+// Regression: a stored string that the board cannot read was offered for continuing, and
+// continuing it started a new match.
+TEST_F(MenuLayerTest, AStoredMatchThatCannotBeReadIsDroppedAndTheSetupOpens) {
+  for (const char* stored : {"garbage", "2#0#0#", "2#0#0#0-1-1-2-3-4-5-6-7-8-9-10#"}) {
+    GameData::getInstance()->setInCompleteGame(stored);
+    openMenu();
+    tap(named(names::kPlay));
+    EXPECT_TRUE(panels<ConfirmPanel>().empty()) << stored;
+    EXPECT_EQ(panels<SettingPanel>().size(), 1u) << stored;
+    EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame()) << stored;
+    Stage::instance().reset();
+  }
 }
 
 TEST_F(MenuLayerTest, ANewMatchOverTheStoredOneDiscardsItAndOpensTheSetup) {
