@@ -20,10 +20,12 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/NativeJniTable.h"
 #include "game/services/QXSoundEngine.h"
+#include "game/services/QXTools.h"
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -127,6 +129,8 @@ int main(int argc, char** argv) {
   if (!parsed.options->language.empty())
     engine::DeviceLanguage::setOverride(parsed.options->language);
   engine::sdl::installBackendServices();
+  // The platform's wall clock; the game and the engine core only ever see it through this.
+  QXTools::setWallClock([] { return static_cast<double>(std::time(nullptr)); });
   return parsed.options->screenshotPath.empty() ? runInWindow(*parsed.options)
                                                 : runHeadless(*parsed.options);
 }
