@@ -49,6 +49,11 @@ bool GameBoard::onTouchBeganHandler(const engine::Touch& touch, const engine::To
 }
 
 void GameBoard::onTouchMovedHandler(const engine::Touch& touch, const engine::TouchEvent&) {
+  // A finger held while the board froze or the turn moved on points at nothing it can take.
+  if (!isCanTouchBoard() || isPaused) {
+    touchPointer->setVisible(false);
+    return;
+  }
   adjustTouchPosition(boardSprite->toLocal(touch.location));
 }
 

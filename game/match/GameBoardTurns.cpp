@@ -103,6 +103,12 @@ void GameBoard::setGameState(GameState state) {
     case GS_PLAYING:
       curPlayerTag->setVisible(true);
       changeCurPlayerState(PS_WAIT_MOVE);
+      // A resumed match's seats that had filled their corners show their marks once landed.
+      for (const Player* player : playerList) {
+        if (player->getCompleteOrder() >= 1)
+          setPlayerDone(player->getPlayerIndex(), player->getCompleteStep(),
+                        player->getCompleteOrder());
+      }
       updateBoardView();
       break;
     case GS_SHOW_RESULT:
@@ -202,6 +208,7 @@ bool GameBoard::isAllChessOnBoard() const {
 void GameBoard::pauseGame() {
   for (Chess* chess : chessList)
     chess->pauseActions();
+  touchPointer->setVisible(false);
   isPaused = true;
 }
 

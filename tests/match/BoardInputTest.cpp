@@ -273,6 +273,38 @@ TEST_F(BoardInputTest, SecondFingerDuringAMoveIsNoTap) {
   EXPECT_EQ(board->getGridStatus(4, 3), 0) << describe();
 }
 
+// Regression: a finger held while the board froze, or while another finger's move ran, kept
+// the pointer on the board and moved it about.
+TEST_F(BoardInputTest, PointerHidesOnceTheHeldTouchCanNoLongerAct) {
+  struct Case {
+    const char* name;
+    std::function<void(GameBoard*)> interrupt;
+  };
+  const std::vector<Case> cases = {
+      {"pause", [](GameBoard* board) { board->pauseGame(); }},
+      {"another finger's move",
+       [this](GameBoard*) {
+         tap(5, 3);
+         tap(5, 4);
+       }},
+  };
+  for (const Case& c : cases) {
+    MatchBoard* board = startBoard();
+    dealIn();
+    engine::Sprite* pointer = board->getTouchPointer();
+    touch(engine::TouchPhase::Began, holeInWorld(8, 8), 2);
+    engine::Stage::instance().step(kFrame);
+    ASSERT_TRUE(pointer->isVisible()) << c.name;
+    c.interrupt(board);
+    EXPECT_FALSE(pointer->isVisible()) << c.name;
+    touch(engine::TouchPhase::Moved, holeInWorld(9, 8), 2);
+    engine::Stage::instance().step(kFrame);
+    EXPECT_FALSE(pointer->isVisible()) << c.name << " " << describe();
+    touch(engine::TouchPhase::Ended, holeInWorld(9, 8), 2);
+    engine::Stage::instance().step(kFrame);
+  }
+}
+
 // Regression: a cancelled touch left the pointer on the board.
 TEST_F(BoardInputTest, CancelledTouchHidesThePointerAndIsNoTap) {
   MatchBoard* board = startBoard();

@@ -62,6 +62,20 @@ TEST_F(BoardTurnTest, ResumedMatchPassesAFinishedSeatOnTurn) {
   EXPECT_EQ(board->getBoardPosition().pieceIndexOn(12 * 17 + 16), 0) << "seat 0 never moved";
 }
 
+// Regression: a resumed match's seat that had filled its corner was ranked but showed no mark.
+TEST_F(BoardTurnTest, ResumedFinishedSeatShowsItsMarkOncePlayBegins) {
+  std::vector<Cell> three = corner(0);
+  three[9] = {7, 4};
+  const Position stored = landedPosition({{0, corner(3)}, {3, three}});
+  GameData::getInstance()->setInCompleteGame(
+      writeBoardState(7, 0, 1, {PT_HUMAN, 0, 0, PT_HUMAN, 0, 0}, stored));
+  MatchBoard* board = startBoard();
+  dealIn();
+  EXPECT_NE(board->getDoneMarks().at(0), nullptr) << describe();
+  EXPECT_EQ(board->getDoneMarks().at(3), nullptr) << describe();
+  EXPECT_EQ(board->getDoneMarks().size(), 1u);
+}
+
 // Regression: a computer seat without a legal move waited for ever.
 TEST_F(BoardTurnTest, ComputerSeatWithoutAMovePassesItsTurn) {
   setSeats({PT_COMPUTER, PT_COMPUTER, PT_NONE, PT_COMPUTER});
