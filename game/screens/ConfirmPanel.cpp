@@ -32,13 +32,9 @@ ConfirmPanel* ConfirmPanel::create(std::string confirmKey, std::string cancelKey
 bool ConfirmPanel::initPanel(std::string confirmKey, std::string cancelKey) {
   if (!BasePanel::init())
     return false;
-  const engine::Size window = engine::Stage::instance().visibleSize();
-  engine::Sprite* body = engine::Sprite::fromFrame(res::frame::kDialogBg);
+  engine::Node* body = addBody(engine::Sprite::fromFrame(res::frame::kDialogBg));
   if (body == nullptr)
     return true;
-  body->setPosition(0.5f * window.width, 0.5f * window.height);
-  addChild(body);
-  panelBg = body;
   const engine::Size size = body->contentSize();
   if (engine::Sprite* inner = engine::Sprite::fromFrame(res::frame::kDialogInnerBg)) {
     inner->setPosition(0.5f * size.width, 0.6f * size.height);

@@ -56,13 +56,9 @@ HelpPanel::~HelpPanel() {
 bool HelpPanel::init() {
   if (!BasePanel::init())
     return false;
-  const engine::Size window = engine::Stage::instance().visibleSize();
-  engine::Sprite* body = engine::Sprite::fromFile(res::image::kPanelBg);
+  engine::Node* body = addBody(engine::Sprite::fromFile(res::image::kPanelBg));
   if (body == nullptr)
     return true;
-  body->setPosition(0.5f * window.width, 0.5f * window.height);
-  addChild(body);
-  panelBg = body;
   const engine::Size size = body->contentSize();
   engine::Sprite* inner = engine::Sprite::fromFrame(res::frame::kHelpInner);
   if (inner != nullptr) {

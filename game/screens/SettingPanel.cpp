@@ -104,13 +104,9 @@ int SettingPanel::playerTypeForState(int state) {
 bool SettingPanel::init() {
   if (!BasePanel::init())
     return false;
-  const engine::Size window = engine::Stage::instance().visibleSize();
-  engine::Sprite* body = engine::Sprite::fromFile(res::image::kPanelBg);
+  engine::Node* body = addBody(engine::Sprite::fromFile(res::image::kPanelBg));
   if (body == nullptr)
     return true;
-  body->setPosition(0.5f * window.width, 0.5f * window.height);
-  addChild(body);
-  panelBg = body;
   const engine::Size size = body->contentSize();
   engine::Sprite* inner = engine::Sprite::fromFile(res::image::kPanelInnerBg);
   if (inner != nullptr) {

@@ -1,7 +1,5 @@
 #include "tests/screens/ScreenFixture.h"
 
-#include <algorithm>
-
 #include "engine/backends/sdl/BackendServices.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/DeviceLanguage.h"
@@ -138,26 +136,6 @@ engine::Node* findNamed(engine::Node* root, const std::string& name) {
       return found;
   }
   return nullptr;
-}
-
-engine::Rect worldBox(const engine::Node* node) {
-  const engine::Size size = node->contentSize();
-  const engine::Vec2 corners[] = {node->toWorld({0, 0}), node->toWorld({size.width, 0}),
-                                  node->toWorld({0, size.height}),
-                                  node->toWorld({size.width, size.height})};
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const engine::Vec2& corner : corners) {
-    minX = std::min(minX, corner.x);
-    maxX = std::max(maxX, corner.x);
-    minY = std::min(minY, corner.y);
-    maxY = std::max(maxY, corner.y);
-  }
-  return {{minX, minY}, {maxX - minX, maxY - minY}};
-}
-
-engine::Vec2 worldCentre(const engine::Node* node) {
-  const engine::Size size = node->contentSize();
-  return node->toWorld({0.5f * size.width, 0.5f * size.height});
 }
 
 }  // namespace screenstest

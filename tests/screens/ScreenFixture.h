@@ -13,6 +13,7 @@
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "tests/scenarios/support/SceneQuery.h"
 
 namespace screenstest {
 
@@ -65,25 +66,9 @@ template <class T>
 T* findNamedAs(engine::Node* root, const std::string& name) {
   return dynamic_cast<T*>(findNamed(root, name));
 }
-template <class T>
-std::vector<T*> findAll(engine::Node* root) {
-  std::vector<T*> found;
-  if (root == nullptr)
-    return found;
-  if (auto* typed = dynamic_cast<T*>(root))
-    found.push_back(typed);
-  for (engine::Node* child : root->children()) {
-    std::vector<T*> below = findAll<T>(child);
-    found.insert(found.end(), below.begin(), below.end());
-  }
-  return found;
-}
-template <class T>
-T* findFirst(engine::Node* root) {
-  std::vector<T*> found = findAll<T>(root);
-  return found.empty() ? nullptr : found.front();
-}
-engine::Vec2 worldCentre(const engine::Node* node);
-engine::Rect worldBox(const engine::Node* node);
+using scenario::findAll;
+using scenario::findFirst;
+using scenario::worldBox;
+using scenario::worldCentre;
 
 }  // namespace screenstest

@@ -82,6 +82,16 @@ void BasePanel::finishClosing() {
   removeFromParent();
 }
 
+engine::Node* BasePanel::addBody(engine::Node* body) {
+  if (body == nullptr)
+    return nullptr;
+  const engine::Size window = engine::Stage::instance().visibleSize();
+  body->setPosition(0.5f * window.width, 0.5f * window.height);
+  addChild(body);
+  panelBg = body;
+  return body;
+}
+
 engine::MenuButton::Callback BasePanel::whileOpen(
     std::function<void(engine::Node* sender)> handler) {
   return [this, handler = std::move(handler)](engine::MenuButton* sender) {

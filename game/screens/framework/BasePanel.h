@@ -51,6 +51,9 @@ class BasePanel : public engine::Node, public QXKeyBackListener {
   BasePanel() = default;
   ~BasePanel() override = default;
 
+  // Makes body the panel's body (panelBg), a child centred in the window; returns it. A null
+  // body leaves the panel without one.
+  engine::Node* addBody(engine::Node* body);
   // A button callback that runs the handler only while the panel is not closing.
   engine::MenuButton::Callback whileOpen(std::function<void(engine::Node* sender)> handler);
 
