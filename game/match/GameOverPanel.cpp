@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Stage.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ButtonMenu.h"
@@ -55,13 +54,9 @@ GameOverPanel* GameOverPanel::create() {
 bool GameOverPanel::init() {
   if (!BasePanel::init())
     return false;
-  const engine::Size window = engine::Stage::instance().visibleSize();
-  engine::Sprite* body = engine::Sprite::fromFile(res::image::kPanelBg);
+  engine::Node* body = addBody(engine::Sprite::fromFile(res::image::kPanelBg));
   if (body == nullptr)
     return false;
-  body->setPosition(0.5f * window.width, 0.5f * window.height);
-  addChild(body);
-  panelBg = body;
   const engine::Size bodySize = body->contentSize();
 
   QXTextManager* texts = QXTextManager::getInstance();

@@ -1,7 +1,6 @@
 #include "game/match/PausePanel.h"
 
 #include "engine/core/Ref.h"
-#include "engine/core/Stage.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ButtonMenu.h"
@@ -45,13 +44,9 @@ PausePanel* PausePanel::create() {
 bool PausePanel::init() {
   if (!BasePanel::init())
     return false;
-  const engine::Size window = engine::Stage::instance().visibleSize();
-  engine::Sprite* body = engine::Sprite::fromFrame(res::frame::kDialogBg);
+  engine::Node* body = addBody(engine::Sprite::fromFrame(res::frame::kDialogBg));
   if (body == nullptr)
     return false;
-  body->setPosition(0.5f * window.width, 0.5f * window.height);
-  addChild(body);
-  panelBg = body;
   const engine::Size bodySize = body->contentSize();
 
   engine::Sprite* inner = engine::Sprite::fromFrame(res::frame::kDialogInnerBg);
