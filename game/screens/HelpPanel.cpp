@@ -81,6 +81,12 @@ bool HelpPanel::init() {
     alignToReadingSide(tipsLabel);
     tipsLabel->setPosition(0.12f * size.width, 0.82f * size.height);
     body->addChild(tipsLabel, 3);
+    captionFontSize = tipsLabel->style().fontSize;
+    // Down to a little above the pictures' frame.
+    const float bottom = inner != nullptr ? 0.46f * size.height + 0.5f * inner->contentSize().height
+                                          : 0.5f * size.height;
+    captionRoom = {0.76f * size.width, 0.8f * size.height - bottom};
+    showCaption(0);
   }
   if (inner != nullptr)
     addPages(body, inner);
@@ -141,8 +147,18 @@ void HelpPanel::addButtons(engine::Node* body) {
 }
 
 void HelpPanel::onPageChanged(engine::Node* /*sender*/, int /*event*/) {
-  if (tipsLabel != nullptr && pageView != nullptr)
-    tipsLabel->setString(caption(pageView->currentPage()));
+  if (pageView != nullptr)
+    showCaption(pageView->currentPage());
+}
+
+void HelpPanel::showCaption(int page) {
+  if (tipsLabel == nullptr)
+    return;
+  tipsLabel->setFontSize(captionFontSize);
+  tipsLabel->setString(caption(page));
+  // Small steps: with fewer characters a line the text may also need a line less.
+  for (int step = 0; step < 12 && tipsLabel->contentSize().height > captionRoom.height; ++step)
+    tipsLabel->setFontSize(tipsLabel->style().fontSize * 0.95f);
 }
 
 void HelpPanel::onLeft(engine::Node* /*sender*/) {

@@ -30,6 +30,11 @@ class HelpPanel : public BasePanel {
   void addPages(engine::Node* body, engine::Node* inner);
   void addButtons(engine::Node* body);
 
+  // The caption of the page on show, made smaller when it would not fit above the pictures.
+  void showCaption(int page);
+
   engine::HorizontalPager* pageView = nullptr;  // non-owning: a child of the body
   engine::Label* tipsLabel = nullptr;           // non-owning: a child of the body
+  float captionFontSize = 0;
+  engine::Size captionRoom;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ButtonMenu.h"
 #include "engine/ui/SpriteButton.h"
@@ -19,6 +20,7 @@
 #include "game/screens/widgets/GameLogic.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXButtonUtils.h"
+#include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
@@ -31,6 +33,16 @@ void playClick() {
 
 std::string text(const char* key) {
   return QXTextManager::getInstance()->getStringByName(key);
+}
+
+// Space kept between the captions of neighbouring buttons of the bottom row.
+constexpr float kCaptionSpacing = 24;
+
+void shrinkCaptions(engine::Node* node, float width) {
+  if (auto* label = dynamic_cast<engine::Label*>(node))
+    QXLabelUtils::shrinkToFit(label, {width, 0});
+  for (engine::Node* child : node->children())
+    shrinkCaptions(child, width);
 }
 
 }  // namespace
@@ -118,7 +130,9 @@ void MenuLayer::initBottomBtns() {
     row->addChild(each);
   row->setPosition(0.5f * window.width, 0.8f * button.height);
   addChild(row);
-  row->arrangeInRow((window.width - count * button.width) / (count + 1));
+  const float gap = (window.width - count * button.width) / (count + 1);
+  row->arrangeInRow(gap);
+  shrinkCaptions(row, button.width + gap - kCaptionSpacing);
 }
 
 void MenuLayer::onLayerKeyBack() {

@@ -123,6 +123,23 @@ TEST_F(HelpPanelTest, CaptionLinesStartOnTheReadingSide) {
   EXPECT_EQ(panel->getTipsLabel()->style().alignment, engine::HorizontalAlignment::Right);
 }
 
+// Regression: three-line captions ran down onto the frame of the pictures.
+TEST_F(HelpPanelTest, EveryCaptionStaysAboveThePicturesInEveryLanguage) {
+  for (const char* language :
+       {"en", "zh", "fr", "it", "de", "es", "ru", "ko", "ja", "hu", "pt", "ar", "tr", "uk", "ro"}) {
+    useLanguage(language);
+    openPanel();
+    const float picturesTop = worldBox(panel->getPageView()).maxY();
+    for (int page = 0; page < HelpPanel::pageCount; ++page) {
+      EXPECT_EQ(caption(), captionOf(page)) << language << " " << page;
+      EXPECT_GE(worldBox(panel->getTipsLabel()).minY(), picturesTop + 4)
+          << language << " page " << page;
+      panel->onRight(nullptr);
+      seconds(kScroll);
+    }
+  }
+}
+
 TEST_F(HelpPanelTest, ArrowsSitJustOutsideTheBodyLevelWithThePictures) {
   openPanel();
   const engine::Rect body = worldBox(panel->getPanelBg());

@@ -96,6 +96,26 @@ TEST_F(MenuLayerTest, BackgroundFillsTallScreensAndStaysNaturalOnWideOnes) {
   }
 }
 
+TEST_F(MenuLayerTest, CaptionsOfNeighbouringButtonsKeepApartInEveryLanguage) {
+  useHost(hostWithSwitches(true));
+  for (const char* language : {"en", "ja", "ar", "ro", "ru", "fr"}) {
+    useLanguage(language);
+    openMenu();
+    std::vector<engine::Rect> captions;
+    for (engine::Node* button : named(names::kBottomRow)->children()) {
+      for (engine::Label* label : findAll<engine::Label>(button))
+        if (label->isVisible() && scenario::isShown(label))
+          captions.push_back(worldBox(label));
+    }
+    ASSERT_EQ(captions.size(), 5u) << language;
+    for (std::size_t i = 1; i < captions.size(); ++i)
+      EXPECT_GE(captions[i].minX() - captions[i - 1].maxX(), 10.0f) << language << " " << i;
+    EXPECT_GE(captions.front().minX(), 0.0f) << language;
+    EXPECT_LE(captions.back().maxX(), Stage::instance().visibleSize().width) << language;
+    Stage::instance().reset();
+  }
+}
+
 TEST_F(MenuLayerTest, PlayButtonSitsAboveTheMiddle) {
   openMenu();
   const engine::Vec2 play = worldCentre(named(names::kPlay));
