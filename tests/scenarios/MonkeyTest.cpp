@@ -5,6 +5,7 @@
 #include "engine/core/Stage.h"
 #include "engine/testing/TempDir.h"
 #include "engine/ui/MenuButton.h"
+#include "game/board/ComputerPlayer.h"
 #include "game/board/GameBoard.h"
 #include "game/match/GameScene.h"
 #include "game/screens/SettingPanel.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -94,6 +96,17 @@ class Monkey {
     if (seat == nullptr || seat->getPlayerType() != PT_HUMAN ||
         seat->getPlayerState() != PS_WAIT_MOVE)
       return tapAnywhere();
+    // Mostly the computer's own choice, so human seats finish and matches reach their result.
+    if (pick(0, 9) < 7) {
+      const Position& position = board->getBoardPosition();
+      if (const std::optional<ComputerMove> move =
+              chooseComputerMove(position, seat->getPlayerIndex())) {
+        const int from = position.piece(move->piece).hole;
+        app_.tap(holePoint(*board, from / kGridSize, from % kGridSize));
+        app_.tap(holePoint(*board, move->path.back() / kGridSize, move->path.back() % kGridSize));
+        return "good human move";
+      }
+    }
     const engine::RefList<Chess> pieces = board->getChessByPlayerIndex(seat->getPlayerIndex());
     for (int attempt = 0; attempt < 10 && pieces.size() > 0; ++attempt) {
       const Chess* piece = pieces.at(static_cast<std::size_t>(pick(0, int(pieces.size()) - 1)));
