@@ -82,12 +82,23 @@ SDL_Rect SdlRenderer::frameRect() const {
 
 void SdlRenderer::beginFrame(Rgba clearColor) {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
-  clips_.assign(1, frameRect());
+  const SDL_Rect frame = frameRect();
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+  // Black bars only where the frame leaves some of the output uncovered.
+  if (frame.x > 0 || frame.y > 0 || frame.x + frame.w < outputWidth ||
+      frame.y + frame.h < outputHeight) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+  }
+  clips_.assign(1, frame);
   applyClip();
+  // The clear colour is opaque: filling without blending is several times faster in software.
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_.get(), clearColor.r, clearColor.g, clearColor.b, 255);
   SDL_RenderFillRect(renderer_.get(), &clips_.back());
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::endFrame() {
