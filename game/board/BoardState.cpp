@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int kRecordFields = 2 + kAreaHoleCount;
+// Far beyond any match a person plays, and far from the end of int, so counting rounds on from
+// a stored string can never overflow.
+constexpr int kMaxStoredRound = 1000000;
 
 // Leading decimal text as a number; anything else reads as 0, and a number too large for an
 // int is out of every range the reader accepts.
@@ -58,6 +61,8 @@ std::string readBoardState(const std::string& text, BoardState& state) {
     return "fewer than five parts";
   BoardState read;
   read.gameStep = readNumber(parts[0]);
+  if (read.gameStep < 0 || read.gameStep > kMaxStoredRound)
+    return "round " + parts[0] + " is outside 0.." + std::to_string(kMaxStoredRound);
   read.startPlayerIndex = readNumber(parts[1]);
   read.curPlayerIndex = readNumber(parts[2]);
   std::array<bool, kSeatCount> seen{};
