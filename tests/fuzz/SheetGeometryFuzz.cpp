@@ -16,8 +16,14 @@ std::string number(float value) {
   return std::string(buffer, result.ptr);
 }
 
+// Appended piece by piece: GCC 12's release build takes a chain of + for an overlapping copy.
 std::string pair(float a, float b) {
-  return "{" + number(a) + "," + number(b) + "}";
+  std::string text = "{";
+  text += number(a);
+  text += ",";
+  text += number(b);
+  text += "}";
+  return text;
 }
 
 bool finite(float a, float b) {
@@ -53,8 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(rect->size.width >= 0 && rect->size.height >= 0,
                 "a rectangle's size is not negative");
     fuzz::check(!point, "two numbers are not four");
-    const std::string written = "{" + pair(rect->origin.x, rect->origin.y) + "," +
-                                pair(rect->size.width, rect->size.height) + "}";
+    std::string written = "{";
+    written += pair(rect->origin.x, rect->origin.y);
+    written += ",";
+    written += pair(rect->size.width, rect->size.height);
+    written += "}";
     fuzz::check(parseSheetRect(written) == rect, "a rectangle reads back");
   }
   return 0;
