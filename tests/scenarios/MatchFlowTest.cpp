@@ -118,6 +118,27 @@ TEST_F(MatchFlow, NewMatchOverTheStoredOneClearsItAndOpensTheSetup) {
   EXPECT_EQ(openPanel<ConfirmPanel>(app->scene()), nullptr);
 }
 
+TEST_F(MatchFlow, AStoredMatchThatCannotBeReadIsDroppedAndPlayOpensTheSetup) {
+  for (const char* text : {"garbage", "2#0#0#0-1-1-2-3#",
+                           "2#0#9#0-1-165-202-219-184-201-218-220-183-200-217#"
+                           "3-1-123-69-86-70-87-104-71-88-105-68#",
+                           "2#0#0#0-1-165-165-219-184-201-218-220-183-200-217#"
+                           "3-1-123-69-86-70-87-104-71-88-105-68#"}) {
+    {
+      engine::SettingsStore store(dir.file("settings.xml"));
+      seedSeats(store, kTwoComputers);
+      store.setString(data_InCompleteGame, text);
+      store.flush();
+    }
+    auto app = relaunch();
+    app->tap(playButtonPoint(*app));
+    app->seconds(kSettle);
+    EXPECT_EQ(openPanel<ConfirmPanel>(app->scene()), nullptr) << text;
+    EXPECT_NE(openPanel<SettingPanel>(app->scene()), nullptr) << text;
+    EXPECT_EQ(stored(*app), "") << text;
+  }
+}
+
 TEST_F(MatchFlow, AllComputerMatchEndsOnTheResultPanelWithTheRanking) {
   auto app = launch({PT_COMPUTER, PT_NONE, PT_COMPUTER, PT_NONE, PT_COMPUTER, PT_NONE});
   ASSERT_TRUE(startMatch(*app));
