@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -44,7 +45,13 @@ class Monkey {
   std::string act() {
     const int kind = pick(0, 99);
     std::string what;
-    if (kind < 10)
+    // In a match the pause, restart and home buttons end it long before its result, so there
+    // the monkey mostly lets it play.
+    const bool playing =
+        findFirst<GameBoard>(app_.scene()) != nullptr && openPanels(app_.scene()).empty();
+    if (playing && pick(0, 9) != 0)
+      what = kind < 40 ? humanMove() : (app_.seconds(pick(1, 3)), "play on");
+    else if (kind < 10)
       what = humanMove();
     else if (kind < 45)
       what = tapButton();
@@ -173,6 +180,8 @@ TEST(Monkey, RandomInputNeverBreaksTheBoard) {
   ASSERT_TRUE(app.launch());
   Monkey monkey(app, seed);
   std::set<std::string> seen;
+  int furthestRound = 0;
+  int mostFinished = 0;
   for (long event = 0; event < events; ++event) {
     const std::string what = monkey.act();
     ASSERT_NE(app.scene(), nullptr) << "after event " << event << ": " << what;
@@ -180,6 +189,8 @@ TEST(Monkey, RandomInputNeverBreaksTheBoard) {
     for (engine::Node* panel : openPanels(app.scene()))
       seen.insert(typeid(*panel).name());
     for (const GameBoard* board : findAll<GameBoard>(app.scene())) {
+      furthestRound = std::max(furthestRound, board->getGameStep());
+      mostFinished = std::max(mostFinished, board->getFinishGameCount());
       const std::string faults = boardFaults(*board);
       ASSERT_TRUE(faults.empty()) << "seed " << seed << ", event " << event << " (" << what
                                   << "): " << faults;
@@ -187,6 +198,8 @@ TEST(Monkey, RandomInputNeverBreaksTheBoard) {
   }
   // What the run reached, for the reader of a long run; the short run must at least get into
   // a match and open panels there and on the menu.
+  std::printf("monkey reached round %d; at most %d seats finished in one match\n", furthestRound,
+              mostFinished);
   for (const std::string& shown : seen)
     std::printf("monkey saw %s\n", shown.c_str());
   EXPECT_EQ(seen.count(typeid(GameScene).name()), 1u);
