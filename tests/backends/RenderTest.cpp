@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/ColorLayer.h"
@@ -8,6 +9,7 @@
 #include "engine/render/NinePatchSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine::sdl {
@@ -323,6 +325,67 @@ TEST_F(SpriteRendering, NinePatchKeepsItsCornersAndStretchesTheRest) {
         << "at " << check.x << ", " << check.y;
   }
 }
+
+struct SeamCase {
+  const char* name;
+  Size picture;  // a width or height not divisible by 3 puts the patch edges between pixels
+  Vec2 origin;   // lower-left corner in design points
+  Size size;
+  float scale;
+};
+
+class NinePatchSeams : public SpriteRendering, public ::testing::WithParamInterface<SeamCase> {};
+
+// Every pixel inside the panel's rounded edges is covered and none outside: adjacent patches
+// meet exactly, with no column or row of background between them.
+TEST_P(NinePatchSeams, PatchesWithoutInsetsMeetWithoutAGap) {
+  const SeamCase& c = GetParam();
+  const int pw = static_cast<int>(c.picture.width);
+  const int ph = static_cast<int>(c.picture.height);
+  Texture* texture = TextureCache::instance().add(
+      writeImage("solid.png", pw, ph, [](int, int) { return kWhite; }));
+  ASSERT_NE(texture, nullptr);
+  SpriteFrameCache::instance().addFrame("solid.png", SpriteFrame::create(texture));
+  NinePatchSprite* panel = NinePatchSprite::fromFrame("solid.png");
+  ASSERT_NE(panel, nullptr);
+  panel->setPreferredSize(c.size);
+  panel->setAnchorPoint({0, 0});
+  panel->setPosition(c.origin);
+  panel->setScale(c.scale);
+  scene->addChild(panel);
+  draw();
+  const int left = static_cast<int>(std::lround(c.origin.x));
+  const int right = static_cast<int>(std::lround(c.origin.x + c.size.width * c.scale));
+  const int top = static_cast<int>(std::lround(200 - c.origin.y - c.size.height * c.scale));
+  const int bottom = static_cast<int>(std::lround(200 - c.origin.y));
+  for (const int y : {top + 1, (top + bottom) / 2, bottom - 2}) {
+    for (int x = left; x < right; ++x) {
+      EXPECT_TRUE(colourNear(pixel(x, y).value(), kWhite)) << "at " << x << ", " << y;
+    }
+    EXPECT_TRUE(colourNear(pixel(left - 1, y).value(), kBlack)) << "left of " << left << ", " << y;
+    EXPECT_TRUE(colourNear(pixel(right, y).value(), kBlack)) << "right of " << right << ", " << y;
+  }
+  for (const int x : {left + 1, (left + right) / 2, right - 2}) {
+    for (int y = top; y < bottom; ++y) {
+      EXPECT_TRUE(colourNear(pixel(x, y).value(), kWhite)) << "at " << x << ", " << y;
+    }
+    EXPECT_TRUE(colourNear(pixel(x, top - 1).value(), kBlack)) << "above " << x << ", " << top;
+    EXPECT_TRUE(colourNear(pixel(x, bottom).value(), kBlack)) << "below " << x << ", " << bottom;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NinePatchSeams,
+    ::testing::Values(
+        // The dialog's inner background: 560 x 300 stretched to 600 x 140, here a tenth of it.
+        SeamCase{"DialogInnerAtATenth", {56, 30}, {10, 100}, {60, 14}, 1},
+        SeamCase{"WholePointsThirdsBetweenPixels", {20, 20}, {5, 100}, {90, 61}, 1},
+        SeamCase{"FractionalPosition", {20, 20}, {5.5f, 100.25f}, {89, 61}, 1},
+        SeamCase{"FractionalPositionAndSize", {25, 17}, {7.3f, 90.6f}, {83.45f, 71.3f}, 1},
+        SeamCase{"JustUnderHalves", {31, 29}, {3.49f, 80.49f}, {92.02f, 88.51f}, 1},
+        SeamCase{"Scaled", {20, 20}, {4.6f, 50.2f}, {30.3f, 25.7f}, 2.9f},
+        SeamCase{"PictureLargerThanThePanel", {100, 100}, {20.7f, 120.3f}, {47.2f, 31.1f}, 1}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace engine::sdl

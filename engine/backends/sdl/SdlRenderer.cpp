@@ -194,9 +194,17 @@ void SdlRenderer::copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex,
   // Corners 0 and 2 are opposite; which of them is on the left or the top says how to flip.
   const SDL_Vertex& a = v[0];
   const SDL_Vertex& b = v[2];
-  const SDL_FRect target{std::min(a.position.x, b.position.x), std::min(a.position.y, b.position.y),
-                         std::fabs(b.position.x - a.position.x),
-                         std::fabs(b.position.y - a.position.y)};
+  // The copy truncates its target's corner and size apart, which leaves a column between
+  // quads that share a fractional edge; each edge rounds to a pixel border on its own instead,
+  // as the triangle filler and the clips place them.
+  const auto border = [](float edge) { return static_cast<float>(std::lround(edge)); };
+  const float targetLeft = border(std::min(a.position.x, b.position.x));
+  const float targetTop = border(std::min(a.position.y, b.position.y));
+  const SDL_FRect target{targetLeft, targetTop,
+                         border(std::max(a.position.x, b.position.x)) - targetLeft,
+                         border(std::max(a.position.y, b.position.y)) - targetTop};
+  if (target.w <= 0 || target.h <= 0)
+    return;
   const float uLeft = a.position.x <= b.position.x ? a.tex_coord.x : b.tex_coord.x;
   const float uRight = a.position.x <= b.position.x ? b.tex_coord.x : a.tex_coord.x;
   const float vTop = a.position.y <= b.position.y ? a.tex_coord.y : b.tex_coord.y;
