@@ -26,7 +26,7 @@ Kind kindOf(char32_t c) {
   }
   if (c == U'%' || c == U'#' || c == U'$' || c == 0x066A || c == 0x00B0)
     return Kind::Terminator;
-  if (isArabicChar(c))
+  if (isArabicChar(c) || isHebrewChar(c))
     return Kind::R;
   if (inRange(c, 0x0300, 0x036F))
     return Kind::Mark;

@@ -40,6 +40,10 @@ bool isArabicChar(char32_t c) {
          inRange(c, 0xFB50, 0xFDFF) || inRange(c, 0xFE70, 0xFEFF);
 }
 
+bool isHebrewChar(char32_t c) {
+  return inRange(c, 0x0590, 0x05FF) || inRange(c, 0xFB1D, 0xFB4F);
+}
+
 bool isBreakAnywhereChar(char32_t c) {
   return isHan(c) || isKana(c) || inRange(c, 0x3000, 0x303F) || inRange(c, 0xFF00, 0xFFEF);
 }
@@ -110,11 +114,12 @@ bool isNoLineEndChar(char32_t c) {
 }
 
 TextScript detectTextScript(std::string_view utf8, std::string_view textLanguage) {
-  bool arabic = false, hangul = false, kana = false, han = false, cyrillic = false,
+  bool arabic = false, hebrew = false, hangul = false, kana = false, han = false, cyrillic = false,
        ukrainian = false;
   for (const Utf8Char& ch : decodeUtf8(utf8)) {
     const char32_t c = ch.code;
     arabic = arabic || isArabicChar(c);
+    hebrew = hebrew || isHebrewChar(c);
     hangul = hangul || isHangul(c);
     kana = kana || isKana(c);
     han = han || isHan(c);
@@ -123,6 +128,8 @@ TextScript detectTextScript(std::string_view utf8, std::string_view textLanguage
   }
   if (arabic)
     return {"ar", true};
+  if (hebrew)
+    return {"he", true};
   if (hangul)
     return {"ko", false};
   if (kana)

@@ -7,7 +7,8 @@ namespace engine {
 
 // What the characters of a text say about how to pick a font and lay it out.
 struct TextScript {
-  std::string language;  // fontconfig language tag: "en", "zh-cn", "ja", "ko", "ru", "uk" or "ar"
+  // fontconfig language tag: "en", "zh-cn", "ja", "ko", "ru", "uk", "ar" or "he"
+  std::string language;
   bool rightToLeft = false;
 };
 
@@ -16,6 +17,7 @@ struct TextScript {
 TextScript detectTextScript(std::string_view utf8, std::string_view textLanguage = {});
 
 bool isArabicChar(char32_t c);
+bool isHebrewChar(char32_t c);
 // Characters of scripts written without spaces: a line may break before or after any of them.
 bool isBreakAnywhereChar(char32_t c);
 // Marks that Chinese and Japanese never put at the start of a line (a kinsoku rule): the full

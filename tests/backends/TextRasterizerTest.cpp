@@ -282,6 +282,141 @@ TEST(TextRendering, LinesWithoutMixedDirectionsMeasureAsOneRun) {
   }
 }
 
+struct OffsetCase {
+  const char* name;
+  HorizontalAlignment align;
+  bool paragraphRightToLeft;
+  int expected;  // in a box of 100 for a line of 40
+};
+
+class LineOffset : public ::testing::TestWithParam<OffsetCase> {};
+
+TEST_P(LineOffset, StartFollowsTheParagraphAndTheOthersDoNot) {
+  const OffsetCase& c = GetParam();
+  EXPECT_EQ(lineOffset(c.align, c.paragraphRightToLeft, 100, 40), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LineOffset,
+    ::testing::Values(OffsetCase{"StartLeftToRight", HorizontalAlignment::Start, false, 0},
+                      OffsetCase{"StartRightToLeft", HorizontalAlignment::Start, true, 60},
+                      OffsetCase{"LeftRightToLeft", HorizontalAlignment::Left, true, 0},
+                      OffsetCase{"LeftLeftToRight", HorizontalAlignment::Left, false, 0},
+                      OffsetCase{"RightLeftToRight", HorizontalAlignment::Right, false, 60},
+                      OffsetCase{"RightRightToLeft", HorizontalAlignment::Right, true, 60},
+                      OffsetCase{"CenterLeftToRight", HorizontalAlignment::Center, false, 30},
+                      OffsetCase{"CenterRightToLeft", HorizontalAlignment::Center, true, 30}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(LineOffset, LabelsStartOnTheirParagraphsSideUnlessToldOtherwise) {
+  EXPECT_EQ(TextStyle{}.alignment, HorizontalAlignment::Start);
+}
+
+struct PlacementCase {
+  const char* name;
+  const char* text;  // a long line, then a short one
+  HorizontalAlignment align;
+  std::vector<bool> paragraphRightToLeft;
+  bool shortLineOnTheRight;
+};
+
+class MultiLinePlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+// Left and right ends of the opaque pixels in rows from..to of a drawn text.
+std::pair<int, int> inkSpan(const SDL_Surface& s, int from, int to) {
+  int left = s.w;
+  int right = -1;
+  for (int y = std::max(0, from); y < std::min(s.h, to); ++y) {
+    for (int x = 0; x < s.w; ++x) {
+      if ((pixelAt(s, x, y) >> 24) > 128) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return {left, right};
+}
+
+// Right-to-left labels were left-aligned: every line of an Arabic or Hebrew paragraph began
+// on the left of the box.
+TEST_P(MultiLinePlacement, ShortLineStartsOnItsParagraphsSide) {
+  const PlacementCase& c = GetParam();
+  TextStyle style = styleOf(c.text, 32);
+  style.textColor = {255, 255, 255, 255};
+  style.alignment = c.align;
+  const TextLayout laid = rasterizer().layout(style);
+  ASSERT_EQ(laid.lines.size(), 2u);
+  EXPECT_EQ(laid.paragraphRightToLeft, c.paragraphRightToLeft);
+  TextStyle first = style;
+  first.text = laid.lines[0];
+  const int fontHeight = rasterizer().layout(first).height;
+  const int lineSkip = laid.height - fontHeight;
+  ASSERT_GT(lineSkip, 0);
+  SurfaceHandle drawn = rasterizer().render(style, 1);
+  ASSERT_TRUE(drawn);
+  const auto [left, right] =
+      inkSpan(*drawn, lineSkip + fontHeight / 4, lineSkip + fontHeight * 3 / 4);
+  ASSERT_LE(left, right) << "the short line has no ink";
+  const int w = drawn->w;
+  if (c.shortLineOnTheRight) {
+    EXPECT_GE(right, w - 8) << left << ".." << right << " of " << w;
+    EXPECT_GT(left, w / 3) << left << ".." << right << " of " << w;
+  } else {
+    EXPECT_LE(left, 8) << left << ".." << right << " of " << w;
+    EXPECT_LT(right, w * 2 / 3) << left << ".." << right << " of " << w;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MultiLinePlacement,
+                         ::testing::Values(PlacementCase{"Arabic",
+                                                         "لعبة جديدة متابعة الإعدادات\nسلام",
+                                                         HorizontalAlignment::Start,
+                                                         {true, true},
+                                                         true},
+                                           PlacementCase{"Hebrew",
+                                                         "משחק חדש המשך הגדרות ועזרה\nשלום",
+                                                         HorizontalAlignment::Start,
+                                                         {true, true},
+                                                         true},
+                                           // A paragraph takes the direction of its first letter
+                                           // with one, whatever follows it.
+                                           PlacementCase{"MixedBeginningArabic",
+                                                         "لعبة Zelmo الجديدة والممتعة\nZelmo 35",
+                                                         HorizontalAlignment::Start,
+                                                         {true, false},
+                                                         false},
+                                           PlacementCase{"MixedBeginningLatin",
+                                                         "Zelmo لعبة جديدة والممتعة\nسلام Zelmo",
+                                                         HorizontalAlignment::Start,
+                                                         {false, true},
+                                                         true},
+                                           PlacementCase{"English",
+                                                         "New game, continue, settings\nHelp",
+                                                         HorizontalAlignment::Start,
+                                                         {false, false},
+                                                         false},
+                                           PlacementCase{"ArabicToldLeft",
+                                                         "لعبة جديدة متابعة الإعدادات\nسلام",
+                                                         HorizontalAlignment::Left,
+                                                         {true, true},
+                                                         false},
+                                           PlacementCase{"EnglishToldRight",
+                                                         "New game, continue, settings\nHelp",
+                                                         HorizontalAlignment::Right,
+                                                         {false, false},
+                                                         true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(MultiLinePlacement, WrappedLinesKeepTheDirectionOfTheirParagraph) {
+  // The second line of the Arabic paragraph begins with a Latin word, yet starts on the right.
+  TextStyle style = styleOf("لعبة جديدة ممتعة Zelmo Zelmo Zelmo", 32);
+  style.lineWidth = rasterizer().layout(styleOf("لعبة جديدة ممتعة", 32)).width + 4;
+  const TextLayout laid = rasterizer().layout(style);
+  ASSERT_GE(laid.lines.size(), 2u);
+  EXPECT_EQ(laid.lines[1].substr(0, 5), "Zelmo");
+  EXPECT_EQ(laid.paragraphRightToLeft, std::vector<bool>(laid.lines.size(), true));
+}
+
 }  // namespace
 }  // namespace engine::sdl
 

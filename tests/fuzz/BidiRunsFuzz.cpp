@@ -76,7 +76,7 @@ void checkDirections(const std::vector<BidiRun>& runs, bool rightToLeftLine) {
 
 bool hasRightToLeftLetter(std::string_view line) {
   for (const Utf8Char& ch : decodeUtf8(line)) {
-    if (isArabicChar(ch.code))
+    if (isArabicChar(ch.code) || isHebrewChar(ch.code))
       return true;
   }
   return false;

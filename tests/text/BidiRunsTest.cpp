@@ -55,6 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "a مرحبا بك b",
                  false,
                  {{"a ", false}, {"مرحبا بك", true}, {" b", false}}},
+        // Hebrew was taken for a left-to-right script and its words came out backwards.
+        BidiCase{"HebrewIsRightToLeft", "משחק חדש!", true, {{"משחק חדש!", true}}},
+        BidiCase{"NumberAfterHebrewStandsLeftOfIt",
+                 "מהלכים: 35",
+                 true,
+                 {{"35", false}, {"מהלכים: ", true}}},
+        BidiCase{"HebrewInsideLatin", "Zelmo שלום", false, {{"Zelmo ", false}, {"שלום", true}}},
         BidiCase{"Empty", "", false, {}}),
     [](const ::testing::TestParamInfo<BidiCase>& param) { return std::string(param.param.name); });
 

@@ -28,8 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"新しいゲーム", "ja", false}, ScriptCase{"새 게임", "ko", false},
                       ScriptCase{"Новая игра", "ru", false},
                       ScriptCase{"Нова гра, їжак", "uk", false},
-                      ScriptCase{"لعبة جديدة 2", "ar", true}, ScriptCase{"OK 好", "zh-cn", false},
-                      ScriptCase{"", "en", false}, ScriptCase{"\xff\xfe broken", "en", false}));
+                      ScriptCase{"لعبة جديدة 2", "ar", true}, ScriptCase{"משחק חדש", "he", true},
+                      ScriptCase{"OK 好", "zh-cn", false}, ScriptCase{"", "en", false},
+                      ScriptCase{"\xff\xfe broken", "en", false}));
 
 // Japanese without kana (一時停止, 決定, 人間) was drawn with the Chinese font.
 TEST(TextScript, KanjiOnlyTextOfAJapaneseLabelIsJapanese) {

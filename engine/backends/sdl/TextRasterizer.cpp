@@ -43,19 +43,38 @@ SDL_Color sdlColor(Rgba c) {
   return {c.r, c.g, c.b, c.a};
 }
 
-int alignedX(HorizontalAlignment align, int boxWidth, int lineWidth) {
+// A right-to-left run is shaped with the script of its letters; the shared fonts are set
+// before each use.
+void setRunScript(TTF_Font* font, const BidiRun& run) {
+  if (font == nullptr || !run.rightToLeft)
+    return;
+  bool hebrew = false;
+  for (const Utf8Char& ch : decodeUtf8(run.text)) {
+    if (isArabicChar(ch.code))
+      break;
+    if (isHebrewChar(ch.code)) {
+      hebrew = true;
+      break;
+    }
+  }
+  TTF_SetFontScriptName(font, hebrew ? "Hebr" : "Arab");
+}
+
+}  // namespace
+
+int lineOffset(HorizontalAlignment align, bool paragraphRightToLeft, int boxWidth, int lineWidth) {
   switch (align) {
     case HorizontalAlignment::Center:
       return (boxWidth - lineWidth) / 2;
     case HorizontalAlignment::Right:
       return boxWidth - lineWidth;
+    case HorizontalAlignment::Start:
+      return paragraphRightToLeft ? boxWidth - lineWidth : 0;
     case HorizontalAlignment::Left:
       break;
   }
   return 0;
 }
-
-}  // namespace
 
 int scaledPixels(float points, float scale) {
   return std::max(1, static_cast<int>(std::lround(points * scale)));
@@ -114,8 +133,11 @@ TextRasterizer::FontPair TextRasterizer::openFontPair(const FontFace& face, floa
 
 int TextRasterizer::lineWidthOf(const FontPair& fonts, std::string_view line) {
   int width = 0;
-  for (const BidiRun& run : visualRuns(line))
-    width += runWidthOf(fonts.along(run.rightToLeft).inner, run.text);
+  for (const BidiRun& run : visualRuns(line)) {
+    TTF_Font* font = fonts.along(run.rightToLeft).inner;
+    setRunScript(font, run);
+    width += runWidthOf(font, run.text);
+  }
   return width;
 }
 
@@ -145,8 +167,17 @@ TextLayout TextRasterizer::layout(const TextStyle& style) {
   const int border = 2 * fonts.leftToRight.outlinePixels;
   const int wrapWidth =
       style.lineWidth > 0 ? std::max(1, static_cast<int>(style.lineWidth) - border) : 0;
-  result.lines = breakLines(text, wrapWidth,
-                            [&fonts](std::string_view line) { return lineWidthOf(fonts, line); });
+  const MeasureLine measure = [&fonts](std::string_view line) { return lineWidthOf(fonts, line); };
+  // Paragraph by paragraph, so that every line knows the direction of the paragraph it is from.
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t feed = std::min(text.find('\n', start), text.size());
+    const std::string_view paragraph = std::string_view(text).substr(start, feed - start);
+    const std::vector<std::string> lines = breakLines(paragraph, wrapWidth, measure);
+    result.lines.insert(result.lines.end(), lines.begin(), lines.end());
+    result.paragraphRightToLeft.insert(result.paragraphRightToLeft.end(), lines.size(),
+                                       startsRightToLeft(paragraph));
+    start = feed + 1;
+  }
   int widest = 0;
   for (const std::string& line : result.lines)
     widest = std::max(widest, lineWidthOf(fonts, line));
@@ -199,10 +230,13 @@ SurfaceHandle TextRasterizer::render(const TextStyle& style, float scale) {
 
   for (int i = 0; i < lineCount; ++i) {
     const std::string& line = laid.lines[static_cast<std::size_t>(i)];
-    int x = alignedX(style.alignment, boxWidth - 2 * border, widths[static_cast<std::size_t>(i)]);
+    int x = lineOffset(style.alignment, laid.paragraphRightToLeft[static_cast<std::size_t>(i)],
+                       boxWidth - 2 * border, widths[static_cast<std::size_t>(i)]);
     const int y = i * lineSkip;
     for (const BidiRun& run : visualRuns(line)) {
       const Fonts& runFonts = fonts.along(run.rightToLeft);
+      setRunScript(runFonts.inner, run);
+      setRunScript(runFonts.outline, run);
       if (runFonts.outline != nullptr) {
         if (SurfaceHandle around =
                 renderRun(runFonts.outline, run.text, sdlColor(style.outlineColor))) {

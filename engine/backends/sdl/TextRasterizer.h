@@ -17,6 +17,7 @@ namespace engine::sdl {
 // Lines of a text as laid out at scale 1, and the box they fill.
 struct TextLayout {
   std::vector<std::string> lines;  // in reading order; each is placed run by run (BidiRuns.h)
+  std::vector<bool> paragraphRightToLeft;  // per line: its paragraph begins right to left
   FontFace face;
   bool rightToLeft = false;  // the text has right-to-left letters
   int width = 0;
@@ -71,5 +72,8 @@ class TextRasterizer {
 };
 
 int scaledPixels(float points, float scale);
+
+// Where a line of lineWidth pixels starts in a box of boxWidth, from the box's left edge.
+int lineOffset(HorizontalAlignment align, bool paragraphRightToLeft, int boxWidth, int lineWidth);
 
 }  // namespace engine::sdl
