@@ -21,6 +21,9 @@
 namespace scenario {
 namespace {
 
+constexpr std::array<int, 6> kTwoComputers = {PT_COMPUTER, PT_NONE, PT_NONE,
+                                              PT_COMPUTER, PT_NONE, PT_NONE};
+
 class BackKey : public ::testing::Test {
  protected:
   std::unique_ptr<AppDriver> launch(LaunchOptions options) {
@@ -38,6 +41,18 @@ class BackKey : public ::testing::Test {
     app.tap(buttonsOf(app.scene()).at(2));  // play, sound, help
     app.seconds(kSettle);
   }
+  // A first run leaves a match for the menu; the next one taps play and is asked about it.
+  std::unique_ptr<AppDriver> launchAtTheContinueQuestion() {
+    seed(kTwoComputers);
+    {
+      auto first = launch();
+      leaveToMenuWithAStoredMatch(*first);
+    }
+    auto app = launch();
+    app->tap(playButtonPoint(*app));
+    app->seconds(kSettle);
+    return app;
+  }
   static void leaveToMenuWithAStoredMatch(AppDriver& app) {
     ASSERT_TRUE(startMatch(app));
     ASSERT_TRUE(waitForRound(app, 2, 120));
@@ -48,9 +63,6 @@ class BackKey : public ::testing::Test {
 
   engine::test::TempDir dir;
 };
-
-constexpr std::array<int, 6> kTwoComputers = {PT_COMPUTER, PT_NONE, PT_NONE,
-                                              PT_COMPUTER, PT_NONE, PT_NONE};
 
 TEST_F(BackKey, OnTheSplashDoesNothing) {
   LaunchOptions options(dir.file("settings.xml"));
@@ -93,14 +105,7 @@ TEST_F(BackKey, ClosesTheHelpPanelAndMarksTheRulesSeen) {
 }
 
 TEST_F(BackKey, OnTheContinueQuestionStartsANewMatchSetup) {
-  seed(kTwoComputers);
-  {
-    auto app = launch();
-    leaveToMenuWithAStoredMatch(*app);
-  }
-  auto app = launch();
-  app->tap(playButtonPoint(*app));
-  app->seconds(kSettle);
+  auto app = launchAtTheContinueQuestion();
   ASSERT_NE(openPanel<ConfirmPanel>(app->scene()), nullptr);
   app->back();
   app->seconds(kSettle);
@@ -110,14 +115,7 @@ TEST_F(BackKey, OnTheContinueQuestionStartsANewMatchSetup) {
 }
 
 TEST_F(BackKey, PressedTwiceOnTheClosingContinueQuestionOpensOneSetupPanel) {
-  seed(kTwoComputers);
-  {
-    auto app = launch();
-    leaveToMenuWithAStoredMatch(*app);
-  }
-  auto app = launch();
-  app->tap(playButtonPoint(*app));
-  app->seconds(kSettle);
+  auto app = launchAtTheContinueQuestion();
   app->back();  // new match: the setup opens while the question shrinks
   EXPECT_EQ(findAll<SettingPanel>(app->scene()).size(), 1u);
   app->back();  // passes the shrinking question by and closes the setup
