@@ -52,24 +52,25 @@ bool AppDriver::stepUntil(const std::function<bool()>& condition, double maxSeco
   return condition();
 }
 
-void AppDriver::touchDown(engine::Vec2 point, int id) {
-  engine::Stage::instance().queueTouch(engine::TouchPhase::Began, id, point);
+void AppDriver::touch(engine::TouchPhase phase, engine::Vec2 point, int id) {
+  engine::Stage::instance().queueTouch(phase, id, point);
   frames(1);
+}
+
+void AppDriver::touchDown(engine::Vec2 point, int id) {
+  touch(engine::TouchPhase::Began, point, id);
 }
 
 void AppDriver::touchMove(engine::Vec2 point, int id) {
-  engine::Stage::instance().queueTouch(engine::TouchPhase::Moved, id, point);
-  frames(1);
+  touch(engine::TouchPhase::Moved, point, id);
 }
 
 void AppDriver::touchUp(engine::Vec2 point, int id) {
-  engine::Stage::instance().queueTouch(engine::TouchPhase::Ended, id, point);
-  frames(1);
+  touch(engine::TouchPhase::Ended, point, id);
 }
 
 void AppDriver::touchCancel(engine::Vec2 point, int id) {
-  engine::Stage::instance().queueTouch(engine::TouchPhase::Cancelled, id, point);
-  frames(1);
+  touch(engine::TouchPhase::Cancelled, point, id);
 }
 
 void AppDriver::tap(engine::Vec2 point, int id) {

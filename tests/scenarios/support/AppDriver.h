@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Touch.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -80,6 +81,8 @@ class AppDriver {
   void clearHostCalls() { host_->clearCalls(); }
 
  private:
+  void touch(engine::TouchPhase phase, engine::Vec2 point, int id);
+
   LaunchOptions options_;
   ApplicationMaker makeApplication_;
   std::unique_ptr<engine::test::HeadlessEngine> headless_;
