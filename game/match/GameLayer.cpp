@@ -25,6 +25,7 @@
 #include "game/services/QXToastManager.h"
 #include "game/services/QXTools.h"
 #include "game/services/ResourceNames.h"
+#include "game/services/TextDirection.h"
 
 namespace {
 
@@ -133,9 +134,8 @@ void GameLayer::addButtons(float top, float low) {
 
 void GameLayer::addRoundHeader(float top) {
   QXTextManager* texts = QXTextManager::getInstance();
-  const HeaderPlacement header =
-      HeaderPlacement::compute(engine::Stage::instance().visibleSize().width, top,
-                               isRightToLeftLanguage(texts->getTextLanguage().c_str()));
+  const HeaderPlacement header = HeaderPlacement::compute(
+      engine::Stage::instance().visibleSize().width, top, textsRunRightToLeft());
   if (engine::Label* title = QXLabelUtils::createLabelWithSizeColorAndOutline(
           texts->getStringByName("str_step"), 40, kWhite, 4, kTitleOutline, "")) {
     title->setAnchorPoint(header.titleAnchor);

@@ -1,7 +1,6 @@
 #include "game/match/MatchLayout.h"
 
 #include <algorithm>
-#include <cstring>
 
 MatchLayout MatchLayout::compute(float windowHeight, float iconHeight, float boardHeight,
                                  bool banner, bool notch) {
@@ -27,12 +26,4 @@ HeaderPlacement HeaderPlacement::compute(float windowWidth, float top, bool righ
   if (rightToLeft)
     return {right, leftEdge, left, rightEdge};
   return {left, rightEdge, right, leftEdge};
-}
-
-bool isRightToLeftLanguage(const char* language) {
-  for (const char* code : {"ar", "fa", "he", "ur"}) {
-    if (std::strcmp(language, code) == 0)
-      return true;
-  }
-  return false;
 }

@@ -24,6 +24,3 @@ struct HeaderPlacement {
 
   static HeaderPlacement compute(float windowWidth, float top, bool rightToLeft);
 };
-
-// Whether texts in this language (ISO 639-1) run right to left.
-bool isRightToLeftLanguage(const char* language);

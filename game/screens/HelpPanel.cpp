@@ -9,13 +9,13 @@
 #include "engine/ui/SpriteButton.h"
 #include "game/data/GameData.h"
 #include "game/screens/ScreenNames.h"
-#include "game/screens/TextDirection.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/QXTextureManager.h"
 #include "game/services/ResourceNames.h"
+#include "game/services/TextDirection.h"
 
 namespace {
 

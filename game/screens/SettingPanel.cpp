@@ -12,7 +12,6 @@
 #include "game/data/GameData.h"
 #include "game/screens/MatchStart.h"
 #include "game/screens/ScreenNames.h"
-#include "game/screens/TextDirection.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
@@ -20,6 +19,7 @@
 #include "game/services/QXTextureManager.h"
 #include "game/services/QXToastManager.h"
 #include "game/services/ResourceNames.h"
+#include "game/services/TextDirection.h"
 
 namespace {
 

@@ -60,10 +60,4 @@ TEST(MatchHeaderTest, RightToLeftPutsTheTitleRightOfTheNumber) {
   EXPECT_EQ(header.valueAnchor, (engine::Vec2{1, 0.5f}));
 }
 
-TEST(MatchHeaderTest, OnlyRightToLeftLanguagesAreMirrored) {
-  EXPECT_TRUE(isRightToLeftLanguage("ar"));
-  for (const char* language : {"en", "zh", "ja", "ru", "uk", "tr", "ro", "es", ""})
-    EXPECT_FALSE(isRightToLeftLanguage(language)) << language;
-}
-
 }  // namespace

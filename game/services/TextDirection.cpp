@@ -1,7 +1,16 @@
-#include "game/screens/TextDirection.h"
+#include "game/services/TextDirection.h"
 
-#include "game/match/MatchLayout.h"
+#include <cstring>
+
 #include "game/services/QXTextManager.h"
+
+bool isRightToLeftLanguage(const char* language) {
+  for (const char* code : {"ar", "fa", "he", "ur"}) {
+    if (std::strcmp(language, code) == 0)
+      return true;
+  }
+  return false;
+}
 
 bool textsRunRightToLeft() {
   return isRightToLeftLanguage(QXTextManager::getInstance()->getTextLanguage().c_str());

@@ -2,6 +2,9 @@
 
 #include "engine/render/Label.h"
 
+// Whether texts in this language (ISO 639-1) run right to left.
+bool isRightToLeftLanguage(const char* language);
+
 // Whether the loaded texts read right to left (Arabic).
 bool textsRunRightToLeft();
 
