@@ -10,6 +10,7 @@
 #include "game/board/SeatStyle.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
+#include "game/match/MatchLayout.h"
 #include "game/match/MatchLinks.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXButtonUtils.h"
@@ -18,6 +19,7 @@
 #include "game/services/QXTextManager.h"
 #include "game/services/QXTextureManager.h"
 #include "game/services/ResourceNames.h"
+#include "game/services/TextDirection.h"
 
 namespace {
 
@@ -112,6 +114,7 @@ void GameOverPanel::initRankList() {
 
   QXTextManager* texts = QXTextManager::getInstance();
   const LevelData* roster = LevelData::getInstance();
+  const RankRowColumns columns = RankRowColumns::compute(textsRunRightToLeft());
   int row = 0;
   for (const LevelData::RankEntry& rank : roster->getRankList()) {
     if (row == kRowCount)
@@ -122,13 +125,13 @@ void GameOverPanel::initRankList() {
       char badgeFrame[32];
       std::snprintf(badgeFrame, sizeof badgeFrame, res::frame::kRankPattern, rank.place);
       if (engine::Sprite* badge = engine::Sprite::fromFrame(badgeFrame)) {
-        badge->setPosition(0.18f * innerSize.width, y);
+        badge->setPosition(columns.badge * innerSize.width, y);
         inner->addChild(badge);
       }
     }
     const int type = roster->getPlayerType(rank.seatIndex);
     if (engine::Sprite* avatar = engine::Sprite::fromFrame(avatarFrameName(rank.seatIndex, type))) {
-      avatar->setPosition(0.48f * innerSize.width, y);
+      avatar->setPosition(columns.avatar * innerSize.width, y);
       avatar->setScale(kAvatarScale);
       inner->addChild(avatar);
     }
@@ -139,8 +142,8 @@ void GameOverPanel::initRankList() {
         texts->formatIntByName("format_player_step", roster->getPlayerStep(rank.seatIndex), 31), 40,
         kWhite, 2, kStepOutline, "");
     if (steps != nullptr) {
-      steps->setPosition(0.8f * innerSize.width, y);
-      // Centred at 0.8 of the width, so it has twice the fifth on the right, less a margin.
+      steps->setPosition(columns.steps * innerSize.width, y);
+      // Centred a fifth from the edge, so it has twice that fifth, less a margin.
       QXLabelUtils::shrinkToFit(steps, {kStepRoomRate * innerSize.width, rowHeight});
       inner->addChild(steps);
     }

@@ -27,3 +27,10 @@ HeaderPlacement HeaderPlacement::compute(float windowWidth, float top, bool righ
     return {right, leftEdge, left, rightEdge};
   return {left, rightEdge, right, leftEdge};
 }
+
+RankRowColumns RankRowColumns::compute(bool rightToLeft) {
+  const RankRowColumns leftToRight{0.18f, 0.48f, 0.8f};
+  if (!rightToLeft)
+    return leftToRight;
+  return {1 - leftToRight.badge, 1 - leftToRight.avatar, 1 - leftToRight.steps};
+}

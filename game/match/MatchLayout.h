@@ -24,3 +24,13 @@ struct HeaderPlacement {
 
   static HeaderPlacement compute(float windowWidth, float top, bool rightToLeft);
 };
+
+// The columns of a result row as fractions of the list's width: the medal, the avatar and the
+// round count. Right-to-left languages read the row from the right, so the order reverses.
+struct RankRowColumns {
+  float badge = 0;
+  float avatar = 0;
+  float steps = 0;
+
+  static RankRowColumns compute(bool rightToLeft);
+};

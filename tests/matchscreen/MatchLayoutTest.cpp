@@ -60,4 +60,26 @@ TEST(MatchHeaderTest, RightToLeftPutsTheTitleRightOfTheNumber) {
   EXPECT_EQ(header.valueAnchor, (engine::Vec2{1, 0.5f}));
 }
 
+struct ColumnsCase {
+  bool rightToLeft;
+  float badge;
+  float avatar;
+  float steps;
+};
+
+// The medal, avatar and round count: left to right, or mirrored about the middle.
+const ColumnsCase kColumnsCases[] = {
+    {false, 0.18f, 0.48f, 0.8f},
+    {true, 0.82f, 0.52f, 0.2f},
+};
+
+TEST(RankRowColumnsTest, RightToLeftMirrorsTheRow) {
+  for (const ColumnsCase& expected : kColumnsCases) {
+    const RankRowColumns columns = RankRowColumns::compute(expected.rightToLeft);
+    EXPECT_FLOAT_EQ(columns.badge, expected.badge) << expected.rightToLeft;
+    EXPECT_FLOAT_EQ(columns.avatar, expected.avatar) << expected.rightToLeft;
+    EXPECT_FLOAT_EQ(columns.steps, expected.steps) << expected.rightToLeft;
+  }
+}
+
 }  // namespace

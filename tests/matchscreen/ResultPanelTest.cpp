@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -134,6 +135,52 @@ TEST_P(ResultPanelTest, ListsEverySeatByPlaceFromTheTop) {
 
 INSTANTIATE_TEST_SUITE_P(Results, ResultPanelTest, ::testing::ValuesIn(kResultCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+struct RowOrderCase {
+  const char* language;
+  bool mirrored;
+};
+
+class ResultRowOrderTest : public MatchScreenTest,
+                           public ::testing::WithParamInterface<RowOrderCase> {};
+
+// Each row reads medal, avatar, round count: from the left, or from the right in Arabic.
+TEST_P(ResultRowOrderTest, RowsReadFromTheReadingSide) {
+  useLanguage(GetParam().language);
+  engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);
+  setSeats({H, C, N, C, N, N});
+  LevelData::getInstance()->resetLevelData();
+  LevelData::getInstance()->setPlayerData(0, 1, 40);
+  LevelData::getInstance()->setPlayerData(1, 2, 44);
+  LevelData::getInstance()->setPlayerData(3, 3, 51);
+  engine::Stage::instance().run(engine::Scene::create());
+  GameOverPanel* panel = GameOverPanel::create();
+  ASSERT_NE(panel, nullptr);
+  // Per row (by height): the medal's, the avatar's and the count's x.
+  std::map<int, std::array<float, 3>> rows;
+  for (engine::Node* child : panel->getRankList()->children()) {
+    std::array<float, 3>& row = rows[static_cast<int>(std::lround(child->position().y))];
+    std::size_t column = 2;
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+      column = frameNameOf(sprite).rfind("rank_", 0) == 0 ? 0 : 1;
+    row[column] = child->position().x;
+  }
+  ASSERT_EQ(rows.size(), 3u);
+  for (const auto& [y, x] : rows) {
+    if (GetParam().mirrored) {
+      EXPECT_GT(x[0], x[1]) << y;
+      EXPECT_GT(x[1], x[2]) << y;
+    } else {
+      EXPECT_LT(x[0], x[1]) << y;
+      EXPECT_LT(x[1], x[2]) << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultRowOrderTest,
+                         ::testing::Values(RowOrderCase{"ar", true}, RowOrderCase{"en", false},
+                                           RowOrderCase{"ja", false}),
+                         [](const auto& param) { return std::string(param.param.language); });
 
 TEST_F(MatchScreenTest, TheResultOpensWithTheRankSoundAndAnAdvertisementAndBackRestarts) {
   ASSERT_NE(startMatch(), nullptr);
