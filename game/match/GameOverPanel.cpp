@@ -100,14 +100,9 @@ bool GameOverPanel::init() {
 }
 
 void GameOverPanel::initRankList() {
-  if (panelBg == nullptr)
-    return;
-  engine::Sprite* inner = engine::Sprite::fromFile(res::image::kPanelInnerBg);
+  engine::Node* inner = addInner(engine::Sprite::fromFile(res::image::kPanelInnerBg), 0.5f);
   if (inner == nullptr)
     return;
-  const engine::Size bodySize = panelBg->contentSize();
-  inner->setPosition(0.5f * bodySize.width, 0.5f * bodySize.height);
-  panelBg->addChild(inner);
   rankList = inner;
   const engine::Size innerSize = inner->contentSize();
   const float rowHeight = innerSize.height / kRowCount;

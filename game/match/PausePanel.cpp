@@ -49,11 +49,9 @@ bool PausePanel::init() {
     return false;
   const engine::Size bodySize = body->contentSize();
 
-  engine::Sprite* inner = engine::Sprite::fromFrame(res::frame::kDialogInnerBg);
+  engine::Node* inner = addInner(engine::Sprite::fromFrame(res::frame::kDialogInnerBg), 0.42f);
   if (inner == nullptr)
     return false;
-  inner->setPosition(0.5f * bodySize.width, 0.42f * bodySize.height);
-  body->addChild(inner);
   const engine::Size innerSize = inner->contentSize();
 
   QXTextManager* texts = QXTextManager::getInstance();

@@ -36,10 +36,7 @@ bool ConfirmPanel::initPanel(std::string confirmKey, std::string cancelKey) {
   if (body == nullptr)
     return true;
   const engine::Size size = body->contentSize();
-  if (engine::Sprite* inner = engine::Sprite::fromFrame(res::frame::kDialogInnerBg)) {
-    inner->setPosition(0.5f * size.width, 0.6f * size.height);
-    body->addChild(inner);
-  }
+  addInner(engine::Sprite::fromFrame(res::frame::kDialogInnerBg), 0.6f);
   messageLabel = QXLabelUtils::createLabelWithFontSizeAndColor("", 0.06f * size.width, kWhite, "");
   if (messageLabel != nullptr) {
     messageLabel->setName(screen_names::kMessage);

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr engine::Rgba kWhite{255, 255, 255, 255};
-constexpr engine::Rgba kTitleColor{185, 101, 76, 255};
 
 std::string numbered(const char* pattern, int index) {
   char name[50];
@@ -60,19 +59,8 @@ bool HelpPanel::init() {
   if (body == nullptr)
     return true;
   const engine::Size size = body->contentSize();
-  engine::Sprite* inner = engine::Sprite::fromFrame(res::frame::kHelpInner);
-  if (inner != nullptr) {
-    inner->setPosition(0.5f * size.width, 0.46f * size.height);
-    body->addChild(inner);
-  }
-  const std::string title = QXTextManager::getInstance()->getStringByName("title_help");
-  if (engine::Label* label =
-          QXLabelUtils::createLabelWithSizeColorAndOutline(title, 60, kTitleColor, 4, kWhite, "")) {
-    // Room between the body's left edge and the close button.
-    QXLabelUtils::shrinkToFit(label, {0.76f * size.width, 0});
-    label->setPosition(0.5f * size.width, 0.92f * size.height);
-    body->addChild(label, 2);
-  }
+  engine::Node* inner = addInner(engine::Sprite::fromFrame(res::frame::kHelpInner), 0.46f);
+  addTitle(QXTextManager::getInstance()->getStringByName("title_help"), 60, 0.92f);
   tipsLabel = QXLabelUtils::createLabelWithFontSizeAndColor(caption(0), 30, kWhite, "");
   if (tipsLabel != nullptr) {
     tipsLabel->setName(screen_names::kCaption);

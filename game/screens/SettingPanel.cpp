@@ -24,7 +24,6 @@
 namespace {
 
 constexpr engine::Rgba kWhite{255, 255, 255, 255};
-constexpr engine::Rgba kTitleColor{185, 101, 76, 255};
 constexpr engine::Rgba kButtonOutline{178, 31, 199, 255};
 constexpr engine::Rgba kNoneOutline{166, 166, 166, 255};
 constexpr engine::Rgba kSwitchText{251, 255, 152, 255};
@@ -108,17 +107,8 @@ bool SettingPanel::init() {
   if (body == nullptr)
     return true;
   const engine::Size size = body->contentSize();
-  engine::Sprite* inner = engine::Sprite::fromFile(res::image::kPanelInnerBg);
-  if (inner != nullptr) {
-    inner->setPosition(0.5f * size.width, 0.525f * size.height);
-    body->addChild(inner);
-  }
-  if (engine::Label* title = QXLabelUtils::createLabelWithSizeColorAndOutline(
-          text("title_setting"), 0.09f * size.width, kTitleColor, 4, kWhite, "")) {
-    QXLabelUtils::shrinkToFit(title, {0.76f * size.width, 0});
-    title->setPosition(0.5f * size.width, 0.93f * size.height);
-    body->addChild(title);
-  }
+  engine::Node* inner = addInner(engine::Sprite::fromFile(res::image::kPanelInnerBg), 0.525f);
+  addTitle(text("title_setting"), 0.09f * size.width, 0.93f);
   engine::ButtonMenu* menu = engine::ButtonMenu::create();
   body->addChild(menu);
   if (engine::MenuButton* close = QXButtonUtils::createScaleBtn(res::frame::kBtnClose, "")) {

@@ -6,6 +6,14 @@
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
+#include "game/services/QXLabelUtils.h"
+
+namespace {
+
+constexpr engine::Rgba kWhite{255, 255, 255, 255};
+constexpr engine::Rgba kTitleColor{185, 101, 76, 255};
+
+}  // namespace
 
 bool BasePanel::init() {
   if (!Node::init())
@@ -90,6 +98,29 @@ engine::Node* BasePanel::addBody(engine::Node* body) {
   addChild(body);
   panelBg = body;
   return body;
+}
+
+engine::Node* BasePanel::addInner(engine::Node* inner, float heightRate) {
+  if (inner == nullptr || panelBg == nullptr)
+    return nullptr;
+  const engine::Size size = panelBg->contentSize();
+  inner->setPosition(0.5f * size.width, heightRate * size.height);
+  panelBg->addChild(inner);
+  return inner;
+}
+
+engine::Label* BasePanel::addTitle(const std::string& text, float fontSize, float heightRate) {
+  if (panelBg == nullptr)
+    return nullptr;
+  engine::Label* title =
+      QXLabelUtils::createLabelWithSizeColorAndOutline(text, fontSize, kTitleColor, 4, kWhite, "");
+  if (title == nullptr)
+    return nullptr;
+  const engine::Size size = panelBg->contentSize();
+  QXLabelUtils::shrinkToFit(title, {0.76f * size.width, 0});
+  title->setPosition(0.5f * size.width, heightRate * size.height);
+  panelBg->addChild(title, 2);
+  return title;
 }
 
 engine::MenuButton::Callback BasePanel::whileOpen(

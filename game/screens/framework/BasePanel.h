@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/core/TouchListener.h"
+#include "engine/render/Label.h"
 #include "engine/ui/MenuButton.h"
 #include "game/screens/framework/QXKeyBackListener.h"
 
@@ -54,6 +56,12 @@ class BasePanel : public engine::Node, public QXKeyBackListener {
   // Makes body the panel's body (panelBg), a child centred in the window; returns it. A null
   // body leaves the panel without one.
   engine::Node* addBody(engine::Node* body);
+  // Puts inner centred across the body at heightRate of its height; returns it. Null when inner
+  // or the body is.
+  engine::Node* addInner(engine::Node* inner, float heightRate);
+  // The title at the top of the body, at heightRate of its height, narrowed to keep clear of a
+  // close button in the corner; returns it, or null.
+  engine::Label* addTitle(const std::string& text, float fontSize, float heightRate);
   // A button callback that runs the handler only while the panel is not closing.
   engine::MenuButton::Callback whileOpen(std::function<void(engine::Node* sender)> handler);
 
