@@ -31,10 +31,6 @@ constexpr int kRowCount = 6;
 constexpr float kAvatarScale = 0.71f;
 constexpr float kStepRoomRate = 0.36f;
 
-void playClick() {
-  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
-}
-
 }  // namespace
 
 GameOverPanel::GameOverPanel() {
@@ -152,9 +148,8 @@ void GameOverPanel::onEnter() {
 }
 
 void GameOverPanel::onRestart(engine::Node* /*sender*/) {
-  if (isClosing())
+  if (!clickUnlessClosing())
     return;
-  playClick();
   // Closing may free the panel before the board restarts under it.
   const std::function<void()> restart = restartCallback;
   removePanel();
@@ -163,9 +158,8 @@ void GameOverPanel::onRestart(engine::Node* /*sender*/) {
 }
 
 void GameOverPanel::onBackHome(engine::Node* /*sender*/) {
-  if (isClosing())
+  if (!clickUnlessClosing())
     return;
-  playClick();
   MatchLinks::showMenu();
 }
 

@@ -8,7 +8,6 @@
 #include "game/match/MatchLinks.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
-#include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
 
@@ -20,10 +19,6 @@ constexpr engine::Rgba kCaptionOutline{178, 31, 199, 255};
 
 constexpr float kCaptionSize = 34;
 constexpr float kGapRate = 0.08f;
-
-void playClick() {
-  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
-}
 
 // A caption under its button may use most of the gap to the next one, so a long word
 // ("Продолжить") keeps a readable size instead of shrinking to the button's width.
@@ -93,27 +88,24 @@ bool PausePanel::init() {
 }
 
 void PausePanel::onContinue(engine::Node* /*sender*/) {
-  if (isClosing())
+  if (!clickUnlessClosing())
     return;
-  playClick();
   if (continueCallback)
     continueCallback();
   removePanel();
 }
 
 void PausePanel::onRestart(engine::Node* /*sender*/) {
-  if (isClosing())
+  if (!clickUnlessClosing())
     return;
-  playClick();
   if (restartCallback)
     restartCallback();
   removePanel();
 }
 
 void PausePanel::onHome(engine::Node* /*sender*/) {
-  if (isClosing())
+  if (!clickUnlessClosing())
     return;
-  playClick();
   MatchLinks::showMenu();
 }
 

@@ -7,7 +7,6 @@
 #include "game/screens/ScreenNames.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
-#include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
 #include "game/services/TextDirection.h"
@@ -84,9 +83,8 @@ void ConfirmPanel::onCancel(engine::Node* /*sender*/) {
 }
 
 void ConfirmPanel::answer(const std::function<void()>& callback) {
-  if (isClosing())
+  if (!clickUnlessClosing())
     return;
-  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
   // The callback may replace the scene, which would otherwise free the panel under us.
   engine::Handle<ConfirmPanel> keep(this);
   if (callback) {

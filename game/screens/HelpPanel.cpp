@@ -165,9 +165,8 @@ void HelpPanel::onRight(engine::Node* /*sender*/) {
 }
 
 void HelpPanel::onClose(engine::Node* /*sender*/) {
-  if (isClosing())
+  if (!clickUnlessClosing())
     return;
-  playClick();
   GameData* data = GameData::getInstance();
   if (!data->getIsGuided()) {
     data->setIsGuided(true);

@@ -256,9 +256,8 @@ void SettingPanel::onOk(engine::Node* /*sender*/) {
 }
 
 void SettingPanel::onClose(engine::Node* /*sender*/) {
-  if (isClosing())
+  if (!clickUnlessClosing())
     return;
-  playSound(res::sound::kButton);
   removePanel();
 }
 

@@ -7,6 +7,8 @@
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
 #include "game/services/QXLabelUtils.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/ResourceNames.h"
 
 namespace {
 
@@ -121,6 +123,13 @@ engine::Label* BasePanel::addTitle(const std::string& text, float fontSize, floa
   title->setPosition(0.5f * size.width, heightRate * size.height);
   panelBg->addChild(title, 2);
   return title;
+}
+
+bool BasePanel::clickUnlessClosing() {
+  if (closing)
+    return false;
+  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+  return true;
 }
 
 engine::MenuButton::Callback BasePanel::whileOpen(

@@ -62,6 +62,9 @@ class BasePanel : public engine::Node, public QXKeyBackListener {
   // The title at the top of the body, at heightRate of its height, narrowed to keep clear of a
   // close button in the corner; returns it, or null.
   engine::Label* addTitle(const std::string& text, float fontSize, float heightRate);
+  // The start of a button handler that a closing panel ignores: false while closing, else the
+  // button's click and true.
+  bool clickUnlessClosing();
   // A button callback that runs the handler only while the panel is not closing.
   engine::MenuButton::Callback whileOpen(std::function<void(engine::Node* sender)> handler);
 
