@@ -1,6 +1,7 @@
 // zelmo-screens OUTDIR [NAME...]: draws every screen and panel of the game offscreen at
 // 750 x 1334 in each of the fifteen languages and writes one contact sheet per screen,
 // OUTDIR/NAME.png. The full-size frames are kept in OUTDIR/frames/. Needs no display.
+#include "engine/backends/sdl/BackendServices.h"
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Log::setDebugEnabled(false);
+  // Each visit's headless engine puts back the record it found when it ends, so the contact
+  // sheets need SDL's decoder and text engine in that record, not only in the visits.
+  engine::sdl::installBackendServices();
   int failures = 0;
   for (const scenario::ScreenVisit& visit : scenario::screenTour()) {
     if (!wanted(visit.name, only))
