@@ -212,6 +212,11 @@ class GameBoard : public engine::Node {
   // The turn cycle works on plain values (game/match/TurnCycle.h): the counters and the
   // seats are copied out, changed and written back, so the members stay the only home.
   void storeTurns(const MatchTurns& turns);
+  // The seat on turn, or null when the index is out of the list.
+  Player* currentPlayer() const;
+  // The seat on turn that still plays, or null: none, or one that has finished, which passes
+  // the turn on.
+  Player* currentPlayerStillPlaying();
   void clearSelection();
   // A human seat on turn that has finished, or has no move at all, passes.
   void passHumanWithoutMove();

@@ -35,10 +35,9 @@ bool GameBoard::isCanTouchBoard() const {
   // Only in play: during the deal a moved piece could land where a flying one is going.
   if (gameState != GS_PLAYING)
     return false;
-  if (curPlayerIndex < 0 || curPlayerIndex >= static_cast<int>(playerList.size()))
-    return false;
-  const Player* player = playerList.at(static_cast<std::size_t>(curPlayerIndex));
-  return player->getPlayerType() == PT_HUMAN && player->getPlayerState() == PS_WAIT_MOVE;
+  const Player* player = currentPlayer();
+  return player != nullptr && player->getPlayerType() == PT_HUMAN &&
+         player->getPlayerState() == PS_WAIT_MOVE;
 }
 
 bool GameBoard::onTouchBeganHandler(const engine::Touch& touch, const engine::TouchEvent&) {

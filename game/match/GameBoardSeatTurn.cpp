@@ -3,14 +3,27 @@
 #include "game/board/GameBoard.h"
 #include "game/match/TurnCycle.h"
 
-void GameBoard::playerAIHandler() {
+Player* GameBoard::currentPlayer() const {
   if (curPlayerIndex < 0 || curPlayerIndex >= static_cast<int>(playerList.size()))
-    return;
-  Player* player = playerList.at(static_cast<std::size_t>(curPlayerIndex));
+    return nullptr;
+  return playerList.at(static_cast<std::size_t>(curPlayerIndex));
+}
+
+Player* GameBoard::currentPlayerStillPlaying() {
+  Player* player = currentPlayer();
+  if (player == nullptr)
+    return nullptr;
   if (player->getCompleteOrder() >= 1) {
     turnToNextPlayer();
-    return;
+    return nullptr;
   }
+  return player;
+}
+
+void GameBoard::playerAIHandler() {
+  Player* player = currentPlayerStillPlaying();
+  if (player == nullptr)
+    return;
   const std::optional<ComputerMove> move =
       chooseComputerMove(boardPosition, player->getPlayerIndex());
   if (move && move->piece >= 0 && move->piece < static_cast<int>(chessList.size()) &&
@@ -26,13 +39,9 @@ void GameBoard::playerAIHandler() {
 }
 
 void GameBoard::passHumanWithoutMove() {
-  if (curPlayerIndex < 0 || curPlayerIndex >= static_cast<int>(playerList.size()))
+  Player* player = currentPlayerStillPlaying();
+  if (player == nullptr)
     return;
-  Player* player = playerList.at(static_cast<std::size_t>(curPlayerIndex));
-  if (player->getCompleteOrder() >= 1) {
-    turnToNextPlayer();
-    return;
-  }
   if (seatHasMove(getGridStatusArray(), player->getPlayerIndex()))
     return;
   engine::Log::info("GameBoard", "seat %d has no move and passes", player->getPlayerIndex());

@@ -66,9 +66,9 @@ void GameBoard::boardLoop(float dt) {
         setGameState(GS_PLAYING);
       break;
     case GS_PLAYING: {
-      if (curPlayerIndex < 0 || curPlayerIndex >= static_cast<int>(playerList.size()))
+      Player* player = currentPlayer();
+      if (player == nullptr)
         break;
-      Player* player = playerList.at(static_cast<std::size_t>(curPlayerIndex));
       if (player->getPlayerState() == PS_MOVE_DONE) {
         turnToNextPlayer();
       } else if (player->getPlayerState() == PS_WAIT_MOVE) {
@@ -165,9 +165,8 @@ void GameBoard::turnToNextPlayer() {
 }
 
 void GameBoard::changeCurPlayerState(PlayerState state) {
-  if (curPlayerIndex < 0 || curPlayerIndex >= static_cast<int>(playerList.size()))
-    return;
-  playerList.at(static_cast<std::size_t>(curPlayerIndex))->setPlayerState(state);
+  if (Player* player = currentPlayer())
+    player->setPlayerState(state);
 }
 
 bool GameBoard::isPlayerFinishGame(int seatIndex) const {
