@@ -1,9 +1,7 @@
 #include "game/match/GameScene.h"
 
 #include "engine/core/Ref.h"
-#include "engine/platform/Log.h"
 #include "game/match/GameLayer.h"
-#include "game/services/PlatformHandler.h"
 #include "game/services/QXTextureManager.h"
 #include "game/services/ResourceNames.h"
 
@@ -28,17 +26,10 @@ bool GameScene::init() {
   if (!BaseScene::init())
     return false;
   gameLayer = GameLayer::create();
-  if (gameLayer == nullptr) {
-    // An empty scene would leave the player on a screen with no way out.
-    engine::Log::error("match", "the match screen could not be made");
-    return false;
-  }
-  addChild(gameLayer);
-  return true;
+  return addLayer(gameLayer, "match");
 }
 
 void GameScene::onEnter() {
   BaseScene::onEnter();
-  if (PlatformHandler::decodeSetting(1))
-    PlatformHandler::setBannerAdVisible(true);
+  setBannerVisible(true);
 }

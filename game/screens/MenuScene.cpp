@@ -1,10 +1,8 @@
 #include "game/screens/MenuScene.h"
 
-#include "engine/platform/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "game/screens/MenuLayer.h"
-#include "game/services/PlatformHandler.h"
 #include "game/services/ResourceNames.h"
 
 MenuScene* MenuScene::create() {
@@ -23,17 +21,10 @@ MenuScene::~MenuScene() {
 bool MenuScene::init() {
   if (!BaseScene::init())
     return false;
-  MenuLayer* layer = MenuLayer::create();
-  if (layer == nullptr) {
-    engine::Log::error("menu", "the menu layer could not be made");
-    return false;
-  }
-  addChild(layer);
-  return true;
+  return addLayer(MenuLayer::create(), "menu");
 }
 
 void MenuScene::onEnter() {
   BaseScene::onEnter();
-  if (PlatformHandler::decodeSetting(1))
-    PlatformHandler::setBannerAdVisible(false);
+  setBannerVisible(false);
 }

@@ -18,6 +18,12 @@ class BaseScene : public engine::Scene {
   BaseScene() = default;
   ~BaseScene() override = default;
 
+  // Adds the scene's layer. Null fails the scene with a log line naming the screen (tag):
+  // an empty scene would leave the player on a screen with no way out.
+  bool addLayer(engine::Node* layer, const char* tag);
+  // Shows or hides the host's banner, where the host allows banners at all.
+  static void setBannerVisible(bool visible);
+
   std::string bgm;
   bool bgmLoop = true;
   float bgmVolume = 1.0f;
