@@ -22,6 +22,7 @@
 #include "game/match/GameLayer.h"
 #include "game/match/GameScene.h"
 #include "game/match/MatchLinks.h"
+#include "game/match/PausePanel.h"
 #include "game/screens/framework/BasePanel.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
@@ -96,11 +97,20 @@ class MatchScreenTest : public ::testing::Test {
   }
 
   // Runs a new match scene; null when it could not be made.
-  GameScene* startMatch() {
+  static GameScene* startMatch() {
     GameScene* scene = GameScene::create();
     if (scene != nullptr)
       engine::Stage::instance().run(scene);
     return scene;
+  }
+  // The stored match at round five, resumed and paused by the back key; null when either fails.
+  static PausePanel* pauseMatchAtRoundFive() {
+    GameData::getInstance()->setInCompleteGame(kRoundFive);
+    if (startMatch() == nullptr)
+      return nullptr;
+    step(0.2f);
+    pressBack();
+    return dynamic_cast<PausePanel*>(openPanel());
   }
   static GameLayer* layer() {
     auto* scene = dynamic_cast<GameScene*>(engine::Stage::instance().runningScene());

@@ -109,11 +109,7 @@ TEST_F(MatchScreenTest, BackKeyAgainContinuesTheMatch) {
 }
 
 TEST_F(MatchScreenTest, PauseRestartDealsAgain) {
-  GameData::getInstance()->setInCompleteGame(kRoundFive);
-  ASSERT_NE(startMatch(), nullptr);
-  step(0.2f);
-  pressBack();
-  auto* pause = dynamic_cast<PausePanel*>(openPanel());
+  PausePanel* pause = pauseMatchAtRoundFive();
   ASSERT_NE(pause, nullptr);
   pause->onRestart(nullptr);
   EXPECT_EQ(board()->getGameState(), GS_DEALING);
@@ -126,11 +122,7 @@ TEST_F(MatchScreenTest, PauseRestartDealsAgain) {
 }
 
 TEST_F(MatchScreenTest, PauseHomeLeavesForTheMenuKeepingTheMatch) {
-  GameData::getInstance()->setInCompleteGame(kRoundFive);
-  ASSERT_NE(startMatch(), nullptr);
-  step(0.2f);
-  pressBack();
-  auto* pause = dynamic_cast<PausePanel*>(openPanel());
+  PausePanel* pause = pauseMatchAtRoundFive();
   ASSERT_NE(pause, nullptr);
   pause->onHome(nullptr);
   step(kFrame);
