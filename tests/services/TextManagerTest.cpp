@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -131,25 +132,31 @@ TEST_F(TextManagerTest, LocalPicturesCarryTheEnglishSuffixExceptInChinese) {
   }
 }
 
-TEST_F(TextManagerTest, TextsWithBadUtf8AreRepairedWithOneLogLine) {
-  useOwnFiles();
-  writeStrings("_en.", entry("broken", "ab\xC3(\xFF") + entry("fine", "\xC3\xA4"));
-  engine::test::LogCapture log;
-  QXTextManager* texts = managerFor("en");
-  EXPECT_EQ(texts->getStringByName("broken"), "ab\xEF\xBF\xBD(\xEF\xBF\xBD");
-  EXPECT_EQ(texts->getStringByName("fine"), "\xC3\xA4");
-  EXPECT_EQ(log.lines.size(), 1u);
-}
-
-TEST_F(TextManagerTest, EntriesThatAreNotTextsAreSkipped) {
-  useOwnFiles();
-  writeStrings("_en.", "<key>number</key><integer>5</integer><key>list</key><array/>" +
-                           entry("text", "kept"));
-  engine::test::LogCapture log;
-  QXTextManager* texts = managerFor("en");
-  EXPECT_EQ(texts->getStringByName("number"), "");
-  EXPECT_EQ(texts->getStringByName("text"), "kept");
-  EXPECT_EQ(log.lines.size(), 1u);
+// Bad UTF-8 is repaired and entries that are not texts are skipped, each file with one log line.
+TEST_F(TextManagerTest, FaultyEntriesAreRepairedOrSkippedWithOneLogLine) {
+  struct Case {
+    const char* name;
+    std::string entries;
+    std::vector<std::pair<std::string, std::string>> texts;  // key, text as read
+  };
+  const Case cases[] = {
+      {"bad UTF-8",
+       entry("broken", "ab\xC3(\xFF") + entry("fine", "\xC3\xA4"),
+       {{"broken", "ab\xEF\xBF\xBD(\xEF\xBF\xBD"}, {"fine", "\xC3\xA4"}}},
+      {"not texts",
+       "<key>number</key><integer>5</integer><key>list</key><array/>" + entry("text", "kept"),
+       {{"number", ""}, {"text", "kept"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    useOwnFiles();
+    writeStrings("_en.", c.entries);
+    engine::test::LogCapture log;
+    QXTextManager* texts = managerFor("en");
+    for (const auto& [key, text] : c.texts)
+      EXPECT_EQ(texts->getStringByName(key), text) << key;
+    EXPECT_EQ(log.lines.size(), 1u);
+  }
 }
 
 // The step counter's text used to reach printf unchecked: "%s" or a second "%d" read memory
