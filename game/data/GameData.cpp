@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/ResetHooks.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/services/SingleInstance.h"
 
 const char* const data_IsHaveSaveData = "isHaveSaveData";
 const char* const data_IsGuided = "56h42clmtrjnxfkbjfrxlarg";
@@ -17,7 +18,7 @@ const char* const formate_PlayerType = "vdpqdgzntzvkvtgrnlchezyz_%d";
 namespace {
 
 constexpr int kDataCode = 1;
-GameData* instance = nullptr;
+SingleInstance<GameData> instance;
 
 engine::SettingsStore& store() {
   return engine::settingsStore();
@@ -32,19 +33,11 @@ bool isKnownPlayerType(int type) {
 const engine::ResetHook kResetGameData("GameData", &GameData::releaseInstance);
 
 GameData* GameData::getInstance() {
-  if (!instance) {
-    instance = new GameData();
-    instance->readData();
-  }
-  return instance;
+  return instance.get([] { return new GameData(); }, &GameData::readData);
 }
 
 void GameData::releaseInstance() {
-  if (!instance)
-    return;
-  GameData* old = instance;
-  instance = nullptr;
-  old->release();
+  instance.drop();
 }
 
 std::string GameData::playerTypeKey(int seatIndex) {

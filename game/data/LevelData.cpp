@@ -4,11 +4,12 @@
 
 #include "engine/platform/ResetHooks.h"
 #include "game/data/GameData.h"
+#include "game/services/SingleInstance.h"
 
 namespace {
 
 constexpr int kLevelCode = 4;
-LevelData* instance = nullptr;
+SingleInstance<LevelData> instance;
 
 bool isSeat(int seatIndex) {
   return seatIndex >= 0 && seatIndex < 6;
@@ -19,17 +20,11 @@ bool isSeat(int seatIndex) {
 const engine::ResetHook kResetLevelData("LevelData", &LevelData::releaseInstance);
 
 LevelData* LevelData::getInstance() {
-  if (!instance)
-    instance = new LevelData();
-  return instance;
+  return instance.get([] { return new LevelData(); });
 }
 
 void LevelData::releaseInstance() {
-  if (!instance)
-    return;
-  LevelData* old = instance;
-  instance = nullptr;
-  old->release();
+  instance.drop();
 }
 
 LevelData::LevelData() {

@@ -1,27 +1,22 @@
 #include "game/services/QXAdManager.h"
 
 #include "engine/platform/ResetHooks.h"
+#include "game/services/SingleInstance.h"
 
 namespace {
 
-QXAdManager* instance = nullptr;
+SingleInstance<QXAdManager> instance;
 
 }  // namespace
 
 const engine::ResetHook kResetAdManager("QXAdManager", &QXAdManager::releaseInstance);
 
 QXAdManager* QXAdManager::getInstance() {
-  if (!instance)
-    instance = new QXAdManager();
-  return instance;
+  return instance.get([] { return new QXAdManager(); });
 }
 
 void QXAdManager::releaseInstance() {
-  if (!instance)
-    return;
-  QXAdManager* old = instance;
-  instance = nullptr;
-  old->release();
+  instance.drop();
 }
 
 QXAdManager::~QXAdManager() = default;

@@ -7,11 +7,12 @@
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "game/services/SingleInstance.h"
 
 namespace {
 
 constexpr const char* kTag = "QXAnimationManager";
-QXAnimationManager* instance = nullptr;
+SingleInstance<QXAnimationManager> instance;
 const engine::ResetHook kResetAnimationManager("QXAnimationManager",
                                                &QXAnimationManager::releaseInstance);
 
@@ -22,14 +23,11 @@ std::string nameOf(const char* name) {
 }  // namespace
 
 QXAnimationManager* QXAnimationManager::getInstance() {
-  if (!instance)
-    instance = new QXAnimationManager();
-  return instance;
+  return instance.get([] { return new QXAnimationManager(); });
 }
 
 void QXAnimationManager::releaseInstance() {
-  delete instance;
-  instance = nullptr;
+  instance.drop();
 }
 
 std::string QXAnimationManager::frameName(const std::string& name, int index) {
@@ -112,8 +110,8 @@ void QXAnimationManager::dropIfStale(const std::string& name) {
 
 void QXAnimationManager::framesUnloaded() {
   // Without an instance nothing was built here that could be stale.
-  if (instance)
-    instance->dropAnimationsOfUnloadedFrames();
+  if (QXAnimationManager* manager = instance.find())
+    manager->dropAnimationsOfUnloadedFrames();
 }
 
 void QXAnimationManager::dropAnimationsOfUnloadedFrames() {

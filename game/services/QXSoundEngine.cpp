@@ -3,6 +3,7 @@
 #include "engine/core/Backends.h"
 #include "engine/platform/ResetHooks.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/services/SingleInstance.h"
 
 const char* const data_IsSoundEnable = "dalfkalkdga1dlenable";
 const char* const data_IsBGMEnable = "datdajfkladhbe2kjahgyuenable";
@@ -10,7 +11,7 @@ const char* const data_IsEffectEnable = "datebfakkedh3dgeldenable";
 
 namespace {
 
-QXSoundEngine* instance = nullptr;
+SingleInstance<QXSoundEngine> instance;
 
 engine::SettingsStore& store() {
   return engine::settingsStore();
@@ -27,19 +28,11 @@ constexpr float kFullVolume = 1.0f;
 const engine::ResetHook kResetSoundEngine("QXSoundEngine", &QXSoundEngine::releaseInstance);
 
 QXSoundEngine* QXSoundEngine::getInstance() {
-  if (!instance) {
-    instance = new QXSoundEngine();
-    instance->readData();
-  }
-  return instance;
+  return instance.get([] { return new QXSoundEngine(); }, &QXSoundEngine::readData);
 }
 
 void QXSoundEngine::releaseInstance() {
-  if (!instance)
-    return;
-  QXSoundEngine* old = instance;
-  instance = nullptr;
-  old->release();
+  instance.drop();
 }
 
 QXSoundEngine::~QXSoundEngine() = default;

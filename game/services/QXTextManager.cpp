@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/ResetHooks.h"
 #include "game/services/QXTextChecks.h"
+#include "game/services/SingleInstance.h"
 
 const char* const kStringsFileEnglish = "strings/gameinfo_en.plist";
 
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kTag = "QXTextManager";
 constexpr const char* kStringsFileBase = "strings/gameinfo.plist";
 constexpr std::size_t kSuffixAt = 16;
-QXTextManager* instance = nullptr;
+SingleInstance<QXTextManager> instance;
 
 engine::Files& files() {
   return engine::files();
@@ -25,19 +26,11 @@ engine::Files& files() {
 const engine::ResetHook kResetTextManager("QXTextManager", &QXTextManager::releaseInstance);
 
 QXTextManager* QXTextManager::getInstance() {
-  if (!instance) {
-    instance = new QXTextManager();
-    instance->loadFFStringData();
-  }
-  return instance;
+  return instance.get([] { return new QXTextManager(); }, &QXTextManager::loadFFStringData);
 }
 
 void QXTextManager::releaseInstance() {
-  if (!instance)
-    return;
-  QXTextManager* old = instance;
-  instance = nullptr;
-  old->release();
+  instance.drop();
 }
 
 QXTextManager::~QXTextManager() = default;

@@ -1,24 +1,22 @@
 #include "game/services/QXTextureManager.h"
 
 #include "engine/platform/ResetHooks.h"
+#include "game/services/SingleInstance.h"
 
 namespace {
 
-QXTextureManager* instance = nullptr;
+SingleInstance<QXTextureManager> instance;
 const engine::ResetHook kResetTextureManager("QXTextureManager",
                                              &QXTextureManager::releaseInstance);
 
 }  // namespace
 
 QXTextureManager* QXTextureManager::getInstance() {
-  if (!instance)
-    instance = new QXTextureManager();
-  return instance;
+  return instance.get([] { return new QXTextureManager(); });
 }
 
 void QXTextureManager::releaseInstance() {
-  delete instance;
-  instance = nullptr;
+  instance.drop();
 }
 
 bool QXTextureManager::retainKey(const std::string& key) {
