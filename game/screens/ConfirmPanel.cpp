@@ -95,5 +95,8 @@ void ConfirmPanel::answer(const std::function<void()>& callback) {
 }
 
 void ConfirmPanel::onKeyBackHandle() {
-  onCancel(nullptr);
+  if (backKeyCloses)
+    answer({});
+  else
+    onCancel(nullptr);
 }

@@ -8,7 +8,8 @@
 
 // A two-button question: a message and two buttons captioned by text keys. Each button runs
 // its callback (before the panel starts closing, so the callback may replace the scene or open
-// another panel), then closes the panel. The back key answers with the second button.
+// another panel), then closes the panel. The back key answers with the second button, unless
+// the caller asks it to close the question without an answer.
 class ConfirmPanel : public BasePanel {
  public:
   static ConfirmPanel* create(std::string confirmKey, std::string cancelKey);
@@ -17,6 +18,8 @@ class ConfirmPanel : public BasePanel {
   void setMessage(const std::string& text);
   void setConfirmCallback(std::function<void()> callback) { confirmCallback = std::move(callback); }
   void setCancelCallback(std::function<void()> callback) { cancelCallback = std::move(callback); }
+  // For a question whose second answer loses something: back means "not now".
+  void setBackKeyCloses(bool closes) { backKeyCloses = closes; }
 
   void onConfirm(engine::Node* sender);
   void onCancel(engine::Node* sender);
@@ -34,4 +37,5 @@ class ConfirmPanel : public BasePanel {
   std::function<void()> confirmCallback;
   std::function<void()> cancelCallback;
   engine::Label* messageLabel = nullptr;  // non-owning: a child of the body
+  bool backKeyCloses = false;
 };

@@ -170,6 +170,8 @@ void MenuLayer::askToContinue() {
     return;
   }
   dialog->setMessage(text("str_continue_game"));
+  // Only the new-match button drops the stored match; the back key leaves it for later.
+  dialog->setBackKeyCloses(true);
   // Without a match scene the stored match stays, to be offered again.
   dialog->setConfirmCallback([] { startMatch(); });
   dialog->setCancelCallback([] {

@@ -104,19 +104,48 @@ TEST_F(BackKey, ClosesTheHelpPanelAndMarksTheRulesSeen) {
   EXPECT_TRUE(app->settings().getBool(data_IsGuided, false));
 }
 
-TEST_F(BackKey, OnTheContinueQuestionStartsANewMatchSetup) {
+// Regression: the back key on the continue question erased the stored match, as if the player
+// had asked for a new one.
+TEST_F(BackKey, OnTheContinueQuestionKeepsTheStoredMatch) {
   auto app = launchAtTheContinueQuestion();
   ASSERT_NE(openPanel<ConfirmPanel>(app->scene()), nullptr);
+  const std::string stored = app->settings().getString(data_InCompleteGame, "");
+  ASSERT_FALSE(stored.empty());
+  app->clearSounds();
   app->back();
   app->seconds(kSettle);
-  EXPECT_EQ(openPanel<ConfirmPanel>(app->scene()), nullptr);
-  EXPECT_NE(openPanel<SettingPanel>(app->scene()), nullptr);
-  EXPECT_EQ(app->settings().getString(data_InCompleteGame, "x"), "");
+  EXPECT_TRUE(openPanels(app->scene()).empty());
+  EXPECT_NE(dynamic_cast<MenuScene*>(app->scene()), nullptr);
+  EXPECT_EQ(app->hostCallCount("showExitView"), 0);
+  EXPECT_EQ(app->sounds(), std::vector<std::string>{"sounds/effect_button.mp3"});
+  EXPECT_EQ(app->settings().getString(data_InCompleteGame, ""), stored);
+  // Asked again, the player continues the same match.
+  app->tap(playButtonPoint(*app));
+  app->seconds(kSettle);
+  ConfirmPanel* question = openPanel<ConfirmPanel>(app->scene());
+  ASSERT_NE(question, nullptr);
+  app->tap(buttonsOf(question).at(0));  // continue
+  app->frames(1);
+  ASSERT_NE(dynamic_cast<GameScene*>(app->scene()), nullptr);
+  EXPECT_EQ(shownBoard(*app)->getBoardData(), stored);
 }
 
-TEST_F(BackKey, PressedTwiceOnTheClosingContinueQuestionOpensOneSetupPanel) {
+TEST_F(BackKey, PressedTwiceOnTheClosingContinueQuestionKeepsTheMatchAndStaysOnTheMenu) {
   auto app = launchAtTheContinueQuestion();
-  app->back();  // new match: the setup opens while the question shrinks
+  const std::string stored = app->settings().getString(data_InCompleteGame, "");
+  app->back();  // closes the question
+  app->back();  // the shrinking question still covers the menu
+  app->seconds(kSettle);
+  EXPECT_TRUE(findAll<SettingPanel>(app->scene()).empty());
+  EXPECT_TRUE(openPanels(app->scene()).empty());
+  EXPECT_NE(dynamic_cast<MenuScene*>(app->scene()), nullptr);
+  EXPECT_EQ(app->hostCallCount("showExitView"), 0);
+  EXPECT_EQ(app->settings().getString(data_InCompleteGame, ""), stored);
+}
+
+TEST_F(BackKey, AfterNewGameOnTheClosingContinueQuestionClosesTheOneSetupPanel) {
+  auto app = launchAtTheContinueQuestion();
+  app->tap(buttonsOf(openPanel<ConfirmPanel>(app->scene())).at(1));  // new game
   EXPECT_EQ(findAll<SettingPanel>(app->scene()).size(), 1u);
   app->back();  // passes the shrinking question by and closes the setup
   for (int frame = 0; frame < 15; ++frame) {

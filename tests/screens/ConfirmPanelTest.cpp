@@ -80,6 +80,17 @@ TEST_F(ConfirmPanelTest, EachAnswerRunsItsCallbackOnceWithTheClickAndCloses) {
   }
 }
 
+TEST_F(ConfirmPanelTest, ABackKeyThatClosesAnswersNeitherButton) {
+  openPanel();
+  panel->setBackKeyCloses(true);
+  back();
+  back();
+  seconds(0.2);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kButton}));
+  EXPECT_EQ(panel->parent(), nullptr);
+}
+
 TEST_F(ConfirmPanelTest, WithoutCallbacksItClosesWithTheClickOnly) {
   openPanel(false);
   tap(button(names::kConfirm));

@@ -213,25 +213,32 @@ TEST_F(MenuLayerTest, ANewMatchOverTheStoredOneDiscardsItAndOpensTheSetup) {
   EXPECT_TRUE(panels<ConfirmPanel>().empty());
 }
 
-TEST_F(MenuLayerTest, BackKeyOnTheContinueQuestionActsAsNewMatch) {
+// Regression: the back key on the continue question discarded the stored match.
+TEST_F(MenuLayerTest, BackKeyOnTheContinueQuestionKeepsTheStoredMatch) {
   storeMatch();
+  const std::string stored = GameData::getInstance()->getInCompleteGame();
   openMenu();
   tap(named(names::kPlay));
   back();
-  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
-  EXPECT_EQ(panels<SettingPanel>().size(), 1u);
+  seconds(0.5);
+  EXPECT_EQ(GameData::getInstance()->getInCompleteGame(), stored);
+  EXPECT_TRUE(panels<ConfirmPanel>().empty());
+  EXPECT_TRUE(panels<SettingPanel>().empty());
+  EXPECT_EQ(host->count("showExitView"), 0);
 }
 
-// Regression: a second back press on the shrinking continue question opened a second setup.
-TEST_F(MenuLayerTest, SecondBackKeyOnTheShrinkingQuestionClosesTheSetupInstead) {
+// Regression: a back press on the shrinking continue question opened a second setup.
+TEST_F(MenuLayerTest, BackKeyAfterNewGameOnTheShrinkingQuestionClosesTheSetup) {
   storeMatch();
   openMenu();
   tap(named(names::kPlay));
-  back();
+  seconds(0.2);
+  tap(findNamed(panels<ConfirmPanel>()[0], names::kCancel));
   back();
   seconds(0.5);
   EXPECT_TRUE(panels<SettingPanel>().empty());
   EXPECT_TRUE(panels<ConfirmPanel>().empty());
+  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
 }
 
 TEST_F(MenuLayerTest, HelpOpensTheRulesAndTheBackKeyClosesThem) {
