@@ -232,6 +232,10 @@ void SettingPanel::onChoosePlayer(engine::Node* sender) {
   auto* toggle = dynamic_cast<engine::ToggleButton*>(sender);
   if (toggle == nullptr)
     return;
+  // An empty seat that would leave fewer than two players is passed over: with two computers
+  // left, a tap must still reach the person.
+  if (toggle->selectedIndex() == stateNone && countPlayingSeats() < 2)
+    toggle->setSelectedIndex(stateHuman);
   if (toggle->selectedIndex() == stateHuman || countPlayingSeats() >= 2) {
     playSound(res::sound::kButton);
     return;

@@ -76,10 +76,10 @@ TEST_F(NewMatch, TheFirstRunShowsOneHumanAgainstTheComputer) {
 
 TEST_F(NewMatch, SeatsCannotDropBelowTwoPlaying) {
   ASSERT_TRUE(openSetup(*app));
-  tapSeat(3);  // computer -> empty would leave one seat
-  EXPECT_EQ(seat(3)->selectedIndex(), kComputerState);
-  EXPECT_EQ(sounds(), Sounds{kAlert});
-  EXPECT_TRUE(hasToast(*app));
+  tapSeat(3);  // computer -> empty would leave one seat: on to a person
+  EXPECT_EQ(seat(3)->selectedIndex(), kHumanState);
+  EXPECT_EQ(sounds(), Sounds{kClick});
+  EXPECT_FALSE(hasToast(*app));
   tapSeat(0);  // human -> computer keeps two
   EXPECT_EQ(seat(0)->selectedIndex(), kComputerState);
   EXPECT_EQ(sounds(), Sounds{kClick});
@@ -90,6 +90,33 @@ TEST_F(NewMatch, SeatsCannotDropBelowTwoPlaying) {
   tapSeat(1);  // computer -> empty: two are still left
   EXPECT_EQ(seat(1)->selectedIndex(), kEmptyState);
   EXPECT_EQ(sounds(), Sounds{kClick});
+  EXPECT_FALSE(hasToast(*app));
+}
+
+// Regression: with two seats, both computers, every tap on a seat was refused with the two-seat
+// notice, so a person could only join by adding a third seat first.
+TEST_F(NewMatch, TwoComputersLetOneSeatBecomeAPersonAndPlay) {
+  app.reset();
+  {
+    engine::SettingsStore store(dir.file("settings.xml"));
+    seedSeats(store, {PT_COMPUTER, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
+  }
+  app = std::make_unique<AppDriver>(LaunchOptions(dir.file("settings.xml")), makeGame);
+  ASSERT_TRUE(app->launch());
+  app->frames(1);
+  ASSERT_TRUE(openSetup(*app));
+  tapSeat(0);
+  EXPECT_EQ(seat(0)->selectedIndex(), kHumanState);
+  EXPECT_EQ(sounds(), Sounds{kClick});
+  EXPECT_FALSE(hasToast(*app));
+  tapOk();
+  app->frames(1);
+  ASSERT_NE(dynamic_cast<GameScene*>(app->scene()), nullptr);
+  EXPECT_EQ(storedType(0) + storedType(3), "21");
+  ASSERT_TRUE(waitForState(*app, GS_PLAYING, 10));
+  const GameBoard* board = shownBoard(*app);
+  ASSERT_EQ(board->getPlayerList().size(), 2u);
+  EXPECT_EQ(board->getPlayerList().at(0)->getPlayerType(), PT_HUMAN);
 }
 
 TEST_F(NewMatch, OkStoresEverySeatAndStartsTheMatch) {

@@ -97,17 +97,55 @@ TEST_F(SettingPanelTest, ClicksStepThroughHumanComputerEmpty) {
   EXPECT_EQ(toastCount(), 0u);
 }
 
-TEST_F(SettingPanelTest, TheLastTwoPlayingSeatsCannotBecomeOne) {
+struct SeatTapCase {
+  const char* name;
+  Seats stored;
+  int seat;
+  int shown;    // the seat's state after the tap
+  bool notice;  // the alert and the two-seat notice instead of the click
+};
+
+// Regression: with two computers left, a tap on one was refused because the next state was the
+// empty seat, so no seat could become a person without adding a third.
+TEST_F(SettingPanelTest, ATapPassesOverAnEmptySeatThatWouldLeaveFewerThanTwoPlayers) {
+  const SeatTapCase cases[] = {
+      {"two computers: one becomes a person", {C, N, N, C, N, N}, 0, H, false},
+      {"a person and a computer: the computer becomes a person", {H, N, N, C, N, N}, 3, H, false},
+      {"two people: one becomes a computer", {H, N, N, H, N, N}, 0, C, false},
+      {"three computers: one may leave", {C, C, C, N, N, N}, 1, N, false},
+      {"an empty seat becomes a person", {H, N, N, C, N, N}, 1, H, false},
+      {"a lone computer becomes a person", {C, N, N, N, N, N}, 0, H, false},
+      {"a lone person: no type keeps two seats", {H, N, N, N, N, N}, 0, C, true},
+  };
+  for (const SeatTapCase& c : cases) {
+    Seats types{};
+    for (std::size_t i = 0; i < 6; ++i)
+      types[i] = SettingPanel::playerTypeForState(c.stored[i]);
+    storeSeats(types);
+    openPanel();
+    tap(seat(c.seat));
+    Seats expected = c.stored;
+    expected[static_cast<std::size_t>(c.seat)] = c.shown;
+    EXPECT_EQ(shownSeats(), expected) << c.name;
+    EXPECT_EQ(sounds(), (std::vector<std::string>{c.notice ? res::sound::kAlert
+                                                           : res::sound::kButton}))
+        << c.name;
+    EXPECT_EQ(toastCount(), c.notice ? 1u : 0u) << c.name;
+    seconds(4.0);
+    EXPECT_EQ(toastCount(), 0u) << c.name;
+    panel.reset();
+    Stage::instance().reset();
+  }
+}
+
+TEST_F(SettingPanelTest, TwoComputersBecomeAPersonAndBackWithoutANotice) {
+  storeSeats({PT_COMPUTER, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
   openPanel();
-  tap(seat(3));
-  EXPECT_EQ(seat(3)->selectedIndex(), C);
-  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kAlert}));
-  EXPECT_EQ(toastCount(), 1u);
-  clearSounds();
-  tap(seat(0));
-  EXPECT_EQ(seat(0)->selectedIndex(), C);
-  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kButton}));
-  seconds(4.0);
+  for (const int expected : {H, C, H, C}) {
+    tap(seat(3));
+    EXPECT_EQ(seat(3)->selectedIndex(), expected);
+  }
+  EXPECT_EQ(sounds(), std::vector<std::string>(4, res::sound::kButton));
   EXPECT_EQ(toastCount(), 0u);
 }
 
