@@ -127,8 +127,8 @@ TEST_F(SettingPanelTest, ATapPassesOverAnEmptySeatThatWouldLeaveFewerThanTwoPlay
     Seats expected = c.stored;
     expected[static_cast<std::size_t>(c.seat)] = c.shown;
     EXPECT_EQ(shownSeats(), expected) << c.name;
-    EXPECT_EQ(sounds(), (std::vector<std::string>{c.notice ? res::sound::kAlert
-                                                           : res::sound::kButton}))
+    EXPECT_EQ(sounds(),
+              (std::vector<std::string>{c.notice ? res::sound::kAlert : res::sound::kButton}))
         << c.name;
     EXPECT_EQ(toastCount(), c.notice ? 1u : 0u) << c.name;
     seconds(4.0);
