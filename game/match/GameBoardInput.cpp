@@ -1,11 +1,56 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Stage.h"
 #include "engine/core/TouchListener.h"
 #include "game/board/GameBoard.h"
+#include "game/board/Position.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/ResourceNames.h"
+
+namespace {
+
+// Half the widest gap between two neighbouring holes: farther than this from its nearest hole, a
+// touch is off the board, yet the whole line between any two neighbours stays on it.
+float holeReach() {
+  static const float reach = [] {
+    float widest = 0;
+    for (int x = 0; x < kGridSize; ++x) {
+      for (int y = 0; y < kGridSize; ++y) {
+        for (const auto& offset : GameBoard::neighbor_offsets) {
+          const int nx = x + offset[0];
+          const int ny = y + offset[1];
+          if (!Position::isHole(x, y) || !Position::isHole(nx, ny))
+            continue;
+          widest = std::max(widest, std::hypot(GameBoard::grid_positions[x][y][0] -
+                                                   GameBoard::grid_positions[nx][ny][0],
+                                               GameBoard::grid_positions[x][y][1] -
+                                                   GameBoard::grid_positions[nx][ny][1]));
+        }
+      }
+    }
+    return 0.5f * widest;
+  }();
+  return reach;
+}
+
+// The hole a touch at position (board coordinates) means, or none off the board.
+std::optional<std::pair<int, int>> touchedHole(const GameBoard& board, engine::Vec2 position) {
+  const auto [fx, fy] = board.convertPositionToGrid(position);
+  const int x = static_cast<int>(fx);
+  const int y = static_cast<int>(fy);
+  if (!board.isGridOnBoard(x, y))
+    return std::nullopt;
+  const engine::Vec2 hole = board.getGridPosition(x, y);
+  if (std::hypot(position.x - hole.x, position.y - hole.y) > holeReach())
+    return std::nullopt;
+  return std::make_pair(x, y);
+}
+
+}  // namespace
 
 void GameBoard::onEnter() {
   Node::onEnter();
@@ -62,8 +107,8 @@ void GameBoard::onTouchEndedHandler(const engine::Touch& touch, const engine::To
   // opened, or another finger started a move).
   if (!isCanTouchBoard() || isPaused)
     return;
-  const auto [x, y] = convertPositionToGrid(boardSprite->toLocal(touch.location));
-  onBoardTouchHandler(static_cast<int>(x), static_cast<int>(y));
+  if (const auto hole = touchedHole(*this, boardSprite->toLocal(touch.location)))
+    onBoardTouchHandler(hole->first, hole->second);
 }
 
 void GameBoard::onTouchCancelledHandler(const engine::Touch&, const engine::TouchEvent&) {
@@ -87,15 +132,10 @@ std::pair<float, float> GameBoard::convertPositionToGrid(engine::Vec2 position) 
 }
 
 void GameBoard::adjustTouchPosition(engine::Vec2 position) {
-  const auto [fx, fy] = convertPositionToGrid(position);
-  const int x = static_cast<int>(fx);
-  const int y = static_cast<int>(fy);
-  if (getGridStatus(x, y) == GRID_OFF_BOARD) {
-    touchPointer->setVisible(false);
-    return;
-  }
-  touchPointer->setVisible(true);
-  touchPointer->setPosition(getGridPosition(x, y));
+  const auto hole = touchedHole(*this, position);
+  touchPointer->setVisible(hole.has_value());
+  if (hole)
+    touchPointer->setPosition(getGridPosition(hole->first, hole->second));
 }
 
 bool GameBoard::onBoardTouchHandler(int x, int y) {

@@ -104,6 +104,49 @@ TEST_F(BoardInputTest, PointerMarksTheNearestHoleAndHidesOffTheStar) {
   EXPECT_FALSE(pointer->isVisible());
 }
 
+struct FarTouchCase {
+  const char* name;
+  int x, y;             // the hole the touch is measured from
+  engine::Vec2 offset;  // board points away from that hole
+  bool takenAsTheHole;
+};
+
+// Regression: a tap far below the bottom tip, outside the frame, selected the tip's piece,
+// because the nearest cell was taken however far it was. Neighbouring holes stand 52 to 63
+// points apart, so a touch up to 31 points from a hole still means it.
+TEST_F(BoardInputTest, ATouchFartherThanHalfAHoleGapFromEveryHoleIsOffTheBoard) {
+  const FarTouchCase cases[] = {
+      {"on the bottom tip", 4, 0, {0, 0}, true},
+      {"30 below the bottom tip", 4, 0, {0, -30}, true},
+      {"33 below the bottom tip", 4, 0, {0, -33}, false},
+      {"110 below the bottom tip, outside the frame", 4, 0, {0, -110}, false},
+      {"40 left of the bottom tip", 4, 0, {-40, 0}, false},
+      {"near half way across the widest gap", 11, 9, {13, 27}, true},
+  };
+  for (const FarTouchCase& c : cases) {
+    MatchBoard* board = startBoard();
+    dealIn();
+    tap(4, 3);
+    takeSounds();
+    const engine::Vec2 where =
+        board->getBoardSprite()->toWorld(board->getGridPosition(c.x, c.y) + c.offset);
+    touch(engine::TouchPhase::Began, where);
+    engine::Stage::instance().step(kFrame);
+    EXPECT_EQ(board->getTouchPointer()->isVisible(), c.takenAsTheHole) << c.name;
+    if (c.takenAsTheHole) {
+      EXPECT_EQ(board->getTouchPointer()->position(), board->getGridPosition(c.x, c.y)) << c.name;
+    }
+    touch(engine::TouchPhase::Ended, where);
+    engine::Stage::instance().step(kFrame);
+    EXPECT_FALSE(board->getTouchPointer()->isVisible()) << c.name;
+    const Chess* expected = c.takenAsTheHole && board->getChessByGridXY(c.x, c.y) != nullptr
+                                ? board->getChessByGridXY(c.x, c.y)
+                                : board->getChessByGridXY(4, 3);
+    EXPECT_EQ(takeSounds().empty(), !c.takenAsTheHole) << c.name << ": only a hole sounds";
+    EXPECT_EQ(board->getSelectedChess(), expected) << c.name;
+  }
+}
+
 TEST_F(BoardInputTest, NearestCellTiesGoToTheSmallerXThenTheSmallerY) {
   MatchBoard* board = startBoard();
   const engine::Vec2 a = board->getGridPosition(8, 8);
