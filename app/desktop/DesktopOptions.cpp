@@ -46,7 +46,9 @@ std::optional<int> strictInt(std::string_view text) {
   return value;
 }
 
-std::optional<engine::Size> parseSize(std::string_view text) {
+}  // namespace
+
+std::optional<engine::Size> parseFrameSize(std::string_view text) {
   const std::size_t cross = text.find('x');
   if (cross == std::string_view::npos)
     return std::nullopt;
@@ -56,6 +58,8 @@ std::optional<engine::Size> parseSize(std::string_view text) {
     return std::nullopt;
   return engine::Size{static_cast<float>(*w), static_cast<float>(*h)};
 }
+
+namespace {
 
 std::optional<double> parseSeconds(std::string_view text) {
   if (text.empty() || text.size() > 16)
@@ -172,7 +176,7 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
         return failure("unknown device: " + std::string(value) + " (see --help)");
       options.frameSize = {static_cast<float>(found->width), static_cast<float>(found->height)};
     } else if (flag == "--size") {
-      const std::optional<engine::Size> size = parseSize(value);
+      const std::optional<engine::Size> size = parseFrameSize(value);
       if (!size)
         return failure("--size wants WIDTHxHEIGHT in pixels, each 16 to 8192, such as 1080x2400");
       options.frameSize = *size;

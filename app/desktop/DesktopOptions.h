@@ -46,4 +46,7 @@ DataDirCheck checkDataDir(const std::string& value);
 
 std::string usageText();
 
+// WIDTHxHEIGHT in pixels, each side 16..8192; empty for anything else.
+std::optional<engine::Size> parseFrameSize(std::string_view text);
+
 }  // namespace zelmo::desktop

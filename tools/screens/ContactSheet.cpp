@@ -14,13 +14,10 @@ namespace screens {
 
 namespace {
 
-constexpr int kColumns = 5;
-constexpr float kTileScale = 0.4f;
+constexpr float kTileHeight = 533.6f;  // 0.4 of the design height
 constexpr float kGap = 12;
 constexpr float kCaption = 40;
 constexpr float kTitle = 56;
-constexpr float kFrameWidth = 750;
-constexpr float kFrameHeight = 1334;
 
 engine::Label* caption(const std::string& text, float size) {
   engine::Label* label = engine::Label::create(text, "", size);
@@ -31,12 +28,13 @@ engine::Label* caption(const std::string& text, float size) {
 
 }  // namespace
 
-bool writeContactSheet(const std::string& title, const std::vector<SheetTile>& tiles,
-                       const std::string& path) {
-  const float tileW = kFrameWidth * kTileScale;
-  const float tileH = kFrameHeight * kTileScale;
-  const int rows = std::max(1, (static_cast<int>(tiles.size()) + kColumns - 1) / kColumns);
-  const float width = kColumns * tileW + (kColumns + 1) * kGap;
+bool writeContactSheet(const std::string& title, engine::Size frameSize,
+                       const std::vector<SheetTile>& tiles, const std::string& path) {
+  const float tileH = kTileHeight;
+  const float tileW = frameSize.height > 0 ? tileH * frameSize.width / frameSize.height : tileH;
+  const int columns = frameSize.width > frameSize.height ? 3 : 5;
+  const int rows = std::max(1, (static_cast<int>(tiles.size()) + columns - 1) / columns);
+  const float width = columns * tileW + (columns + 1) * kGap;
   const float height = kTitle + rows * (tileH + kCaption) + (rows + 1) * kGap;
 
   engine::Stage& stage = engine::Stage::instance();
@@ -50,8 +48,8 @@ bool writeContactSheet(const std::string& title, const std::vector<SheetTile>& t
     sheet->addChild(heading);
   }
   for (std::size_t i = 0; i < tiles.size(); ++i) {
-    const int column = static_cast<int>(i) % kColumns;
-    const int row = static_cast<int>(i) / kColumns;
+    const int column = static_cast<int>(i) % columns;
+    const int row = static_cast<int>(i) / columns;
     const float left = kGap + column * (tileW + kGap);
     const float top = height - kTitle - kGap - row * (tileH + kCaption + kGap);
     if (engine::Label* label = caption(tiles[i].caption, 28)) {

@@ -1,8 +1,11 @@
 #include "tests/scenarios/support/ScreenTour.h"
 
+#include "engine/render/Label.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
 #include "game/screens/GameEntry.h"
+#include "game/services/QXSoundEngine.h"
+#include "game/services/QXTextManager.h"
 #include "tests/scenarios/support/GameFlow.h"
 #include "tests/scenarios/support/Panels.h"
 #include "tests/scenarios/support/SceneQuery.h"
@@ -14,6 +17,13 @@ namespace {
 // Two computer seats one step each from finishing: seat 0 moves 165 -> 166, seat 3 123 -> 122.
 constexpr const char* kAlmostFinished =
     "2#0#0#0-1-165-202-219-184-201-218-220-183-200-217#3-1-123-69-86-70-87-104-71-88-105-68#";
+// The same in round 38, where the finishing marks count two digits.
+constexpr const char* kAlmostFinishedLate =
+    "38#0#0#0-1-165-202-219-184-201-218-220-183-200-217#3-1-123-69-86-70-87-104-71-88-105-68#";
+// Human seat 3 on turn, walled in on its home corner by seat 0's pieces: it has no move.
+constexpr const char* kWalledIn =
+    "5#0#2#0-1-148-165-182-199-216-130-147-164-181-198#1-1-215-191-209-174-192-210-157-175-193-"
+    "211#3-2-220-202-219-184-201-218-166-183-200-217#";
 
 void allHostButtons(LaunchOptions& options) {
   options.host.switches = {false, false, true, true, true};
@@ -72,13 +82,49 @@ bool pause(AppDriver& app) {
   return settled(app, openPanels(app.scene()).size() == 1);
 }
 
-bool result(AppDriver& app) {
+// From the menu: play, and continue the stored match.
+bool resumeStored(AppDriver& app) {
   app.tap(playButtonPoint(app));
   app.seconds(kSettle);
   if (openPanels(app.scene()).size() != 1)
     return false;
   app.tap(buttonsOf(openPanels(app.scene()).front()).at(0));  // continue
   app.frames(2);
+  return shownBoard(app) != nullptr;
+}
+
+// Both seats of the stored match finish; the marks show until the result panel opens.
+bool finishMarks(AppDriver& app) {
+  if (!resumeStored(app))
+    return false;
+  const bool finished = app.stepUntil(
+      [&app] {
+        const GameBoard* board = shownBoard(app);
+        return board != nullptr && board->getDoneMarks().size() == 2;
+      },
+      60);
+  return settled(app, finished && openPanels(app.scene()).empty());
+}
+
+// The walled-in human's turn passes with a notice.
+bool noMoveNotice(AppDriver& app) {
+  if (!resumeStored(app))
+    return false;
+  const std::string notice = QXTextManager::getInstance()->getStringByName("str_no_move");
+  const bool shown = app.stepUntil(
+      [&app, &notice] {
+        for (const engine::Label* label : findAll<engine::Label>(app.scene()))
+          if (isShown(label) && label->string() == notice)
+            return true;
+        return false;
+      },
+      60);
+  return settled(app, shown);
+}
+
+bool result(AppDriver& app) {
+  if (!resumeStored(app))
+    return false;
   const bool shown = app.stepUntil(
       [&app] {
         const GameBoard* board = shownBoard(app);
@@ -93,9 +139,18 @@ void sixSeats(engine::SettingsStore& store) {
   seedSeats(store, {PT_HUMAN, PT_COMPUTER, PT_HUMAN, PT_COMPUTER, PT_HUMAN, PT_COMPUTER});
 }
 
-void storedMatch(engine::SettingsStore& store) {
+void storeMatch(engine::SettingsStore& store, const char* boardState) {
   seedSeats(store, {PT_COMPUTER, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
-  store.setString(data_InCompleteGame, kAlmostFinished);
+  store.setString(data_InCompleteGame, boardState);
+  store.flush();
+}
+
+void storedMatch(engine::SettingsStore& store) {
+  storeMatch(store, kAlmostFinished);
+}
+
+void soundOff(engine::SettingsStore& store) {
+  store.setBool(data_IsSoundEnable, false);
   store.flush();
 }
 
@@ -115,6 +170,7 @@ const std::vector<ScreenVisit>& screenTour() {
   static const std::vector<ScreenVisit> tour = {
       {"splash", [](LaunchOptions& o) { o.host.switches[kSplashSwitch] = true; }, {}, menu},
       {"menu", allHostButtons, {}, menu},
+      {"menu_sound_off", allHostButtons, soundOff, menu},
       {"setup", {}, {}, setup},
       {"setup_toast", {}, {}, toast},
       {"continue_question", {}, storedMatch, question},
@@ -124,15 +180,22 @@ const std::vector<ScreenVisit>& screenTour() {
       {"help_page3", {}, {}, [](AppDriver& app) { return helpPage(app, 3); }},
       {"match", {}, sixSeats, match},
       {"pause", {}, sixSeats, pause},
+      {"finish_round2", {}, storedMatch, finishMarks},
+      {"finish_round38",
+       {},
+       [](engine::SettingsStore& s) { storeMatch(s, kAlmostFinishedLate); },
+       finishMarks},
+      {"no_move", {}, [](engine::SettingsStore& s) { storeMatch(s, kWalledIn); }, noMoveNotice},
       {"result", {}, storedMatch, result},
   };
   return tour;
 }
 
 std::unique_ptr<AppDriver> visit(const ScreenVisit& screen, const std::string& settingsFile,
-                                 const std::string& language) {
+                                 const std::string& language, engine::Size frameSize) {
   LaunchOptions options(settingsFile);
   options.language = language;
+  options.frameSize = frameSize;
   if (screen.configure)
     screen.configure(options);
   auto app = std::make_unique<AppDriver>(options, makeGame);

@@ -28,9 +28,10 @@ struct ScreenVisit {
 
 const std::vector<ScreenVisit>& screenTour();
 
-// Launches a fresh application for the visit and drives it there; null when that fails.
+// Launches a fresh application on a screen of frameSize pixels for the visit and drives it
+// there; null when that fails.
 std::unique_ptr<AppDriver> visit(const ScreenVisit& screen, const std::string& settingsFile,
-                                 const std::string& language);
+                                 const std::string& language, engine::Size frameSize = {750, 1334});
 
 // The application the tour and the scenarios run.
 std::unique_ptr<engine::Application> makeGame();
