@@ -35,6 +35,11 @@ PlaceColours placeColours(int place) {
   }
 }
 
+// Room of the two texts, as fractions of the mark: "done" inside the ribbon, the round count
+// inside the card's white line. Longer translations ("Terminé !", "38 jugadas") shrink to it.
+constexpr float kDoneRoomRate = 0.74f;
+constexpr float kStepRoomRate = 0.74f;
+
 }  // namespace
 
 engine::Sprite* createDoneMark(engine::Size boardSize, int seatIndex, int step, int place) {
@@ -53,12 +58,14 @@ engine::Sprite* createDoneMark(engine::Size boardSize, int seatIndex, int step, 
       texts->getStringByName("str_done"), size.height * 0.2f, {255, 255, 255, 255}, "");
   done->setTextColor(colours.text);
   done->enableOutline(colours.outline, 6);
+  QXLabelUtils::shrinkToFit(done, {kDoneRoomRate * size.width, 0});
   done->setPosition(size.width * 0.5f, size.height * 0.42f);
   mark->addChild(done);
 
   const std::string steps = texts->formatIntByName("format_player_step", step, 23);
   engine::Label* count = QXLabelUtils::createLabelWithSizeColorAndOutline(
       steps, 38, {231, 67, 132, 255}, 4, {255, 255, 255, 255}, "");
+  QXLabelUtils::shrinkToFit(count, {kStepRoomRate * size.width, 0});
   count->setPosition(size.width * 0.5f, size.height * 0.2f);
   mark->addChild(count);
   return mark;
