@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/platform/Log.h"
-#include "game/board/BoardState.h"
-#include "game/board/BoardTables.h"
-#include "game/board/ComputerPlayer.h"
+#include "game/rules/BoardState.h"
+#include "game/rules/BoardTables.h"
+#include "game/rules/ComputerPlayer.h"
 
 namespace {
 

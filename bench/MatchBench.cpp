@@ -1,7 +1,7 @@
 // A whole all-computer match played by the rules alone, and the bench signature's 57 matches.
 #include <benchmark/benchmark.h>
 
-#include "game/match/HeadlessMatch.h"
+#include "game/rules/HeadlessMatch.h"
 #include "tools/lab/MatchRunner.h"
 
 namespace {

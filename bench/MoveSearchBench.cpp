@@ -9,7 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/platform/Log.h"
 #include "game/board/GameBoard.h"
-#include "game/board/MoveSearch.h"
+#include "game/rules/MoveSearch.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/render/Sprite.h"
-#include "game/board/BoardDefs.h"
+#include "game/rules/BoardDefs.h"
 
 // The view of one hole: the reachable-hole hint and the move track mark.
 class BoardGrid : public engine::Node {

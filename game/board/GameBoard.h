@@ -11,13 +11,14 @@
 #include "engine/core/RefList.h"
 #include "engine/core/Touch.h"
 #include "engine/render/Sprite.h"
-#include "game/board/BoardDefs.h"
 #include "game/board/BoardGrid.h"
-#include "game/board/BoardTables.h"
+#include "game/board/BoardPicture.h"
 #include "game/board/Chess.h"
 #include "game/board/MovePath.h"
 #include "game/board/Player.h"
-#include "game/board/Position.h"
+#include "game/rules/BoardDefs.h"
+#include "game/rules/BoardTables.h"
+#include "game/rules/Position.h"
 
 struct MatchTurns;
 
@@ -105,7 +106,7 @@ class GameBoard : public engine::Node {
   void resetGameBoard();
   void resetPlayers();
   bool getIsPaused() const { return isPaused; }
-  // The counters and the seats as the turn cycle sees them (game/match/TurnCycle.h).
+  // The counters and the seats as the turn cycle sees them (game/rules/TurnCycle.h).
   MatchTurns captureTurns() const;
   float getStateTime() const { return stateTime; }
 
@@ -209,7 +210,7 @@ class GameBoard : public engine::Node {
   void checkBoardPosition() const;
 
  private:
-  // The turn cycle works on plain values (game/match/TurnCycle.h): the counters and the
+  // The turn cycle works on plain values (game/rules/TurnCycle.h): the counters and the
   // seats are copied out, changed and written back, so the members stay the only home.
   void storeTurns(const MatchTurns& turns);
   // The seat on turn, or null when the index is out of the list.

@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "game/board/ComputerPlayer.h"
 #include "game/board/GameBoard.h"
+#include "game/rules/ComputerPlayer.h"
 
 MovePath* GameBoard::findBestMovePath(engine::RefIntMap<MovePath> moves, int seatIndex) const {
   std::vector<int> destinations;

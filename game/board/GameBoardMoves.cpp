@@ -1,7 +1,7 @@
 #include <array>
 
 #include "game/board/GameBoard.h"
-#include "game/board/MoveSearch.h"
+#include "game/rules/MoveSearch.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <array>
 
 #include "engine/platform/Log.h"
-#include "game/board/BoardState.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
+#include "game/rules/BoardState.h"
 
 std::string GameBoard::getBoardData() const {
   // A settled match is over: a pause in the second before the result must not store it.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Node.h"
-#include "game/board/BoardDefs.h"
+#include "game/rules/BoardDefs.h"
 
 // One seat of the match and its avatar.
 class Player : public engine::Node {

@@ -1,6 +1,6 @@
 #include "game/board/SeatStyle.h"
 
-#include "game/board/BoardDefs.h"
+#include "game/rules/BoardDefs.h"
 #include "game/services/ResourceNames.h"
 
 namespace {

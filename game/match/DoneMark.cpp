@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/render/Label.h"
-#include "game/board/BoardDefs.h"
 #include "game/board/FrameSprite.h"
+#include "game/rules/BoardDefs.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"

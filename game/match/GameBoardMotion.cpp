@@ -9,7 +9,7 @@
 #include "engine/platform/Log.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
-#include "game/match/TurnCycle.h"
+#include "game/rules/TurnCycle.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/ResourceNames.h"
 

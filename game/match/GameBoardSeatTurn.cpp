@@ -1,7 +1,7 @@
 #include "engine/platform/Log.h"
-#include "game/board/ComputerPlayer.h"
 #include "game/board/GameBoard.h"
-#include "game/match/TurnCycle.h"
+#include "game/rules/ComputerPlayer.h"
+#include "game/rules/TurnCycle.h"
 
 Player* GameBoard::currentPlayer() const {
   if (curPlayerIndex < 0 || curPlayerIndex >= static_cast<int>(playerList.size()))

@@ -8,7 +8,7 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/match/DoneMark.h"
-#include "game/match/TurnCycle.h"
+#include "game/rules/TurnCycle.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/ResourceNames.h"
 

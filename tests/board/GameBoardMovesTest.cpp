@@ -3,7 +3,7 @@
 #include <random>
 
 #include "tests/board/BoardFixture.h"
-#include "tests/board/CoreSearch.h"
+#include "tests/rules/CoreSearch.h"
 
 namespace board_test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/board/BoardFixture.h"
-#include "tests/board/TestPosition.h"
+#include "tests/rules/TestPosition.h"
 
 namespace board_test {
 namespace {

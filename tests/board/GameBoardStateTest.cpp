@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/board/ComputerPlayer.h"
+#include "game/rules/ComputerPlayer.h"
 #include "tests/board/BoardFixture.h"
-#include "tests/board/StateStrings.h"
+#include "tests/rules/StateStrings.h"
 
 namespace board_test {
 namespace {

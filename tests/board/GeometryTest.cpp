@@ -4,7 +4,7 @@
 #include <set>
 
 #include "tests/board/BoardFixture.h"
-#include "tests/board/TestPosition.h"
+#include "tests/rules/TestPosition.h"
 
 namespace board_test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/actions/MoveTo.h"
 #include "tests/board/BoardFixture.h"
-#include "tests/board/TestPosition.h"
+#include "tests/rules/TestPosition.h"
 
 namespace board_test {
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "game/board/BoardState.h"
+#include "game/rules/BoardState.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/core/Backends.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/board/BoardState.h"
 #include "game/data/GameData.h"
+#include "game/rules/BoardState.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {

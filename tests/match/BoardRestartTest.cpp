@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/board/BoardState.h"
+#include "game/rules/BoardState.h"
 #include "game/services/ResourceNames.h"
 #include "tests/match/MatchFixture.h"
 

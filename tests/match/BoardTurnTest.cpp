@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/board/BoardState.h"
-#include "game/match/TurnCycle.h"
+#include "game/rules/BoardState.h"
+#include "game/rules/TurnCycle.h"
 #include "game/services/ResourceNames.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/match/MatchPositions.h"

@@ -10,7 +10,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/RecordingAudioEngine.h"
-#include "game/board/BoardState.h"
+#include "game/rules/BoardState.h"
 #include "game/services/QXSoundEngine.h"
 #include "tests/board/BoardFixture.h"
 

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/board/BoardTables.h"
-#include "game/board/Position.h"
+#include "game/rules/BoardTables.h"
+#include "game/rules/Position.h"
 
 namespace match_test {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/board/ComputerPlayer.h"
-#include "game/match/HeadlessMatch.h"
+#include "game/rules/ComputerPlayer.h"
+#include "game/rules/HeadlessMatch.h"
 #include "tests/match/MatchFixture.h"
 
 namespace match_test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ToggleButton.h"
-#include "game/board/BoardState.h"
 #include "game/match/PausePanel.h"
+#include "game/rules/BoardState.h"
 #include "game/services/QXButtonUtils.h"
 #include "tests/match/MatchPositions.h"
 #include "tests/matchscreen/MatchScreenFixture.h"

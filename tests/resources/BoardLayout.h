@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/board/BoardTables.h"
+#include "game/board/BoardPicture.h"
 
 namespace resource_checks {
 

@@ -15,7 +15,7 @@
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
-#include "game/match/HeadlessMatch.h"
+#include "game/rules/HeadlessMatch.h"
 #include "game/services/QXSoundEngine.h"
 
 namespace lab {

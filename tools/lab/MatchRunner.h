@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/match/MatchResult.h"
+#include "game/rules/MatchResult.h"
 
 // All-computer matches for the lab and the tests: the same match played by the rules alone
 // or by the real board node with its deal and animations, stepped in frames of 0.02 s.

@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "game/board/BoardState.h"
-#include "game/board/ComputerPlayer.h"
-#include "game/board/MoveSearch.h"
+#include "game/rules/BoardState.h"
+#include "game/rules/ComputerPlayer.h"
+#include "game/rules/MoveSearch.h"
 
 namespace {
 

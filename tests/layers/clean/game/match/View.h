@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/core/Node.h"
+#include "game/rules/Rule.h"

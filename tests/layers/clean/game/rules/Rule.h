@@ -1,0 +1,5 @@
+#pragma once
+
+#include <vector>
+
+#include "game/rules/Other.h"
