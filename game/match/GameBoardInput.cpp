@@ -7,7 +7,7 @@
 #include "engine/core/Stage.h"
 #include "engine/core/TouchListener.h"
 #include "game/board/GameBoard.h"
-#include "game/board/Position.h"
+#include "game/rules/Position.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/ResourceNames.h"
 
