@@ -127,6 +127,25 @@ const std::map<std::string, int>& widthBudgets() {
   return budgets;
 }
 
+// The title of each language's round counter: a word for a round of the table, not for one move
+// or one seat's turn.
+const std::map<std::string, std::string>& roundWords() {
+  static const std::map<std::string, std::string> words = {
+      {"en", "Round"},  {"zh", "回合"},   {"fr", "Tour"},   {"it", "Giro"},     {"de", "Runde"},
+      {"sp", "Ronda"},  {"ru", "Раунд"},  {"ko", "라운드"}, {"ja", "ラウンド"}, {"hu", "Kör"},
+      {"pt", "Rodada"}, {"ar", "الجولة"}, {"tr", "Tur"},    {"uk", "Раунд"},    {"ro", "Runda"},
+  };
+  return words;
+}
+
+std::string lowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
 // The finishing mark keeps at most 23 bytes of the formatted text; rounds reach three digits.
 constexpr int largeStep = 999;
 constexpr std::size_t markTextLimit = 23;
@@ -217,6 +236,16 @@ TEST_P(GameInfoFileTest, StepFormatTakesExactlyOneInteger) {
     EXPECT_NE(shown.find(std::to_string(largeStep)), std::string::npos) << shown;
     EXPECT_LE(shown.size(), markTextLimit) << "the finishing mark would cut '" << shown << "'";
   }
+}
+
+// Regression: the header counted rounds while the finishing mark and the result rows said
+// "moves", and Russian, Ukrainian, Italian and Spanish titled the rounds "move" or "turn".
+TEST_P(GameInfoFileTest, TheRoundCounterAndTheFinishingRoundShareTheWordForARound) {
+  const std::string& word = file.texts["str_step"];
+  EXPECT_EQ(word, roundWords().at(GetParam().suffix));
+  const std::string& format = file.texts["format_player_step"];
+  EXPECT_NE(lowerAscii(format).find(lowerAscii(word)), std::string::npos)
+      << "'" << format << "' does not name the round as '" << word << "'";
 }
 
 TEST_P(GameInfoFileTest, TextsFitTheirPlaces) {

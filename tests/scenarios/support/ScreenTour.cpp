@@ -4,6 +4,7 @@
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
 #include "game/screens/GameEntry.h"
+#include "game/services/MessageToast.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
 #include "tests/scenarios/support/GameFlow.h"
@@ -45,11 +46,11 @@ bool setup(AppDriver& app) {
 bool toast(AppDriver& app) {
   if (!openSetup(app))
     return false;
-  // Seat 3 from computer to empty would leave one seat: the toast says two are needed.
-  for (engine::Node* node : findByTag(openPanels(app.scene()).front(), 3))
+  // The lone seat from person to computer still leaves one: the toast says two are needed.
+  for (engine::Node* node : findByTag(openPanels(app.scene()).front(), 0))
     if (auto* seat = dynamic_cast<engine::MenuButton*>(node)) {
       app.tap(seat);
-      return settled(app, true);
+      return settled(app, findFirst<MessageToast>(app.scene()) != nullptr);
     }
   return false;
 }
@@ -135,6 +136,10 @@ bool result(AppDriver& app) {
   return settled(app, shown);
 }
 
+void oneSeat(engine::SettingsStore& store) {
+  seedSeats(store, {PT_HUMAN, PT_NONE, PT_NONE, PT_NONE, PT_NONE, PT_NONE});
+}
+
 void sixSeats(engine::SettingsStore& store) {
   seedSeats(store, {PT_HUMAN, PT_COMPUTER, PT_HUMAN, PT_COMPUTER, PT_HUMAN, PT_COMPUTER});
 }
@@ -172,7 +177,7 @@ const std::vector<ScreenVisit>& screenTour() {
       {"menu", allHostButtons, {}, menu},
       {"menu_sound_off", allHostButtons, soundOff, menu},
       {"setup", {}, {}, setup},
-      {"setup_toast", {}, {}, toast},
+      {"setup_toast", {}, oneSeat, toast},
       {"continue_question", {}, storedMatch, question},
       {"help_page0", {}, {}, [](AppDriver& app) { return helpPage(app, 0); }},
       {"help_page1", {}, {}, [](AppDriver& app) { return helpPage(app, 1); }},
