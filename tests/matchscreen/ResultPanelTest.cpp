@@ -88,18 +88,18 @@ const ResultCase kResultCases[] = {
     {"FourSeatsFinished",
      {H, C, N, C, H, N},
      {{3, 1, 40}, {0, 2, 44}, {4, 3, 51}, {1, 4, 60}},
-     {{1, "computer_green.png", "40 moves"},
-      {2, "player_red.png", "44 moves"},
-      {3, "player_purple.png", "51 moves"},
-      {4, "computer_yellow.png", "60 moves"}}},
+     {{1, "computer_green.png", "Round 40"},
+      {2, "player_red.png", "Round 44"},
+      {3, "player_purple.png", "Round 51"},
+      {4, "computer_yellow.png", "Round 60"}}},
     // The round limit ranked three computers together: each seat once, all with place 2.
     {"RoundLimitSharedPlace",
      {H, C, N, C, N, C},
      {{0, 1, 70}, {1, 2, 100}, {3, 2, 100}, {5, 2, 100}},
-     {{1, "player_red.png", "70 moves"},
-      {2, "computer_yellow.png", "100 moves"},
-      {2, "computer_green.png", "100 moves"},
-      {2, "computer_blue.png", "100 moves"}}},
+     {{1, "player_red.png", "Round 70"},
+      {2, "computer_yellow.png", "Round 100"},
+      {2, "computer_green.png", "Round 100"},
+      {2, "computer_blue.png", "Round 100"}}},
 };
 
 class ResultPanelTest : public MatchScreenTest, public ::testing::WithParamInterface<ResultCase> {
