@@ -2,10 +2,16 @@
 # Installs every Debian package that the build, the tests, the game and the art tools need.
 # Each area lists its packages in scripts/packages/*.txt (one name per line, # starts a comment).
 # Safe to run again: it only calls apt-get when something is missing.
+# Usage: scripts/install-deps.sh [LIST...]   (list names without .txt; default: every list)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-mapfile -t wanted < <(cat "$here"/packages/*.txt | sed 's/#.*//' | tr -s ' \t' '\n' | grep -v '^$' | sort -u)
+lists=("$here"/packages/*.txt)
+if (($# > 0)); then
+  lists=()
+  for name in "$@"; do lists+=("$here/packages/$name.txt"); done
+fi
+mapfile -t wanted < <(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | grep -v '^$' | sort -u)
 
 missing=()
 for pkg in "${wanted[@]}"; do
