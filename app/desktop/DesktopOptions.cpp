@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopOptions.h"
 
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/NumberChars.h"
 #include "game/services/QXTextChecks.h"
 
 #include <array>
@@ -69,7 +70,7 @@ std::optional<double> parseSeconds(std::string_view text) {
       return std::nullopt;
   }
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = engine::fromChars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
       value > kMaxSeconds) {
     return std::nullopt;

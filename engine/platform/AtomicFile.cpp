@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/StorageSync.h"
 
 namespace engine {
 
@@ -91,6 +92,7 @@ bool AtomicFile::write(const std::string& path, std::string_view contents) {
   if (directory.valid()) {
     ::fsync(directory.get());
   }
+  StorageSync::written();
   return true;
 }
 

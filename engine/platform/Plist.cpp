@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/NumberChars.h"
 
 namespace engine {
 
@@ -137,7 +138,7 @@ class Reader {
       text.remove_prefix(1);
     }
     double value = 0.0;
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, status] = fromChars(text.data(), text.data() + text.size(), value);
     if (text.empty() || status != std::errc() || end != text.data() + text.size()) {
       return fail("bad real '" + std::string(text) + "'");
     }
@@ -159,7 +160,7 @@ void append(pugi::xml_node parent, const PlistValue& value) {
       return;
     case PlistValue::Kind::Real: {
       char buffer[64];
-      const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.asReal());
+      const auto result = toChars(buffer, buffer + sizeof buffer, value.asReal());
       parent.append_child("real").text().set(std::string(buffer, result.ptr).c_str());
       return;
     }

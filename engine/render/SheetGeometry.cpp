@@ -1,5 +1,7 @@
 #include "engine/render/SheetGeometry.h"
 
+#include "engine/platform/NumberChars.h"
+
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -29,7 +31,7 @@ std::optional<std::vector<float>> numbers(std::string_view text, std::size_t exp
       if (depth == 0)
         return std::nullopt;
       float value = 0;
-      const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+      const auto [end, error] = fromChars(text.data() + i, text.data() + text.size(), value);
       if (error != std::errc() || end == text.data() + i || !std::isfinite(value))
         return std::nullopt;
       values.push_back(value);

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/backends/sdl/DesktopLoop.h"
 #include "engine/backends/sdl/DesktopWindow.h"
+#include "engine/backends/sdl/FrameLoop.h"
 #include "engine/core/Application.h"
 #include "engine/core/Stage.h"
 
@@ -34,6 +36,48 @@ TEST(DesktopLoop, ClosingTheWindowPassesThroughTheBackground) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_EQ(engine::sdl::DesktopLoop(window, application).run(), 0);
+  EXPECT_EQ(application.journal, (std::vector<std::string>{"launch", "background"}));
+  engine::Stage::instance().reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameLoop, TheBrowserStepIsTheRealTimeWithinBounds) {
+  struct Case {
+    double elapsed;
+    double step;
+  };
+  const Case cases[] = {
+      {1.0 / 60.0, 1.0 / 60.0},
+      {1.0 / 120.0, 1.0 / 120.0},
+      {0.05, 0.05},
+      {1.0 / 1000.0, 1.0 / 240},
+      {0.0, 1.0 / 240.0},
+      {-1.0, 1.0 / 240.0},
+      {0.5, 0.1},
+      {30.0, 0.1},
+      {std::nan(""), 1.0 / 60.0},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(engine::sdl::clampFrameTime(c.elapsed), c.step) << c.elapsed;
+}
+
+TEST(FrameLoop, AFrameDeliversEventsStepsAndReportsTheClose) {
+  engine::sdl::DesktopWindow window("Zelmo", {750, 1334});
+  if (!window.ok())
+    GTEST_SKIP() << "no window under this video driver";
+  JournalApplication application;
+  {
+    engine::sdl::FrameLoop loop(window, application);
+    ASSERT_TRUE(loop.start());
+    EXPECT_TRUE(loop.frame(1.0 / 60.0));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(loop.frame(1.0 / 60.0));
+  }
   EXPECT_EQ(application.journal, (std::vector<std::string>{"launch", "background"}));
   engine::Stage::instance().reset();
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/backends/sdl/DesktopWindow.h"
-#include "engine/backends/sdl/EventTranslator.h"
 #include "engine/core/Application.h"
 
 namespace engine::sdl {
 
 // Runs the application in a desktop window until the window is closed: launches it, then
-// once per frame interval delivers the window's events, steps the stage (which draws) and
-// shows the frame, sleeping until the next frame is due.
+// once per frame interval runs one FrameLoop::frame (events, step, show), sleeping until the
+// next frame is due.
 class DesktopLoop {
  public:
   DesktopLoop(DesktopWindow& window, Application& application);
@@ -17,12 +16,10 @@ class DesktopLoop {
   int run();
 
  private:
-  bool deliverEvents();  // false once the window is closed
   void waitForNextFrame(double interval);
 
   DesktopWindow& window_;
   Application& application_;
-  EventTranslator translator_;
   Uint64 nextFrame_ = 0;
 };
 

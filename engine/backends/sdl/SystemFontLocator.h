@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backends/sdl/FontFace.h"
+#include "engine/backends/sdl/FontLocator.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -14,15 +14,16 @@ namespace engine::sdl {
 
 // Picks the system font for a text through fontconfig: the fonts preferred for the text's
 // language, first one that has a glyph for every character of the text.
-class SystemFontLocator {
+class SystemFontLocator : public FontLocator {
  public:
   SystemFontLocator();
-  ~SystemFontLocator();
+  ~SystemFontLocator() override;
   SystemFontLocator(const SystemFontLocator&) = delete;
   SystemFontLocator& operator=(const SystemFontLocator&) = delete;
 
   // Empty when fontconfig knows no font at all.
-  std::optional<FontFace> faceFor(std::string_view utf8, std::string_view textLanguage = {});
+  std::optional<FontFace> faceFor(std::string_view utf8,
+                                  std::string_view textLanguage = {}) override;
 
  private:
   struct FontSetDeleter {

@@ -94,7 +94,7 @@ std::optional<FontFace> TextRasterizer::faceFor(std::string_view text, const std
       Log::warn("sdl", "font file %s not found, using the system font", fontPath.c_str());
     }
   }
-  return locator_.faceFor(text, textLanguage);
+  return locator_->faceFor(text, textLanguage);
 }
 
 std::vector<char32_t> TextRasterizer::missingGlyphs(const TextStyle& style) {

@@ -2,11 +2,13 @@
 
 #include "engine/backends/sdl/FontCache.h"
 #include "engine/backends/sdl/FontFace.h"
+#include "engine/backends/sdl/FontLocator.h"
 #include "engine/backends/sdl/SdlHandles.h"
-#include "engine/backends/sdl/SystemFontLocator.h"
 #include "engine/backends/sdl/TtfSession.h"
 #include "engine/core/TextStyle.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,7 +68,7 @@ class TextRasterizer {
   SurfaceHandle renderRun(TTF_Font* font, const std::string& text, SDL_Color color);
 
   TtfSession ttf_;
-  SystemFontLocator locator_;
+  std::unique_ptr<FontLocator> locator_ = makeFontLocator();
   FontCache fonts_;
   std::map<std::string, bool> reportedMissingFiles_;
 };

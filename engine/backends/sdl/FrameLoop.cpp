@@ -1,0 +1,86 @@
+#include "engine/backends/sdl/FrameLoop.h"
+
+#include "engine/core/Stage.h"
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+double clampFrameTime(double elapsedSeconds) {
+  if (!std::isfinite(elapsedSeconds))
+    return 1.0 / 60.0;
+  return std::clamp(elapsedSeconds, 1.0 / 240.0, 0.1);
+}
+
+FrameLoop::FrameLoop(DesktopWindow& window, Application& application)
+    : window_(window), application_(application) {}
+
+FrameLoop::~FrameLoop() {
+  if (started_)
+    Stage::instance().setRenderer(nullptr);
+}
+
+bool FrameLoop::start() {
+  Stage& stage = Stage::instance();
+  stage.setRenderer(&window_.renderer());
+  started_ = true;
+  if (!application_.onLaunchFinished()) {
+    Log::error("sdl", "the application did not launch");
+    return false;
+  }
+  return true;
+}
+
+bool FrameLoop::idle() const {
+  return window_.isMinimised() || !Stage::instance().isFrameLoopRunning();
+}
+
+bool FrameLoop::frame(double dt) {
+  if (!deliverEvents())
+    return false;
+  if (idle())
+    return true;
+  Stage& stage = Stage::instance();
+  window_.renderer().setTarget(stage.resolution(), window_.letterbox());
+  stage.step(static_cast<float>(dt));
+  window_.present();
+  return true;
+}
+
+bool FrameLoop::deliverEvents() {
+  Stage& stage = Stage::instance();
+  const Letterbox box = window_.letterbox();
+  const PixelPoint ratio = window_.toDrawable(1000, 1000);
+  const WindowGeometry geometry{box, ratio.x / 1000.0f};
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    const std::optional<EngineInput> input =
+        translator_.translate(event, geometry, stage.resolution());
+    if (!input)
+      continue;
+    switch (input->kind) {
+      case EngineInput::Kind::Quit:
+        // As on a phone, an application that ends passes through the background first, so it
+        // keeps what must survive.
+        application_.onBackground();
+        return false;
+      case EngineInput::Kind::Touch:
+        stage.queueTouch(input->phase, 0, input->location);
+        break;
+      case EngineInput::Kind::KeyReleased:
+        stage.queueKeyReleased(input->keyCode);
+        break;
+      case EngineInput::Kind::Background:
+        application_.onBackground();
+        break;
+      case EngineInput::Kind::Foreground:
+        application_.onForeground();
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace engine::sdl

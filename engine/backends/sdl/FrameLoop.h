@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/backends/sdl/DesktopWindow.h"
+#include "engine/backends/sdl/EventTranslator.h"
+#include "engine/core/Application.h"
+
+namespace engine::sdl {
+
+// One frame of the application in a window: the window's events, then one step of the stage
+// (which draws) and the frame shown. The desktop loop calls frame() once per frame interval;
+// the browser calls it from each animation frame with the time that really passed.
+class FrameLoop {
+ public:
+  FrameLoop(DesktopWindow& window, Application& application);
+  FrameLoop(const FrameLoop&) = delete;
+  FrameLoop& operator=(const FrameLoop&) = delete;
+  ~FrameLoop();
+
+  // Gives the stage the window's renderer and launches the application; false when launching
+  // failed.
+  bool start();
+  // False once the window was closed (the application went to the background first).
+  bool frame(double dt);
+  // Nothing to draw: the window is minimised or the stage's frame loop is stopped.
+  bool idle() const;
+
+ private:
+  bool deliverEvents();
+
+  DesktopWindow& window_;
+  Application& application_;
+  EventTranslator translator_;
+  bool started_ = false;
+};
+
+// The step for a frame that came elapsedSeconds after the last one: the real time, so the game
+// runs at its speed at any refresh rate, within 1/240 s and 0.1 s, so a stall (a hidden tab, a
+// slow phone) does not jump the game ahead.
+double clampFrameTime(double elapsedSeconds);
+
+}  // namespace engine::sdl
