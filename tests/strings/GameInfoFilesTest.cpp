@@ -104,7 +104,8 @@ const std::set<std::string>& expectedKeys() {
   return keys;
 }
 
-// Widest line, in half-width cells, that each place shows without crowding its neighbours.
+// Widest line, in half-width cells, that each place shows without crowding its neighbours. A help
+// caption takes two or three lines and shrinks to its room.
 const std::map<std::string, int>& widthBudgets() {
   static const std::map<std::string, int> budgets = {
       {"str_done", 10},          {"format_player_step", 14},
@@ -120,9 +121,9 @@ const std::map<std::string, int>& widthBudgets() {
       {"str_player", 8},         {"str_ai", 8},
       {"str_none", 8},           {"setting_tips", 32},
       {"least_two_player", 48},  {"str_no_move", 48},
-      {"str_continue_game", 40}, {"help_tips_0", 80},
-      {"help_tips_1", 80},       {"help_tips_2", 80},
-      {"help_tips_3", 80},
+      {"str_continue_game", 40}, {"help_tips_0", 92},
+      {"help_tips_1", 92},       {"help_tips_2", 92},
+      {"help_tips_3", 92},
   };
   return budgets;
 }
@@ -290,6 +291,100 @@ TEST_P(GameInfoFileTest, EveryTextIsTranslated) {
     if (found != english.texts.end() && !sharedWithEnglish.count(key)) {
       EXPECT_NE(text, found->second) << key << " is still the English text";
     }
+  }
+}
+
+// Apostrophes are the typographic one (l’angolo), as printed text has them.
+TEST_P(GameInfoFileTest, ApostrophesAreTypographic) {
+  for (const auto& [key, text] : file.texts) {
+    EXPECT_EQ(text.find('\''), std::string::npos) << key << ": " << text;
+  }
+}
+
+// Russian and Ukrainian keep a one-letter preposition or conjunction on the line of the word
+// after it: a no-break space follows it ("в соседнюю").
+TEST(OneLetterWords, KeepToTheNextWord) {
+  const std::pair<const char*, std::u32string> oneLetterWords[] = {
+      {"ru", U"вксуоиаВКСУОИА"},
+      {"uk", U"вузійаоВУЗІЙАО"},
+  };
+  for (const auto& [suffix, words] : oneLetterWords) {
+    const StringsFile file = readStringsFile(pathOf(suffix));
+    ASSERT_EQ(file.error, "") << suffix;
+    for (const auto& [key, text] : file.texts) {
+      const std::optional<std::u32string> decoded = decodeUtf8(text);
+      ASSERT_TRUE(decoded) << key;
+      const std::u32string& s = *decoded;
+      for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        const bool wordStart = i == 0 || s[i - 1] == U' ' || s[i - 1] == 0xA0 || s[i - 1] == U'\\';
+        EXPECT_FALSE(wordStart && words.find(s[i]) != std::u32string::npos && s[i + 1] == U' ')
+            << suffix << " " << key << ": a plain space after a one-letter word: " << text;
+      }
+    }
+  }
+}
+
+// The notices are whole sentences and end like one.
+TEST_P(GameInfoFileTest, NoticesEndWithAFullStop) {
+  const std::u32string marks = U".!?。！？";
+  for (const char* key : {"least_two_player", "str_no_move"}) {
+    const std::optional<std::u32string> decoded = decodeUtf8(file.texts[key]);
+    ASSERT_TRUE(decoded && !decoded->empty()) << key;
+    EXPECT_NE(marks.find(decoded->back()), std::u32string::npos) << key << ": " << file.texts[key];
+  }
+}
+
+// The two-seat notice counts computers among the players, so the human seat has its own word.
+TEST_P(GameInfoFileTest, HumanSeatIsNotCalledPlayer) {
+  const std::map<std::string, std::string> playerStems = {
+      {"en", "layer"},  {"zh", "玩家"}, {"fr", "oueur"},  {"it", "iocator"},    {"de", "pieler"},
+      {"sp", "ugador"}, {"ru", "грок"}, {"ko", "참가자"}, {"ja", "プレイヤー"}, {"hu", "átékos"},
+      {"pt", "ogador"}, {"ar", "لاعب"}, {"tr", "oyuncu"}, {"uk", "равц"},       {"ro", "ucăt"},
+  };
+  const std::string& stem = playerStems.at(GetParam().suffix);
+  const std::string& human = file.texts["str_player"];
+  const std::string& notice = file.texts["least_two_player"];
+  EXPECT_FALSE(human.find(stem) != std::string::npos && notice.find(stem) != std::string::npos)
+      << human << " / " << notice;
+}
+
+// Words that a native reader struck: each says something else than its place means.
+struct StruckWord {
+  const char* suffix;
+  const char* key;
+  const char* word;
+};
+
+TEST(StruckWords, StayOut) {
+  const StruckWord struck[] = {
+      {"en", "str_none", "None"},           // the seat is empty, not "none"
+      {"en", "help_tips_3", "jump"},        // the help pages call it a hop
+      {"zh", "least_two_player", "玩家"},   // the computers count as sides too
+      {"zh", "str_no_move", "回合"},        // a seat's turn passes, not the round
+      {"ja", "str_none", "なし"},           // an empty seat
+      {"ja", "help_tips_2", "飛"},          // the pages jump with 跳
+      {"ja", "help_tips_3", "飛"},          // likewise
+      {"ko", "str_none", "없음"},           // an empty seat
+      {"fr", "str_done", "Terminé"},        // too long for the ribbon
+      {"sp", "title_game_over", "juego"},   // the match is over, not the game
+      {"pt", "help_tips_0", "encher"},      // pieces occupy a corner, nothing fills it
+      {"ru", "help_tips_0", "Первым"},      // the goal reads better as "Займите ..."
+      {"uk", "help_tips_0", "Першим"},      // likewise
+      {"uk", "str_none", "Пусто"},          // a free seat
+      {"hu", "str_jump_tips", "Segítség"},  // that is "help"; the box shows move hints
+      {"tr", "help_tips_1", "ilerlet"},     // a step may also go sideways or back
+      {"tr", "help_tips_3", "boşluk"},      // the other pages say "delik"
+      {"tr", "str_more", "Diğer"},          // shrank far below its neighbours
+      {"ro", "str_player", "Jucător"},      // the notice's word for every seat
+      {"ar", "str_player", "لاعب"},         // likewise
+  };
+  for (const StruckWord& row : struck) {
+    const StringsFile file = readStringsFile(pathOf(row.suffix));
+    ASSERT_EQ(file.error, "") << row.suffix;
+    const auto text = file.texts.find(row.key);
+    ASSERT_NE(text, file.texts.end()) << row.suffix << " " << row.key;
+    EXPECT_EQ(text->second.find(row.word), std::string::npos)
+        << row.suffix << " " << row.key << ": " << text->second;
   }
 }
 
