@@ -1,5 +1,6 @@
 #include "app/desktop/DesktopOptions.h"
 
+#include "app/desktop/SplashDefault.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/NumberChars.h"
 #include "game/services/QXTextChecks.h"
@@ -206,6 +207,7 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
         return failure("give --host-switch " + std::to_string(index) + " once");
       sawSwitch[static_cast<std::size_t>(index)] = true;
       options.host.switches[static_cast<std::size_t>(index)] = *on;
+      options.splashGiven = options.splashGiven || index == 0;
     } else if (flag == "--age-text") {
       if (sawAgeText)
         return failure("give --age-text once");
@@ -236,6 +238,11 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
   if (sawAfter && options.screenshotPath.empty())
     return failure("--after goes with --screenshot");
   return {options, {}};
+}
+
+void settleSplashSwitch(DesktopOptions& options, const std::optional<std::string>& deviceLanguage) {
+  if (!options.splashGiven)
+    options.host.switches[0] = splashShownByDefault(deviceLanguage);
 }
 
 DataDirCheck checkDataDir(const std::string& value) {
@@ -276,7 +283,8 @@ std::string usageText() {
       "                       instead of the one the environment gives\n"
       "  --host-switch I=on|off\n"
       "                       what the phone's host would decide, by index (default in\n"
-      "                       brackets): 0 splash screen (on), 1 banner advertisement (off),\n"
+      "                       brackets): 0 splash screen with the health advisory (on when\n"
+      "                       the game speaks Chinese), 1 banner advertisement (off),\n"
       "                       2 about button (on), 3 more-games button (on), 4 rate button (on)\n"
       "  --age-text TEXT      the age rating on the splash screen (default: the game's 8+)\n"
       "  --notch on|off       whether the screen has a notch (default off)\n"

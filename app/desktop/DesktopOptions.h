@@ -15,9 +15,10 @@ struct DesktopOptions {
   engine::Size frameSize{1080, 2400};  // the phone's screen in pixels
   std::string screenshotPath;          // empty: open a window
   double afterSeconds = 0;
-  std::string dataDir;   // empty: the usual writable folder
-  std::string language;  // empty: the language of the environment
-  HostAnswers host;      // the host's switches, age text and notch
+  std::string dataDir;       // empty: the usual writable folder
+  std::string language;      // empty: the language of the environment
+  HostAnswers host;          // the host's switches, age text and notch
+  bool splashGiven = false;  // --host-switch 0 was given; otherwise the language decides
   bool showHelp = false;
   bool showVersion = false;
 };
@@ -34,6 +35,9 @@ struct ParsedOptions {
 // --host-switch takes INDEX=on|off for an index 0..4, each index once; --age-text a text of
 // 1 to 32 bytes of UTF-8 without control characters; --notch on|off.
 ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments);
+
+// Host switch 0 by the game's language (splashShownByDefault), unless --host-switch 0 set it.
+void settleSplashSwitch(DesktopOptions& options, const std::optional<std::string>& deviceLanguage);
 
 struct DataDirCheck {
   std::string folder;  // absolute; empty when refused

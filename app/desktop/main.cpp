@@ -128,9 +128,10 @@ int main(int argc, char** argv) {
   }
   if (!parsed.options->language.empty())
     engine::DeviceLanguage::setOverride(parsed.options->language);
+  zelmo::desktop::DesktopOptions options = *parsed.options;
+  zelmo::desktop::settleSplashSwitch(options, engine::DeviceLanguage::current());
   engine::sdl::installBackendServices();
   // The platform's wall clock; the game and the engine core only ever see it through this.
   QXTools::setWallClock([] { return static_cast<double>(std::time(nullptr)); });
-  return parsed.options->screenshotPath.empty() ? runInWindow(*parsed.options)
-                                                : runHeadless(*parsed.options);
+  return options.screenshotPath.empty() ? runInWindow(options) : runHeadless(options);
 }

@@ -86,6 +86,39 @@ TEST(HostOptions, ParseStrictly) {
   }
 }
 
+// The splash's health advisory speaks to players in China: it shows by default only when the
+// game's texts are Chinese, and --host-switch 0 still shows or hides it in any language.
+TEST(HostOptions, SplashShowsByDefaultOnlyInChinese) {
+  struct SplashCase {
+    std::vector<std::string_view> arguments;
+    std::optional<std::string> language;
+    bool splash;
+  };
+  const SplashCase cases[] = {
+      {{}, "zh", true},
+      {{}, "en", false},
+      {{}, "ja", false},
+      {{}, "ko", false},
+      {{}, "nl", false},
+      {{}, std::nullopt, false},
+      {{"--host-switch", "1=on"}, "zh", true},
+      {{"--host-switch", "0=on"}, "ja", true},
+      {{"--host-switch", "0=on"}, std::nullopt, true},
+      {{"--host-switch", "0=off"}, "zh", false},
+  };
+  for (const SplashCase& c : cases) {
+    const std::string where = (c.arguments.empty() ? "no flag" : std::string(c.arguments[1])) +
+                              " in " + c.language.value_or("no language");
+    const ParsedOptions parsed = parseDesktopOptions(c.arguments);
+    ASSERT_TRUE(parsed.options) << where;
+    DesktopOptions options = *parsed.options;
+    settleSplashSwitch(options, c.language);
+    EXPECT_EQ(options.host.switches[0], c.splash) << where;
+    EXPECT_EQ(options.host.switches[1], c.arguments.size() == 2 && c.arguments[1] == "1=on")
+        << where;
+  }
+}
+
 TEST(HostOptions, TheUsageTextNamesEveryHostFlag) {
   for (const char* flag : {"--host-switch", "--age-text", "--notch", "--version", "--help"})
     EXPECT_NE(usageText().find(flag), std::string::npos) << flag;
