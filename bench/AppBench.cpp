@@ -1,6 +1,9 @@
-// The whole application: one drawn frame of a six-seat match halfway through, the time from
-// start to the first drawn frame of the menu, and the resident memory during a match.
+// The whole application: one drawn frame of a six-seat match halfway through and of the menu,
+// each at the design size and at the default device's size, beside their floor (a plain copy
+// of a frame-size texture); the time from start to the first drawn frame of the menu; and the
+// resident memory during a match.
 #include "engine/backends/sdl/OffscreenTarget.h"
+#include "engine/backends/sdl/SdlHandles.h"
 #include "engine/backends/sdl/SdlImageDecoder.h"
 #include "engine/backends/sdl/SdlTextEngine.h"
 #include "engine/core/Backends.h"
@@ -19,34 +22,86 @@
 
 namespace {
 
-// Resident memory of this process in megabytes, from /proc/self/status.
-double residentMegabytes() {
+// A line of /proc/self/status ("VmRSS:", "VmHWM:") in megabytes.
+double statusMegabytes(const std::string& key) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0)
-      return std::stod(line.substr(6)) / 1024.0;
+    if (line.rfind(key, 0) == 0)
+      return std::stod(line.substr(key.size())) / 1024.0;
   return 0;
+}
+
+scenario::LaunchOptions launchAt(const engine::test::TempDir& dir, const benchmark::State& state) {
+  scenario::LaunchOptions options(dir.file("settings.xml"));
+  options.frameSize = {static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
+  return options;
+}
+
+void drawFrames(benchmark::State& state) {
+  engine::Stage& stage = engine::Stage::instance();
+  engine::sdl::OffscreenTarget target(stage);
+  target.draw(stage);  // the first frame makes the textures and label pixels
+  for (auto _ : state)
+    benchmark::DoNotOptimize(target.draw(stage));
+  state.counters["VmRSS_MB"] = statusMegabytes("VmRSS:");
+  state.counters["VmHWM_MB"] = statusMegabytes("VmHWM:");
 }
 
 void MatchFrameSixSeats(benchmark::State& state) {
   engine::test::TempDir dir;
-  scenario::AppDriver app(scenario::LaunchOptions(dir.file("settings.xml")), scenario::makeGame);
+  scenario::AppDriver app(launchAt(dir, state), scenario::makeGame);
   scenario::seedSeats(app.settings(), {PT_COMPUTER, PT_COMPUTER, PT_COMPUTER, PT_COMPUTER,
                                        PT_COMPUTER, PT_COMPUTER});
   if (!app.launch() || !scenario::startMatch(app) || !scenario::waitForRound(app, 20, 2000)) {
     state.SkipWithError("no six-seat match reached round 20");
     return;
   }
-  engine::Stage& stage = engine::Stage::instance();
-  engine::sdl::OffscreenTarget target(stage);
-  target.draw(stage);  // the first frame makes the textures and label pixels
-  for (auto _ : state)
-    benchmark::DoNotOptimize(target.draw(stage));
+  drawFrames(state);
   state.counters["round"] = scenario::shownBoard(app)->getGameStep();
-  state.counters["VmRSS_MB"] = residentMegabytes();
 }
-BENCHMARK(MatchFrameSixSeats)->Unit(benchmark::kMillisecond);
+BENCHMARK(MatchFrameSixSeats)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({750, 1334})
+    ->Args({1080, 2400});
+
+void MenuFrame(benchmark::State& state) {
+  engine::test::TempDir dir;
+  scenario::AppDriver app(launchAt(dir, state), scenario::makeGame);
+  if (!app.launch()) {
+    state.SkipWithError("the menu did not open");
+    return;
+  }
+  app.frames(1);
+  drawFrames(state);
+}
+BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond)->Args({750, 1334})->Args({1080, 2400});
+
+// The floor of any frame: one opaque frame-size texture copied into a frame-size target with
+// SDL's software renderer, as the offscreen frames are drawn.
+void FrameSizeCopy(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0));
+  const int h = static_cast<int>(state.range(1));
+  engine::sdl::SurfaceHandle surface(
+      SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
+  SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                      SDL_TEXTUREACCESS_STATIC, w, h)
+                                  : nullptr;
+  if (texture == nullptr) {
+    state.SkipWithError(SDL_GetError());
+    if (renderer != nullptr)
+      SDL_DestroyRenderer(renderer);
+    return;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  for (auto _ : state) {
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+  }
+  SDL_DestroyRenderer(renderer);
+}
+BENCHMARK(FrameSizeCopy)->Unit(benchmark::kMillisecond)->Args({750, 1334})->Args({1080, 2400});
 
 // A fresh image decoder and text engine each time, so opening the fonts counts too.
 void StartToFirstMenuFrame(benchmark::State& state) {
@@ -71,7 +126,7 @@ void StartToFirstMenuFrame(benchmark::State& state) {
     }
     state.ResumeTiming();
   }
-  state.counters["VmRSS_MB"] = residentMegabytes();
+  state.counters["VmRSS_MB"] = statusMegabytes("VmRSS:");
 }
 BENCHMARK(StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
