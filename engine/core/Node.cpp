@@ -55,6 +55,7 @@ void Node::attach(Node* child, int localZOrder) {
   child->arrival_ = nextArrival();
   child->parent_ = this;
   children_.pushBack(child);
+  child->noteDrawChange();
   if (running_)
     child->enterTree();
 }
@@ -67,6 +68,7 @@ void Node::removeChild(Node* child, bool cleanup) {
 
 void Node::detach(Node* child, bool cleanup) {
   Handle<Node> keep(child);
+  child->noteDrawChange();
   if (child->running_)
     child->exitTree();
   if (cleanup)
@@ -112,6 +114,19 @@ Node* Node::childByTag(int tag) const {
 
 void Node::setLocalZOrder(int z) {
   localZOrder_ = z;
+  noteDrawChange();
+}
+
+void Node::noteDrawChange() {
+  for (const Node* child = this; child->parent_ != nullptr; child = child->parent_) {
+    Node* above = child->parent_;
+    // What live children show is drawn every frame; no picture above holds it.
+    if (above->childrenLive_)
+      return;
+    // Outer cached nodes hold the inner one's picture, so the walk goes on.
+    if (above->isCache_)
+      above->cacheDirty_ = true;
+  }
 }
 
 Affine Node::nodeToParent() const {
@@ -260,13 +275,12 @@ void Node::cleanup() {
     child->cleanup();
 }
 
-void Node::visit(Renderer& renderer, const DrawContext& parentContext) {
-  if (!visible_)
-    return;
+DrawContext Node::contextFor(const DrawContext& parentContext) const {
   DrawContext context;
   context.world = parentContext.world * nodeToParent();
   context.color = color_;
   context.opacity = opacity_;
+  context.pass = parentContext.pass;
   if (parent_ && parent_->cascadesColor_) {
     context.color = {multiply(color_.r, parentContext.color.r),
                      multiply(color_.g, parentContext.color.g),
@@ -274,17 +288,32 @@ void Node::visit(Renderer& renderer, const DrawContext& parentContext) {
   }
   if (parent_ && parent_->cascadesOpacity_)
     context.opacity = multiply(opacity_, parentContext.opacity);
+  return context;
+}
+
+void Node::visit(Renderer& renderer, const DrawContext& parentContext) {
+  if (!visible_)
+    return;
+  const DrawContext context = contextFor(parentContext);
+  // Live children split the walks inside a cached node: the picture gets this node without
+  // its children, the frame gets the children whole.
+  const bool drawsSelf = context.pass != DrawPass::LivePart;
+  const bool visitsChildren = !(childrenLive_ && context.pass == DrawPass::CachedPart);
+  DrawContext childContext = context;
+  if (childrenLive_)
+    childContext.pass = DrawPass::Whole;
 
   Handle<Node> keep(this);
   if (clipsToContent_)
     renderer.pushClip(context.world.applyToRect({{0, 0}, contentSize_}));
-  const std::vector<Node*> sorted = childrenInDrawOrder();
+  const std::vector<Node*> sorted = visitsChildren ? childrenInDrawOrder() : std::vector<Node*>();
   std::size_t i = 0;
   for (; i < sorted.size() && sorted[i]->localZOrder_ < 0; ++i)
-    sorted[i]->visit(renderer, context);
-  draw(renderer, context);
+    sorted[i]->visit(renderer, childContext);
+  if (drawsSelf)
+    draw(renderer, context);
   for (; i < sorted.size(); ++i)
-    sorted[i]->visit(renderer, context);
+    sorted[i]->visit(renderer, childContext);
   if (clipsToContent_)
     renderer.popClip();
 }

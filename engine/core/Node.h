@@ -18,12 +18,17 @@ namespace engine {
 
 class Renderer;
 
+// Which part of a subtree a drawing walk shows. Inside a cached node (CachedNode.h) the walk
+// that fills its picture stops at live children, and the walk of every frame shows only them.
+enum class DrawPass { Whole, CachedPart, LivePart };
+
 // What a node hands to the renderer besides its own data: its world transform and the
 // colour and opacity after cascading from its ancestors.
 struct DrawContext {
   Affine world;
   Rgb color;
   std::uint8_t opacity = 255;
+  DrawPass pass = DrawPass::Whole;
 };
 
 // A node of the scene graph.
@@ -63,31 +68,52 @@ class Node : public Ref {
   std::size_t childCount() const { return children_.size(); }
 
   // Geometry.
-  void setPosition(Vec2 position) { position_ = position; }
-  void setPosition(float x, float y) { position_ = {x, y}; }
+  void setPosition(Vec2 position) {
+    position_ = position;
+    noteDrawChange();
+  }
+  void setPosition(float x, float y) { setPosition({x, y}); }
   Vec2 position() const { return position_; }
-  void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
+  void setAnchorPoint(Vec2 anchor) {
+    anchor_ = anchor;
+    noteDrawChange();
+  }
   Vec2 anchorPoint() const { return anchor_; }
-  virtual void setContentSize(Size size) { contentSize_ = size; }
+  virtual void setContentSize(Size size) {
+    contentSize_ = size;
+    noteDrawChange();
+  }
   Size contentSize() const { return contentSize_; }
-  void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-  void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
-  void setScaleX(float sx) { scaleX_ = sx; }
-  void setScaleY(float sy) { scaleY_ = sy; }
+  void setScale(float scale) { setScale(scale, scale); }
+  void setScale(float sx, float sy) {
+    scaleX_ = sx, scaleY_ = sy;
+    noteDrawChange();
+  }
+  void setScaleX(float sx) { setScale(sx, scaleY_); }
+  void setScaleY(float sy) { setScale(scaleX_, sy); }
   float scaleX() const { return scaleX_; }
   float scaleY() const { return scaleY_; }
   // Meaningful when both scales are equal.
   float scale() const { return scaleX_; }
-  void setRotation(float degreesClockwise) { rotation_ = degreesClockwise; }
+  void setRotation(float degreesClockwise) {
+    rotation_ = degreesClockwise;
+    noteDrawChange();
+  }
   float rotation() const { return rotation_; }
 
   // A clipping node limits the drawing of itself and its subtree to its content rectangle
   // in world space. Clips nest (the drawn area is their intersection). The rectangle is
   // axis-aligned: exact while the node is not rotated, the upright hull of it otherwise.
-  void setClipToContent(bool clips) { clipsToContent_ = clips; }
+  void setClipToContent(bool clips) {
+    clipsToContent_ = clips;
+    noteDrawChange();
+  }
   bool clipsToContent() const { return clipsToContent_; }
 
-  void setVisible(bool visible) { visible_ = visible; }
+  void setVisible(bool visible) {
+    visible_ = visible;
+    noteDrawChange();
+  }
   bool isVisible() const { return visible_; }
   void setTag(int tag) { tag_ = tag; }
   int tag() const { return tag_; }
@@ -98,13 +124,25 @@ class Node : public Ref {
 
   // Colour and opacity. A node that cascades passes its own (already cascaded) values on
   // to its children, which multiply them with theirs.
-  virtual void setColor(Rgb color) { color_ = color; }
+  virtual void setColor(Rgb color) {
+    color_ = color;
+    noteDrawChange();
+  }
   Rgb color() const { return color_; }
-  virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+  virtual void setOpacity(std::uint8_t opacity) {
+    opacity_ = opacity;
+    noteDrawChange();
+  }
   std::uint8_t opacity() const { return opacity_; }
-  void setPassOpacity(bool cascades) { cascadesOpacity_ = cascades; }
+  void setPassOpacity(bool cascades) {
+    cascadesOpacity_ = cascades;
+    noteDrawChange();
+  }
   bool passesOpacity() const { return cascadesOpacity_; }
-  void setPassColor(bool cascades) { cascadesColor_ = cascades; }
+  void setPassColor(bool cascades) {
+    cascadesColor_ = cascades;
+    noteDrawChange();
+  }
   bool passesColor() const { return cascadesColor_; }
 
   // Transforms. "World" is the space of the tree's root (the scene: design points).
@@ -146,12 +184,24 @@ class Node : public Ref {
   void cleanup();
 
   // Drawing: the stage calls visit() on the running scene.
-  void visit(Renderer& renderer, const DrawContext& parentContext);
+  virtual void visit(Renderer& renderer, const DrawContext& parentContext);
   // A node draws only itself; the plain node draws nothing.
   virtual void draw(Renderer& renderer, const DrawContext& context);
 
+  // For a node that stays still while its children change (a board and its pieces): inside a
+  // cached node the node itself goes into the cached picture, and its children are drawn
+  // afresh every frame, over the whole picture. Outside a cached node it changes nothing.
+  void setChildrenLive(bool live) {
+    childrenLive_ = live;
+    noteDrawChange();
+  }
+  bool childrenLive() const { return childrenLive_; }
+
  protected:
   ~Node() override;
+  // Tells the cached nodes above that this node now draws differently. Every setter of the
+  // engine's nodes calls it; a subclass calls it when it changes what its draw() shows.
+  void noteDrawChange();
 
  private:
   friend class Stage;
@@ -159,6 +209,7 @@ class Node : public Ref {
   friend class ActionRunner;
   friend class Scheduler;
   friend class EventDispatcher;
+  friend class CachedNode;
   struct Timer {
     std::string key;
     TimerCallback callback;
@@ -173,6 +224,8 @@ class Node : public Ref {
 
   void enterTree();
   void exitTree();
+  // This node's world transform, colour and opacity under the parent's.
+  DrawContext contextFor(const DrawContext& parentContext) const;
   void attach(Node* child, int localZOrder);
   void detach(Node* child, bool cleanup);
 
@@ -190,6 +243,9 @@ class Node : public Ref {
   bool cascadesColor_ = false;
   bool actionsPaused_ = false;
   bool clipsToContent_ = false;
+  bool childrenLive_ = false;
+  bool isCache_ = false;     // a CachedNode
+  bool cacheDirty_ = false;  // of a CachedNode: something below it changed
   int tag_ = -1;
   int localZOrder_ = 0;
   std::uint64_t arrival_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Affine.h"
 #include "engine/core/Color.h"
@@ -10,6 +11,7 @@ namespace engine {
 
 class Texture;
 class Label;
+class BackendData;
 
 // A part of a texture drawn onto a rectangle of a node.
 struct TexturedQuad {
@@ -56,6 +58,18 @@ class Renderer {
   virtual void pushClip(const Rect& area) = 0;
   virtual void popClip() = 0;
   virtual void endFrame() = 0;
+
+  // Pictures of cached nodes (CachedNode.h), kept in the node's `picture` slot, which the
+  // renderer fills and reads. beginPicture sends the draw calls up to endPicture into the
+  // picture instead of the frame; the picture covers `area` (world space, upright) and starts
+  // transparent. False when this renderer keeps no pictures: the caller draws directly.
+  virtual bool beginPicture(std::unique_ptr<BackendData>& /*picture*/, const Rect& /*area*/) {
+    return false;
+  }
+  virtual void endPicture() {}
+  // Shows the picture where it was made, as opaque pixels, clipped like any draw call. False
+  // when there is none, or none made for the frame as it now lies in the target.
+  virtual bool showPicture(const BackendData* /*picture*/) { return false; }
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ bool Label::init(const std::string& text, const std::string& fontFile, float fon
 
 void Label::restyle() {
   ++revision_;
+  noteDrawChange();
   TextEngine* engine = textEngine();
   setContentSize(engine ? engine->measure(style_) : Size{});
 }

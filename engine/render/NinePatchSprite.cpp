@@ -50,6 +50,7 @@ bool NinePatchSprite::init(SpriteFrame* frame, CapInsets insets, bool insetsGive
 
 void NinePatchSprite::setCapInsets(CapInsets insets) {
   insets_ = insets;
+  noteDrawChange();
 }
 
 void NinePatchSprite::draw(Renderer& renderer, const DrawContext& context) {

@@ -42,6 +42,7 @@ bool Sprite::init(SpriteFrame* frame) {
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
   frame_.reset(frame);
+  noteDrawChange();
   if (frame)
     setContentSize(frame->originalSize());
 }

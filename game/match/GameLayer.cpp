@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
+#include "engine/render/CachedNode.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ButtonMenu.h"
@@ -58,13 +59,20 @@ GameLayer* GameLayer::create() {
 bool GameLayer::init() {
   if (!BaseLayer::init())
     return false;
-  addBackground();
+  // The background and the board picture are drawn once and kept; the pieces, marks and
+  // hints on the board are drawn over them every frame.
+  engine::CachedNode* backdrop =
+      engine::CachedNode::create(engine::Stage::instance().visibleSize());
+  addChild(backdrop);
+  addBackground(backdrop);
 
   gameBoard = createBoard();
   if (gameBoard == nullptr) {
     engine::Log::error(kTag, "the board could not be made; the screen shows no match");
   } else {
-    addChild(gameBoard);
+    backdrop->addChild(gameBoard);
+    if (engine::Sprite* picture = gameBoard->getBoardSprite())
+      picture->setChildrenLive(true);
     GameBoard::Listener listener;
     listener.showResult = [this] { openResultPanel(); };
     // A walled-in human seat passes; without a word the player would wait for nothing.
@@ -90,7 +98,7 @@ GameBoard* GameLayer::createBoard() {
   return GameBoard::create();
 }
 
-void GameLayer::addBackground() {
+void GameLayer::addBackground(engine::Node* backdrop) {
   engine::Sprite* background = engine::Sprite::fromFile(res::image::kGameBg);
   if (background == nullptr)
     return;
@@ -101,7 +109,7 @@ void GameLayer::addBackground() {
   if (natural.width > 0 && natural.height > 0)
     background->setScale(std::max(window.height / natural.height, window.width / natural.width));
   background->setPosition(0.5f * window.width, 0.5f * window.height);
-  addChild(background);
+  backdrop->addChild(background);
 }
 
 void GameLayer::addButtons(float top, float low) {

@@ -6,6 +6,7 @@
 class GameBoard;
 namespace engine {
 class Label;
+class Node;
 class ToggleButton;
 }  // namespace engine
 
@@ -43,7 +44,7 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   virtual GameBoard* createBoard();
 
  private:
-  void addBackground();
+  void addBackground(engine::Node* backdrop);
   void addButtons(float top, float low);
   void addRoundHeader(float top);
   // Stores the board state string (empty in the first round and once the match is settled).

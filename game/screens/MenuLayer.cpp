@@ -4,6 +4,7 @@
 
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
+#include "engine/render/CachedNode.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ButtonMenu.h"
@@ -65,7 +66,10 @@ bool MenuLayer::init() {
         window.height / size.height > window.width / size.width)
       background->setScale(window.height / size.height);
     background->setPosition(0.5f * window.width, 0.5f * window.height);
-    addChild(background);
+    // Drawn once, at the frame's own pixels, and copied from then on.
+    engine::CachedNode* backdrop = engine::CachedNode::create(window);
+    backdrop->addChild(background);
+    addChild(backdrop);
   }
   engine::ButtonMenu* menu = engine::ButtonMenu::create();
   addChild(menu);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/CachedNode.h"
 #include "engine/ui/ToggleButton.h"
 #include "game/match/PausePanel.h"
 #include "game/rules/BoardState.h"
@@ -54,7 +55,10 @@ TEST_P(MatchBackgroundTest, TheBackgroundCoversTheWindow) {
   stage.setFrameSize(GetParam().frame);
   stage.setDesignResolution({750, 1334}, GetParam().policy);
   ASSERT_NE(startMatch(), nullptr);
-  auto* background = dynamic_cast<engine::Sprite*>(layer()->children().at(0));
+  // The first thing drawn, in the kept backdrop that stands at the layer's origin.
+  engine::Node* backdrop = layer()->children().at(0);
+  ASSERT_NE(dynamic_cast<engine::CachedNode*>(backdrop), nullptr);
+  auto* background = dynamic_cast<engine::Sprite*>(backdrop->children().at(0));
   ASSERT_NE(background, nullptr);
   const engine::Rect box = background->boundingBox();
   const engine::Size window = stage.visibleSize();

@@ -25,6 +25,8 @@ class GpuTexture : public BackendData {
   // What a label's pixels were made from.
   unsigned revision = 0;
   float scale = 0;
+  // An image without a single transparent pixel.
+  bool opaque = false;
 
  private:
   std::weak_ptr<SDL_Renderer> owner_;

@@ -27,6 +27,11 @@ class OffscreenTarget {
   // Draws the stage's running scene as it stands, without stepping time.
   bool draw(Stage& stage);
   bool writePng(const std::string& path);
+  // Off: cached nodes draw their subtrees directly instead of from kept pictures.
+  void setKeepsPictures(bool keeps) {
+    if (renderer_)
+      renderer_->setKeepsPictures(keeps);
+  }
 
   int width() const { return surface_ ? surface_->w : 0; }
   int height() const { return surface_ ? surface_->h : 0; }

@@ -2,6 +2,7 @@
 #include "engine/core/Backends.h"
 
 #include "engine/backends/sdl/GpuTexture.h"
+#include "engine/backends/sdl/RenderedPicture.h"
 #include "engine/core/TextEngine.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Label.h"
@@ -56,6 +57,26 @@ float labelScaleOf(const Affine& transform) {
   return std::clamp(stepped, kMinLabelScale, kMaxLabelScale);
 }
 
+// True when no pixel of the image lets anything through.
+bool isOpaque(SDL_Surface* image) {
+  const SDL_PixelFormat* format = image->format;
+  if (SDL_HasColorKey(image) || format->palette != nullptr)
+    return false;
+  if (format->Amask == 0)
+    return true;
+  if (format->BytesPerPixel != 4 || SDL_LockSurface(image) != 0)
+    return false;
+  bool opaque = true;
+  for (int y = 0; opaque && y < image->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(
+        static_cast<const Uint8*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch);
+    for (int x = 0; opaque && x < image->w; ++x)
+      opaque = (row[x] & format->Amask) == format->Amask;
+  }
+  SDL_UnlockSurface(image);
+  return opaque;
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -63,8 +84,10 @@ bool isSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(std::shared_ptr<SDL_Renderer> renderer)
-    : renderer_(std::move(renderer)), software_(isSoftware(renderer_.get())) {
+SdlRenderer::SdlRenderer(std::shared_ptr<SDL_Renderer> renderer, Uint32 pictureFormat)
+    : renderer_(std::move(renderer)),
+      software_(isSoftware(renderer_.get())),
+      pictureFormat_(pictureFormat) {
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
@@ -110,8 +133,8 @@ void SdlRenderer::endFrame() {
 
 SDL_Rect SdlRenderer::targetRect(const Rect& area) const {
   // Design y runs up and frame y down, so the corners swap; edges round to pixel borders.
-  const SDL_FPoint a = toTarget(Affine::identity(), {area.minX(), area.minY()});
-  const SDL_FPoint b = toTarget(Affine::identity(), {area.maxX(), area.maxY()});
+  const SDL_FPoint a = toWholeTarget({area.minX(), area.minY()});
+  const SDL_FPoint b = toWholeTarget({area.maxX(), area.maxY()});
   const long left = std::lround(std::min(a.x, b.x));
   const long top = std::lround(std::min(a.y, b.y));
   const long right = std::lround(std::max(a.x, b.x));
@@ -142,18 +165,99 @@ void SdlRenderer::popClip() {
 
 void SdlRenderer::applyClip() {
   // Under an empty clip the draw calls skip, so SDL never sees an empty rectangle.
-  if (!clips_.empty() && !clippedAway())
-    SDL_RenderSetClipRect(renderer_.get(), &clips_.back());
+  if (!clips_.empty() && !clippedAway()) {
+    SDL_Rect clip = clips_.back();
+    clip.x -= origin_.x;
+    clip.y -= origin_.y;
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+  }
 }
 
 SDL_FPoint SdlRenderer::toTarget(const Affine& transform, Vec2 point) const {
-  const Vec2 frame = resolution_.designToFrame(transform.apply(point));
+  const SDL_FPoint target = toWholeTarget(transform.apply(point));
+  return {target.x - static_cast<float>(origin_.x), target.y - static_cast<float>(origin_.y)};
+}
+
+SDL_FPoint SdlRenderer::toWholeTarget(Vec2 world) const {
+  const Vec2 frame = resolution_.designToFrame(world);
   const PixelPoint target = letterbox_.frameToWindow({frame.x, frame.y});
   return {target.x, target.y};
 }
 
+bool SdlRenderer::beginPicture(std::unique_ptr<BackendData>& picture, const Rect& area) {
+  if (!keepsPictures_ || inPicture_)
+    return false;
+  const SDL_Rect frame = frameRect();
+  const SDL_Rect wanted = targetRect(area);
+  SDL_Rect covered{0, 0, 0, 0};
+  if (SDL_IntersectRect(&frame, &wanted, &covered) == SDL_FALSE)
+    return false;
+  auto* kept = dynamic_cast<RenderedPicture*>(picture.get());
+  if (kept == nullptr || !kept->texture.belongsTo(renderer_) || kept->area.w != covered.w ||
+      kept->area.h != covered.h) {
+    SDL_Texture* made = SDL_CreateTexture(renderer_.get(), pictureFormat_, SDL_TEXTUREACCESS_TARGET,
+                                          covered.w, covered.h);
+    if (made == nullptr) {
+      Log::warn("sdl", "no %d x %d picture for a cached node: %s", covered.w, covered.h,
+                SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    picture = std::make_unique<RenderedPicture>(renderer_, made, covered);
+    kept = static_cast<RenderedPicture*>(picture.get());
+  }
+  if (SDL_SetRenderTarget(renderer_.get(), kept->texture.textureFor(renderer_)) != 0) {
+    Log::warn("sdl", "cannot draw into a cached node's picture: %s", SDL_GetError());
+    return false;
+  }
+  kept->area = covered;
+  kept->origin = toWholeTarget({0, 0});
+  kept->unit = toWholeTarget({1, 1});
+  kept->frame = frame;
+  inPicture_ = true;
+  origin_ = {covered.x, covered.y};
+  framesClips_ = clips_;
+  clips_.assign(1, covered);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+  SDL_RenderClear(renderer_.get());
+  applyClip();
+  return true;
+}
+
+void SdlRenderer::endPicture() {
+  if (!inPicture_)
+    return;
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  inPicture_ = false;
+  origin_ = {0, 0};
+  clips_ = framesClips_;
+  applyClip();
+}
+
+bool SdlRenderer::showPicture(const BackendData* picture) {
+  const auto* kept = dynamic_cast<const RenderedPicture*>(picture);
+  if (kept == nullptr || inPicture_ || !kept->texture.belongsTo(renderer_))
+    return false;
+  const SDL_FPoint origin = toWholeTarget({0, 0});
+  const SDL_FPoint unit = toWholeTarget({1, 1});
+  const SDL_Rect frame = frameRect();
+  if (origin.x != kept->origin.x || origin.y != kept->origin.y || unit.x != kept->unit.x ||
+      unit.y != kept->unit.y || SDL_RectEquals(&frame, &kept->frame) == SDL_FALSE) {
+    return false;
+  }
+  if (!clippedAway())
+    SDL_RenderCopy(renderer_.get(), kept->texture.textureFor(renderer_), nullptr, &kept->area);
+  return true;
+}
+
 void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform,
-                           SDL_Color color) {
+                           SDL_Color color, bool opaqueTexture) {
+  if (texture != nullptr) {
+    // Blending an opaque picture changes nothing but costs several times a plain copy.
+    SDL_SetTextureBlendMode(
+        texture, opaqueTexture && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
   std::array<SDL_Vertex, 5> vertices{};
   for (std::size_t i = 0; i < quad.size(); ++i) {
     vertices[i] = SDL_Vertex{toTarget(transform, quad[i].point), color, quad[i].uv};
@@ -229,17 +333,23 @@ void SdlRenderer::copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex,
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
-SDL_Texture* SdlRenderer::imageTexture(Texture& texture) {
+GpuTexture* SdlRenderer::imageTexture(Texture& texture) {
   auto* data = dynamic_cast<GpuTexture*>(texture.backendData());
   if (data != nullptr && data->belongsTo(renderer_))
-    return data->textureFor(renderer_);
-  SDL_Texture* loaded = prepared(IMG_LoadTexture(renderer_.get(), texture.fullPath().c_str()));
+    return data;
+  SurfaceHandle image(IMG_Load(texture.fullPath().c_str()));
+  SDL_Texture* loaded =
+      image ? prepared(SDL_CreateTextureFromSurface(renderer_.get(), image.get())) : nullptr;
   if (loaded == nullptr) {
-    Log::warn("sdl", "cannot load texture %s: %s", texture.fullPath().c_str(), IMG_GetError());
+    Log::warn("sdl", "cannot load texture %s: %s", texture.fullPath().c_str(),
+              image ? SDL_GetError() : IMG_GetError());
   }
   // A failed load is remembered too, so a broken file is tried once.
-  texture.setBackendData(std::make_unique<GpuTexture>(renderer_, loaded));
-  return loaded;
+  auto fresh = std::make_unique<GpuTexture>(renderer_, loaded);
+  fresh->opaque = loaded != nullptr && isOpaque(image.get());
+  GpuTexture* made = fresh.get();
+  texture.setBackendData(std::move(fresh));
+  return made;
 }
 
 void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
@@ -247,7 +357,8 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     return;
   if (quad.texture == nullptr || quad.opacity == 0)
     return;
-  SDL_Texture* texture = imageTexture(*quad.texture);
+  GpuTexture* image = imageTexture(*quad.texture);
+  SDL_Texture* texture = image->textureFor(renderer_);
   if (texture == nullptr)
     return;
   int width = 0;
@@ -273,7 +384,7 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     corners[3].uv = {right, top};
   }
   drawQuad(texture, corners, quad.transform,
-           SDL_Color{quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity});
+           SDL_Color{quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity}, image->opaque);
 }
 
 void SdlRenderer::drawSolidRect(const SolidRect& rect) {

@@ -20,10 +20,14 @@ class GpuTexture;
 // world scale in quarter steps, 0.25 to 4, times the target's pixels per point) and made
 // again only when the label or that scale changes.
 // Clips become SDL clip rectangles in target pixels, each the intersection of its own area
-// with the clips around it and with the frame.
+// with the clips around it and with the frame. Images without a transparent pixel are drawn
+// without blending while fully opaque. Cached nodes' pictures are target textures in
+// `pictureFormat` (best the target's own, so showing one is a plain copy), drawn at the
+// target's pixel grid; one picture is drawn at a time.
 class SdlRenderer : public Renderer {
  public:
-  explicit SdlRenderer(std::shared_ptr<SDL_Renderer> renderer);
+  explicit SdlRenderer(std::shared_ptr<SDL_Renderer> renderer,
+                       Uint32 pictureFormat = SDL_PIXELFORMAT_ARGB8888);
 
   // Where the frame sits in the target; the letterbox is in target pixels.
   void setTarget(const DesignResolution& resolution, const Letterbox& letterbox);
@@ -35,8 +39,13 @@ class SdlRenderer : public Renderer {
   void pushClip(const Rect& area) override;
   void popClip() override;
   void endFrame() override;
+  bool beginPicture(std::unique_ptr<BackendData>& picture, const Rect& area) override;
+  void endPicture() override;
+  bool showPicture(const BackendData* picture) override;
 
   SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
+  // Off: no pictures are kept, and cached nodes draw directly (to compare both ways).
+  void setKeepsPictures(bool keeps) { keepsPictures_ = keeps; }
 
  private:
   struct Corner {
@@ -46,10 +55,13 @@ class SdlRenderer : public Renderer {
   // Corners in the order bottom-left, bottom-right, top-right, top-left.
   using Quad = std::array<Corner, 4>;
 
+  // Into the current target: the picture being drawn, or the whole target.
   SDL_FPoint toTarget(const Affine& transform, Vec2 point) const;
-  void drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform, SDL_Color color);
+  SDL_FPoint toWholeTarget(Vec2 world) const;
+  void drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform, SDL_Color color,
+                bool opaqueTexture = false);
   void copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex, 5>& corners, SDL_Color color);
-  SDL_Texture* imageTexture(Texture& texture);
+  GpuTexture* imageTexture(Texture& texture);
   SDL_Texture* labelTexture(const Label& label, float labelScale);
   float pixelsPerPoint() const { return resolution_.scale() * letterbox_.scale(); }
   SDL_Rect frameRect() const;
@@ -61,6 +73,12 @@ class SdlRenderer : public Renderer {
 
   std::shared_ptr<SDL_Renderer> renderer_;
   bool software_;
+  Uint32 pictureFormat_;
+  bool keepsPictures_ = true;
+  // While a picture is drawn: its top-left in target pixels, and the frame's clips around it.
+  bool inPicture_ = false;
+  SDL_Point origin_{0, 0};
+  std::vector<SDL_Rect> framesClips_;
   DesignResolution resolution_;
   Letterbox letterbox_{750, 1334, 750, 1334};
   std::vector<SDL_Rect> clips_;  // target pixels; the frame at the bottom
