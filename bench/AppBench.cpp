@@ -60,10 +60,7 @@ void MatchFrameSixSeats(benchmark::State& state) {
   drawFrames(state);
   state.counters["round"] = scenario::shownBoard(app)->getGameStep();
 }
-BENCHMARK(MatchFrameSixSeats)
-    ->Unit(benchmark::kMillisecond)
-    ->Args({750, 1334})
-    ->Args({1080, 2400});
+BENCHMARK(MatchFrameSixSeats)->Unit(benchmark::kMillisecond)->Args({750, 1334})->Args({1080, 2400});
 
 void MenuFrame(benchmark::State& state) {
   engine::test::TempDir dir;

@@ -28,8 +28,8 @@ using Clock = std::chrono::steady_clock;
 int bareWindow() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     return 1;
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        750, 1334, 0);
+  SDL_Window* window =
+      SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 750, 1334, 0);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (renderer == nullptr)
     return 1;
