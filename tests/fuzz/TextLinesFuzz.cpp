@@ -106,8 +106,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkDecoding(text);
   checkLines(text, maxWidth);
 
-  static const std::set<std::string> kLanguages = {"en", "zh-cn", "ja", "ko", "ru", "uk", "ar"};
+  // Every language that the script detection can name; Arabic and Hebrew read right to left.
+  static const std::set<std::string> kLanguages = {"en", "zh-cn", "ja", "ko",
+                                                   "ru", "uk",    "ar", "he"};
   const TextScript script = detectTextScript(text);
   fuzz::check(kLanguages.count(script.language) == 1, "a script names a known language");
+  fuzz::check(script.rightToLeft == (script.language == "ar" || script.language == "he"),
+              "only Arabic and Hebrew read right to left");
+  // Japanese as the text's language changes only what Han characters alone would be.
+  const TextScript japanese = detectTextScript(text, "ja");
+  fuzz::check(japanese.language == (script.language == "zh-cn" ? "ja" : script.language),
+              "Japanese only turns Chinese into Japanese");
   return 0;
 }
