@@ -3,6 +3,7 @@
 #include "app/desktop/SplashDefault.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/NumberChars.h"
+#include "engine/text/Utf8.h"
 #include "game/services/QXTextChecks.h"
 
 #include <array>
@@ -159,7 +160,7 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
                             flag == "--after" || flag == "--data-dir" || flag == "--lang" ||
                             flag == "--host-switch" || flag == "--age-text" || flag == "--notch";
     if (!takesValue)
-      return failure("unknown argument: " + std::string(flag));
+      return failure("unknown argument: " + engine::escapeUnprintable(flag));
     if (i + 1 >= arguments.size())
       return failure(std::string(flag) + " needs a value");
     const std::string_view value = arguments[++i];
@@ -175,7 +176,7 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
           found = &preset;
       }
       if (found == nullptr)
-        return failure("unknown device: " + std::string(value) + " (see --help)");
+        return failure("unknown device: " + engine::escapeUnprintable(value) + " (see --help)");
       options.frameSize = {static_cast<float>(found->width), static_cast<float>(found->height)};
     } else if (flag == "--size") {
       const std::optional<engine::Size> size = parseFrameSize(value);
@@ -249,10 +250,10 @@ DataDirCheck checkDataDir(const std::string& value) {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::absolute(value, error).lexically_normal();
   if (error)
-    return {{}, "--data-dir " + value + ": " + error.message()};
+    return {{}, "--data-dir " + engine::escapeUnprintable(value) + ": " + error.message()};
   const std::filesystem::file_status status = std::filesystem::status(folder, error);
   if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
-    return {{}, "--data-dir " + value + " is not a folder"};
+    return {{}, "--data-dir " + engine::escapeUnprintable(value) + " is not a folder"};
   }
   return {folder.string(), {}};
 }

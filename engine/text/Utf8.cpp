@@ -52,6 +52,7 @@ std::optional<Utf8Char> decodeAt(std::string_view text, std::size_t i) {
 
 std::vector<Utf8Char> decodeUtf8(std::string_view text) {
   std::vector<Utf8Char> out;
+  out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
     const Utf8Char ch = decodeAt(text, i).value_or(Utf8Char{kReplacement, i, 1});
@@ -59,6 +60,41 @@ std::vector<Utf8Char> decodeUtf8(std::string_view text) {
     i += ch.length;
   }
   return out;
+}
+
+bool isWellFormedUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto ch = decodeAt(text, i);
+    if (!ch)
+      return false;
+    i += ch->length;
+  }
+  return true;
+}
+
+std::string escapeUnprintable(std::string_view text) {
+  static const char digits[] = "0123456789abcdef";
+  std::string shown;
+  shown.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto ch = decodeAt(text, i);
+    const bool control = !ch || ch->code < 0x20 || (ch->code >= 0x7F && ch->code <= 0x9F);
+    const std::size_t length = ch ? ch->length : 1;
+    if (!control) {
+      shown.append(text.substr(i, length));
+    } else {
+      for (std::size_t k = i; k < i + length; ++k) {
+        const auto byte = static_cast<unsigned char>(text[k]);
+        shown += "\\x";
+        shown += digits[byte >> 4];
+        shown += digits[byte & 15];
+      }
+    }
+    i += length;
+  }
+  return shown;
 }
 
 std::optional<std::u32string> decodeUtf8Strict(std::string_view text) {

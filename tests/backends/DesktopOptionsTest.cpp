@@ -161,5 +161,27 @@ TEST(DesktopOptions, DataDirBecomesAnAbsoluteFolderAndIsNoFile) {
   std::filesystem::remove_all(base);
 }
 
+TEST(DesktopOptions, ErrorLinesQuoteABadArgumentWithItsUnprintableBytesEscaped) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--full\x1b[2Jscreen"}, "unknown argument: --full\\x1b[2Jscreen"},
+      {{"--device", "tab\tlet\xff"}, "unknown device: tab\\x09let\\xff (see --help)"},
+      {{"--d\xC3\xA9vice"}, "unknown argument: --d\xC3\xA9vice"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(parseDesktopOptions(c.arguments).error, c.error);
+
+  const std::filesystem::path base =
+      std::filesystem::path(::testing::TempDir()) / ("zelmo_quoted_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(base);
+  { std::ofstream(base / "a\nfile") << "x"; }
+  EXPECT_EQ(checkDataDir((base / "a\nfile").string()).error,
+            "--data-dir " + base.string() + "/a\\x0afile is not a folder");
+  std::filesystem::remove_all(base);
+}
+
 }  // namespace
 }  // namespace zelmo::desktop

@@ -10,6 +10,7 @@
 
 #include "app/desktop/DesktopOptions.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/text/Utf8.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -48,6 +49,11 @@ bool hasControlByte(std::string_view text) {
   return false;
 }
 
+// What an error line may print: well-formed UTF-8 without control bytes.
+bool isShowable(std::string_view text) {
+  return engine::isWellFormedUtf8(text) && !hasControlByte(text);
+}
+
 void checkAccepted(const DesktopOptions& options, const std::vector<std::string_view>& arguments) {
   fuzz::check(isWholeSide(options.frameSize.width) && isWholeSide(options.frameSize.height),
               "a frame side is a whole number of pixels from 16 to 8192");
@@ -70,6 +76,7 @@ void checkAccepted(const DesktopOptions& options, const std::vector<std::string_
     const DataDirCheck checked = checkDataDir(folder);
     fuzz::check(checked.folder.empty() != checked.error.empty(),
                 "a data folder is taken or refused with a reason");
+    fuzz::check(isShowable(checked.error), "a data folder's refusal shows no raw bytes");
     if (!checked.folder.empty()) {
       fuzz::check(std::filesystem::path(checked.folder).is_absolute(),
                   "a data folder is made absolute");
@@ -89,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ParsedOptions parsed = parseDesktopOptions(arguments);
   fuzz::check(parsed.options.has_value() == parsed.error.empty(),
               "a command line is accepted, or refused with a reason");
+  fuzz::check(isShowable(parsed.error), "a refusal quotes an argument with its bytes escaped");
   if (parsed.options)
     checkAccepted(*parsed.options, arguments);
   return 0;

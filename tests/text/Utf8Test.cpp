@@ -27,6 +27,15 @@ TEST_P(Utf8Cases, DecodesEveryByteOnce) {
   EXPECT_EQ(codes, c.codes);
 }
 
+TEST_P(Utf8Cases, IsWellFormedExactlyWhenNoByteIsReplaced) {
+  const DecodeCase& c = GetParam();
+  bool replaced = false;
+  for (const char32_t code : c.codes)
+    replaced = replaced || code == 0xFFFD;
+  EXPECT_EQ(isWellFormedUtf8(c.bytes), !replaced);
+  EXPECT_EQ(decodeUtf8Strict(c.bytes).has_value(), !replaced);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, Utf8Cases,
     ::testing::Values(DecodeCase{"Ascii", "ab", {U'a', U'b'}}, DecodeCase{"TwoBytes", "é", {0xE9}},
@@ -37,6 +46,27 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"Surrogate", "\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},
                       DecodeCase{"StrayContinuation", "\x80z", {0xFFFD, U'z'}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(Utf8Escape, WritesControlCharactersAndMalformedBytesAsHex) {
+  struct Case {
+    std::string text, shown;
+  };
+  const Case cases[] = {
+      {"plain 1080x2400", "plain 1080x2400"},
+      {"", ""},
+      {"tab\there", "tab\\x09here"},
+      {"bell\x07\x1b[31m", "bell\\x07\\x1b[31m"},
+      {std::string("nul\0", 4), "nul\\x00"},
+      {"del\x7f", "del\\x7f"},
+      {"c1 \xC2\x9B", "c1 \\xc2\\x9b"},
+      {"cut \xE4\xB8", "cut \\xe4\\xb8"},
+      {"\xff\xfe", "\\xff\\xfe"},
+      {"\xE4\xB8\xAD\xE6\x96\x87 \xD8\xB9", "\xE4\xB8\xAD\xE6\x96\x87 \xD8\xB9"},
+      {"back\\slash", "back\\slash"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(escapeUnprintable(c.text), c.shown) << c.shown;
+}
 
 }  // namespace
 }  // namespace engine
