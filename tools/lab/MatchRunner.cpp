@@ -66,6 +66,10 @@ std::optional<std::vector<int>> parseSeatList(const std::string& text, std::stri
     if (taken[seat])
       seats.push_back(seat);
   }
+  if (seats.size() < 2) {
+    error = "a match needs at least two seats, e.g. 0,3";
+    return std::nullopt;
+  }
   return seats;
 }
 

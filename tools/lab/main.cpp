@@ -9,11 +9,30 @@
 
 namespace {
 
+// Arguments are ASCII (seat lists, board strings): any other byte of one quoted in an error is
+// written as \xNN, so that it cannot act on the terminal.
+std::string shown(const std::string& text) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += digits[byte >> 4];
+      out += digits[byte & 15];
+    }
+  }
+  return out;
+}
+
 int usage(const std::string& problem) {
   std::string commands;
   for (const LabCommand& command : labCommands())
     commands += (commands.empty() ? "" : " | ") + std::string(command.usage);
-  std::fprintf(stderr, "zelmo-lab: %s (usage: zelmo-lab %s)\n", problem.c_str(), commands.c_str());
+  std::fprintf(stderr, "zelmo-lab: %s (usage: zelmo-lab %s)\n", shown(problem).c_str(),
+               commands.c_str());
   return 2;
 }
 
@@ -35,7 +54,7 @@ int main(int argc, char** argv) {
     if (!out.empty())
       std::printf("%s\n", out.c_str());
     if (!error.empty())
-      std::fprintf(stderr, "zelmo-lab %s: %s\n", command.name, error.c_str());
+      std::fprintf(stderr, "zelmo-lab %s: %s\n", command.name, shown(error).c_str());
     return status;
   }
   return usage("unknown command \"" + name + "\"");
