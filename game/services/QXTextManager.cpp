@@ -1,5 +1,8 @@
 #include "game/services/QXTextManager.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/Backends.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Files.h"
@@ -21,6 +24,16 @@ engine::Files& files() {
   return engine::files();
 }
 
+// Why no search folder offers name as a file: a folder of that name is no strings file either.
+const char* whyNotFound(const std::string& name) {
+  for (const std::string& folder : files().searchPaths()) {
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::path(folder) / name, error))
+      return "is a folder, not a strings file";
+  }
+  return "is missing";
+}
+
 }  // namespace
 
 const engine::ResetHook kResetTextManager("QXTextManager", &QXTextManager::releaseInstance);
@@ -40,11 +53,15 @@ void QXTextManager::loadFFStringData() {
   std::string name = kStringsFileBase;
   name.replace(kSuffixAt, 1, language_.suffix);
   std::string path = files().fullPath(name);
-  if (path.empty())
-    path = files().fullPath(kStringsFileEnglish);
   if (path.empty()) {
-    engine::Log::warn(kTag, "no strings file for %s, nor the English one", name.c_str());
-    return;
+    path = files().fullPath(kStringsFileEnglish);
+    if (path.empty()) {
+      engine::Log::warn(kTag, "no texts: %s %s, and %s %s", name.c_str(), whyNotFound(name),
+                        kStringsFileEnglish, whyNotFound(kStringsFileEnglish));
+      return;
+    }
+    if (name != kStringsFileEnglish)
+      engine::Log::warn(kTag, "%s %s; using the English texts", name.c_str(), whyNotFound(name));
   }
   loadedFile_ = path;
   for (auto& [key, text] : readStringsFile(path))
@@ -67,7 +84,8 @@ std::map<std::string, std::string> QXTextManager::readStringsFile(const std::str
     }
     replaceAll(text, "\\", "\n");
     replaceAll(text, "#", "\t");
-    texts.emplace(QXTextChecks::repairUtf8(key), std::move(text));
+    texts.emplace(QXTextChecks::isValidUtf8(key) ? key : QXTextChecks::repairUtf8(key),
+                  std::move(text));
   }
   if (notTexts > 0 || repaired > 0) {
     engine::Log::warn(kTag, "%s: %d entries are not texts and were skipped, %d had bad UTF-8",

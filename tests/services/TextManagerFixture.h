@@ -26,6 +26,7 @@ class TextManagerTest : public ::testing::Test {
   }
   // Only the test's folder is searched from now on.
   void useOwnFiles() { headless_.files().setSearchPaths({folder_.path().string()}); }
+  const std::filesystem::path& folderPath() const { return folder_.path(); }
   void writeStrings(const std::string& suffix, const std::string& entries) {
     folder_.write("strings/gameinfo" + suffix + "plist", plist(entries));
   }

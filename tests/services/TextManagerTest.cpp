@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,19 +67,49 @@ TEST_F(TextManagerTest, TheDeviceLanguagePicksTheFileTheFontAndTheScale) {
 TEST_F(TextManagerTest, AMissingFileGivesEnglishTextsButKeepsTheLanguagesLabelSettings) {
   useOwnFiles();
   writeStrings("_en.", entry("title_pause", "Paused"));
+  engine::test::LogCapture log;
   QXTextManager* texts = managerFor("de");
   EXPECT_EQ(texts->getStringByName("title_pause"), "Paused");
   EXPECT_FALSE(texts->isUseFontFile());
   EXPECT_FLOAT_EQ(texts->getFontScaleRate(), 0.92f);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("strings/gameinfo_de.plist is missing"), std::string::npos)
+      << log.lines[0];
+}
+
+TEST_F(TextManagerTest, AFolderWhereTheStringsFileShouldBeIsLoggedAndEnglishIsUsed) {
+  useOwnFiles();
+  writeStrings("_en.", entry("title_pause", "Paused"));
+  std::filesystem::create_directories(folderPath() / "strings/gameinfo_de.plist");
+  engine::test::LogCapture log;
+  QXTextManager* texts = managerFor("de");
+  EXPECT_EQ(texts->getStringByName("title_pause"), "Paused");
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("strings/gameinfo_de.plist is a folder"), std::string::npos)
+      << log.lines[0];
+}
+
+TEST_F(TextManagerTest, AnEnglishDeviceWithItsFileLogsNothing) {
+  useOwnFiles();
+  writeStrings("_en.", entry("title_pause", "Paused"));
+  engine::test::LogCapture log;
+  for (const char* device : {"en", "nl"})
+    EXPECT_EQ(managerFor(device)->getStringByName("title_pause"), "Paused");
+  EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(TextManagerTest, WithNoFileAtAllEveryTextIsEmpty) {
   useOwnFiles();
   engine::test::LogCapture log;
+  std::filesystem::create_directories(folderPath() / "strings/gameinfo_en.plist");
   QXTextManager* texts = managerFor("ko");
   EXPECT_EQ(texts->getStringByName("title_pause"), "");
   EXPECT_FALSE(texts->isUseFontFile());
-  EXPECT_EQ(log.lines.size(), 1u);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("gameinfo_ko.plist is missing, and strings/gameinfo_en.plist is a "
+                              "folder"),
+            std::string::npos)
+      << log.lines[0];
 }
 
 TEST_F(TextManagerTest, MarkersBecomeLineBreaksAndTabs) {
@@ -90,7 +121,9 @@ TEST_F(TextManagerTest, MarkersBecomeLineBreaksAndTabs) {
   EXPECT_EQ(texts->getStringByName("tabbed"), "a\tb\t\tc");
   EXPECT_EQ(texts->getStringByName("plain"), "plain");
   EXPECT_EQ(texts->getStringByName("absent"), "");
-  EXPECT_EQ(texts->getStringByName("absent"), "");
+  // Keys are matched exactly: not by case, and a text is no key.
+  EXPECT_EQ(texts->getStringByName("Plain"), "");
+  EXPECT_EQ(texts->getStringByName("Keep it?\nYes"), "");
 }
 
 TEST_F(TextManagerTest, AKeyIsFoundByItsTextInKeyOrder) {
