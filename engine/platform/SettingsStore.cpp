@@ -68,6 +68,12 @@ SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePat
   load();
 }
 
+SettingsStore SettingsStore::fromText(std::string_view text) {
+  SettingsStore store;
+  store.loadText(text);
+  return store;
+}
+
 void SettingsStore::load() {
   AtomicFile::removeStaleTemporaries(filePath_);
   std::error_code error;
@@ -85,8 +91,10 @@ void SettingsStore::load() {
   }
   std::ostringstream contents;
   contents << in.rdbuf();
-  const std::string text = std::move(contents).str();
+  loadText(std::move(contents).str());
+}
 
+void SettingsStore::loadText(std::string_view text) {
   pugi::xml_document document;
   const pugi::xml_parse_result parsed =
       document.load_buffer(text.data(), text.size(), kParseOptions);
@@ -108,7 +116,8 @@ void SettingsStore::load() {
   }
   if (!good) {
     loadResult_ = LoadResult::Corrupt;
-    Log::warn(kTag, "%s is corrupt (%s); starting with empty settings", filePath_.c_str(),
+    Log::warn(kTag, "%s is corrupt (%s); starting with empty settings",
+              filePath_.empty() ? "the settings text" : filePath_.c_str(),
               parsed ? "unexpected content" : parsed.description());
     return;
   }
@@ -178,7 +187,7 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
   set(key, "string", std::string(value));
 }
 
-std::string SettingsStore::serialise() const {
+std::string SettingsStore::text() const {
   pugi::xml_document document;
   pugi::xml_node declaration = document.append_child(pugi::node_declaration);
   declaration.append_attribute("version") = "1.0";
@@ -225,6 +234,10 @@ bool SettingsStore::flush() {
   if (!dirty_) {
     return true;
   }
+  if (filePath_.empty()) {
+    dirty_ = false;
+    return true;
+  }
   if (loadResult_ == LoadResult::Unreadable) {
     Log::error(kTag, "not writing %s: it could not be read", filePath_.c_str());
     return false;
@@ -240,7 +253,7 @@ bool SettingsStore::flush() {
   if (!folder.empty()) {
     std::filesystem::create_directories(folder, error);
   }
-  if (!AtomicFile::write(filePath_, serialise())) {
+  if (!AtomicFile::write(filePath_, text())) {
     return false;
   }
   dirty_ = false;

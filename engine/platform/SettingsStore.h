@@ -15,6 +15,9 @@ class SettingsStore {
 
   // Loads filePath; a missing or corrupt file gives an empty store and one log line.
   explicit SettingsStore(std::string filePath);
+  // A store without a file, read from the text a file would hold (Loaded or Corrupt); its
+  // flush() only keeps the text in memory. For checks of the format that need no disk.
+  static SettingsStore fromText(std::string_view text);
 
   bool getBool(std::string_view key, bool fallback) const;
   int getInt(std::string_view key, int fallback) const;
@@ -30,6 +33,9 @@ class SettingsStore {
   // kept beside it as "<file>.corrupt" (or ".corrupt1", ... when that name is taken).
   bool flush();
 
+  // What flush() writes: the XML text of every entry.
+  std::string text() const;
+
   const std::string& filePath() const { return filePath_; }
   LoadResult loadResult() const { return loadResult_; }
 
@@ -39,10 +45,11 @@ class SettingsStore {
     std::string value;
   };
 
+  SettingsStore() = default;
   void load();
+  void loadText(std::string_view text);
   const Entry* find(std::string_view key, std::string_view kind) const;
   void set(std::string_view key, std::string kind, std::string value);
-  std::string serialise() const;
   bool keepCorruptFile() const;
 
   std::string filePath_;

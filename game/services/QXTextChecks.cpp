@@ -68,7 +68,7 @@ std::string formatInt(const std::string& format, int value) {
 }
 
 bool isValidUtf8(std::string_view text) {
-  return engine::decodeUtf8Strict(text).has_value();
+  return engine::isWellFormedUtf8(text);
 }
 
 std::string repairUtf8(std::string_view text) {

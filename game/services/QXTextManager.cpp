@@ -64,8 +64,7 @@ void QXTextManager::loadFFStringData() {
       engine::Log::warn(kTag, "%s %s; using the English texts", name.c_str(), whyNotFound(name));
   }
   loadedFile_ = path;
-  for (auto& [key, text] : readStringsFile(path))
-    texts_.emplace(key, std::move(text));
+  texts_ = readStringsFile(path);
 }
 
 std::map<std::string, std::string> QXTextManager::readStringsFile(const std::string& path) {
@@ -130,9 +129,10 @@ std::string QXTextManager::getIntFormatByName(const std::string& key) {
     return checked->second;
   std::string format = getStringByName(key);
   if (!QXTextChecks::isIntFormat(format)) {
-    const std::string english = [&key] {
+    const std::string english = [this, &key] {
       const std::string path = files().fullPath(kStringsFileEnglish);
-      if (path.empty())
+      // Read from the English file already, the text is the one that does not fit.
+      if (path.empty() || path == loadedFile_)
         return std::string();
       const auto texts = readStringsFile(path);
       const auto found = texts.find(key);

@@ -2,7 +2,6 @@
 // human; a save and a fresh read give the same settings; the stored match either rebuilds a
 // board state or is rejected, never both.
 
-#include <fstream>
 #include <string>
 
 #include "engine/core/Backends.h"
@@ -37,13 +36,14 @@ bool same(const Settings& a, const Settings& b) {
 
 }  // namespace
 
+// The stores hold the settings text in memory: the file under them is SettingsStore's own
+// business, and its fuzz target covers it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string path = fuzz::scratch().file("game-settings.xml");
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << fuzz::textOf(data, size);
-
+  fuzz::silenceLog();
   Settings first{};
+  std::string saved;
   {
-    engine::SettingsStore store(path);
+    engine::SettingsStore store = engine::SettingsStore::fromText(fuzz::textOf(data, size));
     engine::changeBackends([&](engine::Backends& b) { b.settings = &store; });
     GameData* gameData = GameData::getInstance();
     first = settingsOf(*gameData);
@@ -58,9 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(fault.empty() != state.seats.empty(), "a stored match is read or rejected");
     gameData->saveData();
     GameData::releaseInstance();
+    saved = store.text();
   }
   {
-    engine::SettingsStore store(path);
+    engine::SettingsStore store = engine::SettingsStore::fromText(saved);
     engine::changeBackends([&](engine::Backends& b) { b.settings = &store; });
     fuzz::check(same(settingsOf(*GameData::getInstance()), first),
                 "a save and a fresh read give the same settings");

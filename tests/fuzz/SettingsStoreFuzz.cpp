@@ -1,9 +1,8 @@
-// SettingsStore loading any file: never crashes, a corrupt file reads as empty and is kept
-// byte for byte on the next flush, and a good one survives a flush and a reload unchanged.
+// SettingsStore reading any file's text: never crashes, a corrupt text reads as empty, and a
+// good one survives writing and reading again unchanged. In memory: what the disk adds (the
+// corrupt file kept aside, the atomic write) does not depend on the bytes, and SettingsStoreTest
+// covers it.
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -17,11 +16,6 @@ namespace {
 using engine::SettingsStore;
 
 constexpr const char* kMarker = "zelmo.fuzz.marker";
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9')
@@ -75,35 +69,29 @@ bool sameEntry(const SettingsStore& a, const SettingsStore& b, const std::string
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::silenceLog();
   const std::string_view text = fuzz::textOf(data, size);
-  const std::string path = fuzz::scratch().file("settings.xml");
-  const std::string kept = path + ".corrupt";
-  std::filesystem::remove(kept);
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-
-  SettingsStore store(path);
+  SettingsStore store = SettingsStore::fromText(text);
   const auto result = store.loadResult();
   fuzz::check(
       result == SettingsStore::LoadResult::Loaded || result == SettingsStore::LoadResult::Corrupt,
-      "a regular file loads or is corrupt");
+      "a text loads or is corrupt");
   const std::set<std::string> keys = probeKeys(text);
   if (result == SettingsStore::LoadResult::Corrupt) {
     for (const std::string& key : keys)
-      fuzz::check(!store.contains(key), "a corrupt file reads as empty");
+      fuzz::check(!store.contains(key), "a corrupt text reads as empty");
   }
 
   store.setString(kMarker, "1");
-  fuzz::check(store.flush(), "a flush into a writable folder succeeds");
-  if (result == SettingsStore::LoadResult::Corrupt) {
-    fuzz::check(readFile(kept) == text, "a corrupt file is kept byte for byte");
-  }
-
-  const SettingsStore reloaded(path);
-  fuzz::check(reloaded.loadResult() == SettingsStore::LoadResult::Loaded, "a flushed store loads");
-  fuzz::check(reloaded.getString(kMarker) == "1", "a flushed value reads back");
+  fuzz::check(store.flush(), "a flush of a store without a file succeeds");
+  const std::string written = store.text();
+  const SettingsStore reloaded = SettingsStore::fromText(written);
+  fuzz::check(reloaded.loadResult() == SettingsStore::LoadResult::Loaded, "a written text loads");
+  fuzz::check(reloaded.getString(kMarker) == "1", "a written value reads back");
   for (const std::string& key : keys) {
     if (key != kMarker)
-      fuzz::check(sameEntry(store, reloaded, key), "every entry survives a flush and a reload");
+      fuzz::check(sameEntry(store, reloaded, key), "every entry survives writing and reading");
   }
+  fuzz::check(reloaded.text() == written, "a text read back is written the same");
   return 0;
 }

@@ -21,19 +21,31 @@ constexpr const char* kGoodEnglish =
     "<key>format_player_step</key><string>%d moves</string>"
     "<key>title_pause</key><string>Paused</string></dict></plist>\n";
 
-void writeFile(const std::string& name, std::string_view contents) {
-  const std::filesystem::path path = fuzz::scratch().file(name);
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << contents;
+// Two folders that stay for the whole run: one with a good English file beside the device
+// language's, one with the English file alone. Each input rewrites one file in each.
+const std::string& withGoodEnglish() {
+  static const std::string folder = [] {
+    const std::string path = fuzz::scratch().file("with-english");
+    std::filesystem::create_directories(path + "/strings");
+    std::ofstream(path + "/strings/gameinfo_en.plist", std::ios::binary) << kGoodEnglish;
+    engine::DeviceLanguage::setOverride("de");
+    return path;
+  }();
+  return folder;
 }
 
-void setUp() {
-  static const bool done = [] {
-    engine::files().setSearchPaths({fuzz::scratch().path().string()});
-    engine::DeviceLanguage::setOverride("de");
-    return true;
+const std::string& englishOnly() {
+  static const std::string folder = [] {
+    const std::string path = fuzz::scratch().file("english-only");
+    std::filesystem::create_directories(path + "/strings");
+    return path;
   }();
-  (void)done;
+  return folder;
+}
+
+void writeStrings(const std::string& folder, const char* name, std::string_view contents) {
+  std::ofstream(folder + "/strings/" + name, std::ios::binary | std::ios::trunc) << contents;
+  engine::files().setSearchPaths({folder});
 }
 
 void checkText(const std::string& text) {
@@ -67,13 +79,10 @@ void checkLoaded(std::string_view input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  setUp();
   const std::string_view input = fuzz::textOf(data, size);
-  writeFile("strings/gameinfo_en.plist", kGoodEnglish);
-  writeFile("strings/gameinfo_de.plist", input);
+  writeStrings(withGoodEnglish(), "gameinfo_de.plist", input);
   checkLoaded(input);
-  std::filesystem::remove(fuzz::scratch().file("strings/gameinfo_de.plist"));
-  writeFile("strings/gameinfo_en.plist", input);
+  writeStrings(englishOnly(), "gameinfo_en.plist", input);
   checkLoaded(input);
   return 0;
 }

@@ -95,6 +95,33 @@ TEST_F(SettingsStoreTest, SetWithoutFlushStaysInMemory) {
   EXPECT_FALSE(SettingsStore(path()).getBool("a", false));
 }
 
+TEST_F(SettingsStoreTest, AStoreFromTextReadsAndWritesWhatTheFileWouldHold) {
+  {
+    SettingsStore store(path());
+    store.setInt("n", 5);
+    store.setString("ctl", "bell\x07");
+    ASSERT_TRUE(store.flush());
+  }
+  const std::string fileText = readFile(path());
+  SettingsStore fromText = SettingsStore::fromText(fileText);
+  EXPECT_EQ(fromText.loadResult(), SettingsStore::LoadResult::Loaded);
+  EXPECT_EQ(fromText.getInt("n", 0), 5);
+  EXPECT_EQ(fromText.getString("ctl"), "bell\x07");
+  EXPECT_EQ(fromText.text(), fileText);
+  // Without a file a flush only keeps the text.
+  fromText.setInt("n", 6);
+  EXPECT_TRUE(fromText.flush());
+  EXPECT_EQ(fromText.filePath(), "");
+  EXPECT_EQ(SettingsStore::fromText(fromText.text()).getInt("n", 0), 6);
+  EXPECT_EQ(readFile(path()), fileText);
+
+  test::LogCapture capture;
+  const SettingsStore corrupt = SettingsStore::fromText("<settings><int key=");
+  EXPECT_EQ(corrupt.loadResult(), SettingsStore::LoadResult::Corrupt);
+  EXPECT_FALSE(corrupt.contains("n"));
+  EXPECT_EQ(capture.lines.size(), 1u);
+}
+
 TEST_F(SettingsStoreTest, AValueOfAnotherKindReadsAsTheDefault) {
   SettingsStore store(path());
   store.setInt("n", 1);
