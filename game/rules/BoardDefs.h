@@ -9,6 +9,16 @@ inline constexpr int kHoleCount = 121;
 inline constexpr int kSeatCount = 6;
 inline constexpr int kAreaHoleCount = 10;
 
+// The grid index of cell (x, y).
+constexpr int holeIndex(int x, int y) {
+  return x * kGridSize + y;
+}
+
+// The seat whose home corner is the seat's target: the opposite one.
+constexpr int targetSeat(int seatIndex) {
+  return (seatIndex + 3) % kSeatCount;
+}
+
 // Hole status values of the grid status array; 0..5 is the seat of the piece in the hole.
 enum : std::int32_t {
   GRID_OFF_BOARD = -2,

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
-#include "game/rules/MatchResult.h"
-#include "game/rules/Position.h"
-#include "game/rules/TurnCycle.h"
+#include "game/rules/Match.h"
 
-// A whole match without nodes: the position, the turn cycle and the computer player, with
-// moves made at once. It takes the same steps as the board's periodic step, so a match
-// played here ends exactly as on the board.
+// A whole match without nodes: a Match driven by the turn policy, with moves made at once.
+// It takes the same steps as the board's periodic step, so a match played here ends exactly
+// as on the board.
 class HeadlessMatch {
  public:
   struct Seat {
@@ -17,18 +14,20 @@ class HeadlessMatch {
     int playerType;
   };
 
-  // A new match: the seats in seat-list order, each with its ten pieces on its home corner.
+  // A new match of these seats (the seat list is in increasing seat index), dealt.
   explicit HeadlessMatch(const std::vector<Seat>& seats);
+  explicit HeadlessMatch(const MatchSetup& setup);
   // A match from a position and its turn state.
   HeadlessMatch(const Position& position, const MatchTurns& turns);
 
-  const Position& position() const { return position_; }
-  const MatchTurns& turns() const { return turns_; }
-  bool isSettled() const { return settled_; }
+  const Match& match() const { return match_; }
+  const Position& position() const { return match_.position(); }
+  const MatchTurns& turns() const { return match_.turns(); }
+  bool isSettled() const { return match_.isSettled(); }
 
-  // What the board's periodic step does for the seat on turn: pass a done turn, move a
-  // computer seat (or pass when it is walled in), pass a finished or walled-in human seat.
-  // False when nothing happened: the match is settled, or a human seat is to move.
+  // One step of the turn policy for the seat on turn: pass a done turn, move a computer seat
+  // (or pass when it is walled in), pass a finished or walled-in human seat. False when
+  // nothing happened: the match is settled, or a human seat is to move.
   bool advance();
   // The seat on turn, waiting, moves its piece to an empty hole it can reach. False, and
   // nothing changes, when the move is not legal now.
@@ -37,12 +36,8 @@ class HeadlessMatch {
   // human walled in for ever beside deadlocked computers would pass for ever).
   void playOn(int maxSteps = 1'000'000);
 
-  MatchResult result() const { return describeResult(turns_, position_.statusArray()); }
+  MatchResult result() const { return match_.result(); }
 
  private:
-  void applyMove(int pieceIndex, int destination);
-
-  Position position_;
-  MatchTurns turns_;
-  bool settled_ = false;
+  Match match_;
 };

@@ -1,0 +1,211 @@
+#include "game/rules/Match.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/rules/BoardState.h"
+#include "game/rules/BoardTables.h"
+#include "game/rules/MoveSearch.h"
+
+Match::Match(const MatchSetup& setup) {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const int type = setup.seatTypes[static_cast<std::size_t>(seat)];
+    if (type == PT_NONE)
+      continue;
+    turns_.seats.push_back({seat, type, PS_WAIT_MOVE, 0, 0});
+    for (const auto& hole : board_tables::area_grids[seat])
+      position_.addPiece(seat, holeIndex(hole[0], hole[1]));
+  }
+}
+
+Match::Match(const Position& position, const MatchTurns& turns)
+    : position_(position), turns_(turns) {}
+
+std::optional<Match> Match::fromBoardState(const std::string& text, std::string& fault) {
+  BoardState state;
+  fault = readBoardState(text, state);
+  if (!fault.empty())
+    return std::nullopt;
+  MatchTurns turns;
+  turns.gameStep = state.gameStep;
+  turns.startPlayerIndex = state.startPlayerIndex;
+  turns.curPlayerIndex = state.curPlayerIndex;
+  for (const BoardState::Seat& seat : state.seats)
+    turns.seats.push_back({seat.seat, seat.type, PS_WAIT_MOVE, 0, 0});
+  for (const int position : finishedSeatPositions(state)) {
+    SeatTurn& seat = turns.seats[static_cast<std::size_t>(position)];
+    seat.completeOrder = ++turns.finishGameCount;
+    seat.completeStep = turns.gameStep;
+  }
+  Match match(state.position, turns);
+  match.debugCheck();
+  return match;
+}
+
+const SeatTurn* Match::seat(int seatIndex) const {
+  for (const SeatTurn& entry : turns_.seats) {
+    if (entry.seatIndex == seatIndex)
+      return &entry;
+  }
+  return nullptr;
+}
+
+int Match::seatType(int seatIndex) const {
+  const SeatTurn* entry = seat(seatIndex);
+  return entry ? entry->playerType : PT_NONE;
+}
+
+MatchSetup Match::setup() const {
+  MatchSetup setup;
+  for (const SeatTurn& entry : turns_.seats) {
+    if (entry.seatIndex >= 0 && entry.seatIndex < kSeatCount)
+      setup.seatTypes[static_cast<std::size_t>(entry.seatIndex)] = entry.playerType;
+  }
+  return setup;
+}
+
+bool Match::isAllDealt() const {
+  for (int i = 0; i < position_.pieceCount(); ++i) {
+    if (!position_.piece(i).onBoard)
+      return false;
+  }
+  return true;
+}
+
+std::string Match::boardState() const {
+  return writeBoardState(turns_.gameStep, turns_.startPlayerIndex, turns_.curPlayerIndex,
+                         setup().seatTypes, position_);
+}
+
+void Match::dealAll() {
+  for (int i = 0; i < position_.pieceCount(); ++i) {
+    if (!position_.piece(i).onBoard)
+      position_.land(i);
+  }
+  debugCheck();
+}
+
+void Match::landPiece(int pieceIndex, int hole) {
+  if (pieceIndex < 0 || pieceIndex >= position_.pieceCount() || !Position::isHole(hole))
+    return;
+  position_.setPieceHole(pieceIndex, hole);
+  position_.land(pieceIndex);
+}
+
+void Match::liftAll() {
+  position_.liftAll();
+}
+
+void Match::setSeatState(PlayerState state) {
+  if (SeatTurn* mover = turns_.current())
+    mover->state = state;
+}
+
+bool Match::playMove(int pieceIndex, int hole) {
+  const SeatTurn* mover = settled_ ? nullptr : turns_.current();
+  if (!mover || mover->state == PS_MOVE_DONE || pieceIndex < 0 ||
+      pieceIndex >= position_.pieceCount() || hole < 0 || hole >= kGridCellCount)
+    return false;
+  const Position::Piece& piece = position_.piece(pieceIndex);
+  if (piece.seat != mover->seatIndex || !piece.onBoard)
+    return false;
+  MoveSearch search;
+  search.searchPiece(position_.statusArray(), piece.hole / kGridSize, piece.hole % kGridSize);
+  if (!search.hasEntry(hole))
+    return false;
+  history_.push_back({pieceIndex, piece.hole, hole, position_, turns_});
+  position_.movePiece(pieceIndex, hole);
+  endMove(turns_, position_.statusArray());
+  debugCheck();
+  return true;
+}
+
+TurnChange Match::pass() {
+  const TurnChange change = passTurn(turns_);
+  settled_ = settled_ || change.settled;
+  debugCheck();
+  return change;
+}
+
+void Match::recordFinish(int position, int place, int round) {
+  if (position < 0 || position >= static_cast<int>(turns_.seats.size()))
+    return;
+  SeatTurn& seat = turns_.seats[static_cast<std::size_t>(position)];
+  seat.completeOrder = place;
+  seat.completeStep = round;
+}
+
+void Match::resetSeat(int position) {
+  if (position < 0 || position >= static_cast<int>(turns_.seats.size()))
+    return;
+  SeatTurn& seat = turns_.seats[static_cast<std::size_t>(position)];
+  seat.state = PS_WAIT_MOVE;
+  seat.completeOrder = 0;
+  seat.completeStep = 0;
+}
+
+void Match::restart() {
+  turns_.curPlayerIndex = 0;
+  turns_.gameStep = 0;
+  turns_.finishGameCount = 0;
+  for (int i = 0; i < static_cast<int>(turns_.seats.size()); ++i)
+    resetSeat(i);
+  position_.liftAll();
+  std::array<int, kSeatCount> dealt{};
+  for (int i = 0; i < position_.pieceCount(); ++i) {
+    const int seat = position_.piece(i).seat;
+    int& k = dealt[static_cast<std::size_t>(seat)];
+    if (k >= kAreaHoleCount)
+      continue;
+    const auto& hole = board_tables::area_grids[seat][k++];
+    position_.setPieceHole(i, holeIndex(hole[0], hole[1]));
+  }
+  settled_ = false;
+  history_.clear();
+}
+
+bool Match::takeBack() {
+  if (history_.empty())
+    return false;
+  position_ = history_.back().position;
+  turns_ = history_.back().turns;
+  history_.pop_back();
+  settled_ = false;
+  debugCheck();
+  return true;
+}
+
+std::string Match::consistencyFault() const {
+  std::string fault = position_.consistencyFault();
+  if (!fault.empty())
+    return fault;
+  std::array<bool, kSeatCount> listed{};
+  for (const SeatTurn& seat : turns_.seats) {
+    if (seat.seatIndex < 0 || seat.seatIndex >= kSeatCount)
+      return "seat " + std::to_string(seat.seatIndex) + " in the seat list";
+    if (listed[static_cast<std::size_t>(seat.seatIndex)])
+      return "seat " + std::to_string(seat.seatIndex) + " listed twice";
+    listed[static_cast<std::size_t>(seat.seatIndex)] = true;
+  }
+  for (int i = 0; i < position_.pieceCount(); ++i) {
+    if (!listed[static_cast<std::size_t>(position_.piece(i).seat)])
+      return "a piece of seat " + std::to_string(position_.piece(i).seat) + ", which does not play";
+  }
+  const int count = static_cast<int>(turns_.seats.size());
+  if (count > 0 && (turns_.curPlayerIndex < 0 || turns_.curPlayerIndex >= count))
+    return "seat on turn " + std::to_string(turns_.curPlayerIndex) + " outside the seat list";
+  if (count > 0 && (turns_.startPlayerIndex < 0 || turns_.startPlayerIndex >= count))
+    return "opening seat " + std::to_string(turns_.startPlayerIndex) + " outside the seat list";
+  return {};
+}
+
+void Match::debugCheck() const {
+#ifndef NDEBUG
+  const std::string fault = consistencyFault();
+  if (!fault.empty()) {
+    std::fprintf(stderr, "Match: unsound match: %s\n", fault.c_str());
+    std::abort();
+  }
+#endif
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/rules/MatchResult.h"
+#include "game/rules/MatchSetup.h"
+#include "game/rules/Position.h"
+#include "game/rules/TurnCycle.h"
+
+// One match, the only home of its state: the seat list with the seats' types, states and
+// results, the position, the seat on turn, the round count, the round limit and whether the
+// match is settled. Plain value, no engine. The board shows one and the lab plays them.
+//
+// A move lands at once: the board animates it first and plays it here when it has landed.
+// Every move is kept in the history with the match as it was before it, so a move can be
+// taken back exactly.
+class Match {
+ public:
+  // The match before a move, and the move.
+  struct PlayedMove {
+    int piece;
+    int from;
+    int to;
+    Position position;
+    MatchTurns turns;
+  };
+
+  // A new match: the seats of the setup, each with its ten pieces on its home corner, off the
+  // board until they are dealt. No seats for an empty setup.
+  explicit Match(const MatchSetup& setup = {});
+  // A match from a position and its turn state, as they stand.
+  Match(const Position& position, const MatchTurns& turns);
+  // The match of a board state string, its pieces off the board until they are dealt; seats
+  // that had filled their target corners are finished, ranked in seat-list order (the order of
+  // finishing is not stored). Nothing, and `fault` says why, for a rejected string.
+  static std::optional<Match> fromBoardState(const std::string& text, std::string& fault);
+
+  const Position& position() const { return position_; }
+  const MatchTurns& turns() const { return turns_; }
+  const std::vector<SeatTurn>& seats() const { return turns_.seats; }
+  // The seat on turn, or null for an empty seat list.
+  const SeatTurn* seatOnTurn() const { return turns_.current(); }
+  // The seat's entry in the seat list, or null when it does not play.
+  const SeatTurn* seat(int seatIndex) const;
+  // The type of the seat, PT_NONE when it does not play.
+  int seatType(int seatIndex) const;
+  MatchSetup setup() const;
+  int gameStep() const { return turns_.gameStep; }
+  int finishGameCount() const { return turns_.finishGameCount; }
+  int startPlayerIndex() const { return turns_.startPlayerIndex; }
+  int curPlayerIndex() const { return turns_.curPlayerIndex; }
+  // Every seat finished, or the round limit ranked the rest.
+  bool isSettled() const { return settled_; }
+  bool isAllDealt() const;
+  const std::vector<PlayedMove>& history() const { return history_; }
+
+  // The board state string of the match; "" during its first round.
+  std::string boardState() const;
+  MatchResult result() const { return describeResult(turns_, position_.statusArray()); }
+
+  // Every piece lands on its hole.
+  void dealAll();
+  // One piece lands on `hole`, an empty hole, in the deal.
+  void landPiece(int pieceIndex, int hole);
+  // Every piece off the board, keeping the hole it will land on.
+  void liftAll();
+  // The seat on turn is waiting for its move, is moving, or is done.
+  void setSeatState(PlayerState state);
+  // The seat on turn, waiting or moving, plays its piece to an empty hole it can reach; it is
+  // then done, and ranked when it has filled its target corner. False, and nothing changes,
+  // when the move is not legal now.
+  bool playMove(int pieceIndex, int hole);
+  // The seat on turn, walled in, is done without a move.
+  void passWithoutMove() { setSeatState(PS_MOVE_DONE); }
+  // Hands the turn on (see passTurn); the match is settled when the change says so.
+  TurnChange pass();
+  // The seat at `position` of the seat list has finished in that place and round.
+  void recordFinish(int position, int place, int round);
+  // The seat at `position` of the seat list waits for its move again and has no result.
+  void resetSeat(int position);
+  // The same seats again from the start: pieces home and off the board, counters, states,
+  // results and history cleared.
+  void restart();
+  // Takes the last move back: the match is exactly as it was before it. False when there is
+  // no move to take back.
+  bool takeBack();
+
+  // The empty string when the match is sound, else what is wrong: a consistent position, seats
+  // 0..5 each once, pieces only of the listed seats, the seat on turn and the opening seat in
+  // the list. Debug builds check it after every change and stop on a fault.
+  std::string consistencyFault() const;
+
+ private:
+  void debugCheck() const;
+
+  Position position_;
+  MatchTurns turns_;
+  bool settled_ = false;
+  std::vector<PlayedMove> history_;
+};

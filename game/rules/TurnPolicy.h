@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/rules/ComputerPlayer.h"
+#include "game/rules/Match.h"
+
+// What the seat on turn does next; the board and the headless match both follow it.
+struct TurnStep {
+  enum Kind {
+    Wait,    // a person is to move, a move is under way, or the match is settled
+    HandOn,  // the seat is done, or has finished: the turn passes on
+    Move,    // a computer seat plays `move`
+    NoMove,  // the seat is walled in: it is done without a move
+  };
+  Kind kind = Wait;
+  ComputerMove move;  // for Move
+};
+
+TurnStep nextTurnStep(const Match& match);
