@@ -35,7 +35,9 @@ bool GameBoard::init() {
 
   GameData* gameData = GameData::getInstance();
   if (gameData->isExistIncompleteGame()) {
-    setBoardData(gameData->getInCompleteGame());
+    // The reading the menu asked about, not a second one.
+    std::string fault;
+    resumeMatch(gameData->readIncompleteGame(fault), fault);
   } else {
     initPlayerAndChess();
   }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,17 +20,19 @@
 #include "game/board/Player.h"
 #include "game/rules/BoardDefs.h"
 #include "game/rules/BoardTables.h"
+#include "game/rules/Match.h"
 #include "game/rules/Position.h"
+#include "game/rules/TurnPolicy.h"
 
-struct MatchTurns;
-
-// The node that carries a whole match: the grid, the hole views, the seats and pieces, the
-// move search, and (defined with the match flow) the turn cycle and the board input.
+// The view and input of one Match (game/rules): it draws the match, animates the moves it is
+// told of, turns touches into moves and steps the match by the turn policy. The match is the
+// only home of the seats, the position and the counters; the members that read or change them
+// delegate to it.
 //
-// Ownership: boardSprite, touchPointer and curPlayerTag are children (the pointers are
-// non-owning); gridNodes, chessList, playerList, reachablePaths and doneMarks hold one
-// reference per entry; selectedChess is non-owning. Seats and pieces are also children of
-// boardSprite.
+// Ownership: the board owns its match, which its seats' nodes share; boardSprite,
+// touchPointer and curPlayerTag are children (the pointers are non-owning); gridNodes,
+// chessList, playerList, reachablePaths and doneMarks hold one reference per entry;
+// selectedChess is non-owning. Seats and pieces are also children of boardSprite.
 class GameBoard : public engine::Node {
  public:
   static constexpr const std::int32_t (&neighbor_offsets)[6][2] = board_tables::neighbor_offsets;
@@ -44,10 +48,12 @@ class GameBoard : public engine::Node {
   bool init() override;
 
   virtual int getGameState() const { return gameState; }
-  virtual int getGameStep() const { return gameStep; }
-  virtual int getFinishGameCount() const { return finishGameCount; }
-  virtual int getStartPlayerIndex() const { return startPlayerIndex; }
-  virtual int getCurPlayerIndex() const { return curPlayerIndex; }
+  virtual int getGameStep() const { return match->gameStep(); }
+  virtual int getFinishGameCount() const { return match->finishGameCount(); }
+  virtual int getStartPlayerIndex() const { return match->startPlayerIndex(); }
+  virtual int getCurPlayerIndex() const { return match->curPlayerIndex(); }
+  // The match this board shows.
+  const Match& getMatch() const { return *match; }
 
   // Geometry (GameBoardGrid.cpp).
   static int convertGridXYToIndex(int x, int y) { return x * kGridSize + y; }
@@ -87,6 +93,9 @@ class GameBoard : public engine::Node {
   // Board state string (GameBoardState.cpp).
   std::string getBoardData() const;
   void setBoardData(std::string text);
+  // The match read from a board state string, or, when it was rejected, a new match from the
+  // stored seat types (the stored string is dropped, and the log says why).
+  void resumeMatch(const std::optional<Match>& stored, const std::string& fault);
 
   // Turn cycle (game/match/GameBoardTurns.cpp). The match screen calls boardLoop every 0.1 s.
   void boardLoop(float dt);
@@ -107,7 +116,7 @@ class GameBoard : public engine::Node {
   void resetPlayers();
   bool getIsPaused() const { return isPaused; }
   // The counters and the seats as the turn cycle sees them (game/rules/TurnCycle.h).
-  MatchTurns captureTurns() const;
+  MatchTurns captureTurns() const { return match->turns(); }
   float getStateTime() const { return stateTime; }
 
   // What the match screen hears from the board; every member may stay empty.
@@ -153,10 +162,10 @@ class GameBoard : public engine::Node {
   const engine::RefIntMap<BoardGrid>& getGridNodes() const { return gridNodes; }
   const engine::RefList<Chess>& getChessList() const { return chessList; }
   const engine::RefList<Player>& getPlayerList() const { return playerList; }
-  const std::int32_t* getGridStatusArray() const { return boardPosition.statusArray(); }
-  // The rules' record of the board; the pieces' nodes show it, entry i of the position being
+  const std::int32_t* getGridStatusArray() const { return match->position().statusArray(); }
+  // The match's position; the pieces' nodes show it, entry i of the position being
   // chessList[i].
-  const Position& getBoardPosition() const { return boardPosition; }
+  const Position& getBoardPosition() const { return match->position(); }
   // Index of the piece in chessList (and in the position), or -1.
   int getChessIndex(const Chess* chess) const;
 
@@ -173,11 +182,8 @@ class GameBoard : public engine::Node {
   ~GameBoard() override = default;
 
   GameState gameState = GS_WAIT_DEAL;
-  std::int32_t gameStep = 0;
-  std::int32_t finishGameCount = 0;
-  std::int32_t startPlayerIndex = 0;
-  std::int32_t curPlayerIndex = 0;
-  Position boardPosition;  // the grid status and the pieces' holes; the pieces' nodes show it
+  // Never null; replaced in place, so the seats' nodes keep showing it.
+  std::shared_ptr<Match> match = std::make_shared<Match>();
   engine::Sprite* boardSprite = nullptr;
   engine::RefIntMap<BoardGrid> gridNodes;
   engine::RefList<Chess> chessList;
@@ -193,34 +199,34 @@ class GameBoard : public engine::Node {
   // The start point of new pieces in boardSprite's space, below the visible screen.
   engine::Vec2 pieceStartPoint() const;
 
-  // Changes of the board go through these, which keep the position and the pieces' nodes in
-  // step (GameBoardPosition.cpp). Indices are positions in chessList.
-  // A new piece node of the seat, off the board on its hole, appended to chessList and the
-  // position; null when its setup fails.
-  Chess* addChess(int seatIndex, int x, int y);
-  // The piece lands on its hole in the deal.
-  void landChess(int index);
-  // The piece, on the board, ends a move on (x, y), an empty hole.
-  void moveChessInGrid(int index, int x, int y);
-  // For a piece off the board: the hole it will land on.
-  void setChessHole(int index, int x, int y);
-  // Every piece removed from the board picture and from both lists.
+  // The nodes show the match (GameBoardPosition.cpp). Indices are positions in chessList,
+  // which are the positions of the match's pieces.
+  // The board shows `shown` from now on: new seat and piece nodes (a piece on the board stands
+  // on its hole, one off the board waits at the start point), and LevelData takes its roster.
+  void showMatch(const Match& shown);
+  // One piece node per piece of the match, in its order.
+  void makePieceNodes();
+  // The piece lands on `hole` in the deal.
+  void landChess(int index, int hole);
+  // Every piece node takes its hole and whether it is on the board from the match.
+  void showPieceHoles();
+  // Every piece removed from the board picture and from the list.
   void removeAllChess();
-  // Debug builds: the position is consistent and every piece node shows its entry.
+  // LevelData takes the places and rounds of every finished seat.
+  void recordResults() const;
+  // Debug builds: the match is sound and every piece node shows its entry.
   void checkBoardPosition() const;
 
  private:
-  // The turn cycle works on plain values (game/rules/TurnCycle.h): the counters and the
-  // seats are copied out, changed and written back, so the members stay the only home.
-  void storeTurns(const MatchTurns& turns);
+  // One step of the turn policy (game/rules/TurnPolicy.h) for the seat on turn.
+  void takeTurnStep(TurnStep step);
+  // The computer's move, animated; played into the match when it lands.
+  void playComputerMove(const ComputerMove& move);
+  // A walled-in seat passes; a person hears why.
+  void passWithoutMove();
   // The seat on turn, or null when the index is out of the list.
   Player* currentPlayer() const;
-  // The seat on turn that still plays, or null: none, or one that has finished, which passes
-  // the turn on.
-  Player* currentPlayerStillPlaying();
   void clearSelection();
-  // A human seat on turn that has finished, or has no move at all, passes.
-  void passHumanWithoutMove();
   void reportStep();
 
   Listener boardListener;

@@ -7,7 +7,7 @@ MovePath* GameBoard::findBestMovePath(engine::RefIntMap<MovePath> moves, int sea
   std::vector<int> destinations;
   for (const auto& [hole, path] : moves)
     destinations.push_back(path->getLastPathNodeKey());
-  const int best = computer_player::bestDestination(boardPosition, seatIndex, destinations);
+  const int best = computer_player::bestDestination(match->position(), seatIndex, destinations);
   for (const auto& [hole, path] : moves) {
     if (path->getLastPathNodeKey() == best) {
       // The map is this call's copy: keep the path alive past it.
@@ -25,7 +25,7 @@ int GameBoard::compareTwoPath(const Chess* pieceA, const MovePath* pathA, const 
     // A missing piece or move gains nothing.
     if (!piece || !path || path->getPathNodeCount() == 0)
       return 0;
-    return computer_player::moveGain(boardPosition, seatIndex,
+    return computer_player::moveGain(match->position(), seatIndex,
                                      convertGridXYToIndex(piece->getGridX(), piece->getGridY()),
                                      path->getLastPathNodeKey());
   };
@@ -33,11 +33,11 @@ int GameBoard::compareTwoPath(const Chess* pieceA, const MovePath* pathA, const 
 }
 
 int GameBoard::countStepToEmptyTarget(int x, int y, int seatIndex) const {
-  return computer_player::countStepToEmptyTarget(boardPosition, x, y, seatIndex);
+  return computer_player::countStepToEmptyTarget(match->position(), x, y, seatIndex);
 }
 
 int GameBoard::countStepAllOutsideChess(int x, int y, int seatIndex) const {
-  return computer_player::countStepAllOutsideChess(boardPosition, x, y, seatIndex);
+  return computer_player::countStepAllOutsideChess(match->position(), x, y, seatIndex);
 }
 
 bool GameBoard::isChessInArea(int x, int y, int areaIndex) const {
@@ -46,7 +46,8 @@ bool GameBoard::isChessInArea(int x, int y, int areaIndex) const {
 
 engine::RefList<Chess> GameBoard::getInnerChessByAreaIndex(int areaIndex, int seatIndex) const {
   engine::RefList<Chess> pieces;
-  for (const int index : computer_player::innerPiecesOfArea(boardPosition, areaIndex, seatIndex))
+  for (const int index :
+       computer_player::innerPiecesOfArea(match->position(), areaIndex, seatIndex))
     pieces.pushBack(chessList[static_cast<std::size_t>(index)]);
   return pieces;
 }

@@ -10,7 +10,7 @@ bool GameBoard::isGridOnBoard(int x, int y) const {
 }
 
 int GameBoard::getGridStatus(int x, int y) const {
-  return boardPosition.statusAt(x, y);
+  return match->position().statusAt(x, y);
 }
 
 engine::Vec2 GameBoard::getGridPosition(int x, int y) const {
@@ -21,9 +21,8 @@ engine::Vec2 GameBoard::getGridPosition(int x, int y) const {
 
 // The pieces keep their holes but are off the board until the next deal.
 void GameBoard::resetBoardGridStatus() {
-  boardPosition.liftAll();
-  for (Chess* chess : chessList)
-    chess->setIsOnBoard(false);
+  match->liftAll();
+  showPieceHoles();
 }
 
 void GameBoard::initBoardGrid() {

@@ -1,11 +1,19 @@
 #include "game/board/Player.h"
 
+#include <utility>
+
 #include "game/board/FrameSprite.h"
 #include "game/board/SeatStyle.h"
 #include "game/data/LevelData.h"
 
 Player* Player::create(int seatIndex, int playerType) {
   return engine::createAutoreleased(new Player(seatIndex, playerType));
+}
+
+Player::Player(int seatIndex, int type) : playerIndex(seatIndex), playerType(type) {
+  MatchTurns alone;
+  alone.seats.push_back({seatIndex, type, PS_WAIT_MOVE, 0, 0});
+  match = std::make_shared<Match>(Position(), alone);
 }
 
 bool Player::init() {
@@ -17,14 +25,24 @@ bool Player::init() {
   return true;
 }
 
+void Player::showSeat(std::shared_ptr<Match> shown, int position) {
+  match = std::move(shown);
+  seatPosition = position;
+}
+
+const SeatTurn& Player::seat() const {
+  return match->seats()[static_cast<std::size_t>(seatPosition)];
+}
+
+void Player::setPlayerState(PlayerState state) {
+  match->setSeatState(seatPosition, state);
+}
+
 void Player::completeGame(int order, int step) {
-  completeOrder = order;
-  completeStep = step;
+  match->recordFinish(seatPosition, order, step);
   LevelData::getInstance()->setPlayerData(playerIndex, order, step);
 }
 
 void Player::resetPlayer() {
-  playerState = PS_WAIT_MOVE;
-  completeOrder = 0;
-  completeStep = 0;
+  match->resetSeat(seatPosition);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Node.h"
 #include "game/rules/BoardDefs.h"
+#include "game/rules/Match.h"
 
-// One seat of the match and its avatar.
+// One seat of the match and its avatar. Its state, place and round are the match's: a player
+// on a board shows its entry in the board's match; one made alone has a match of its own seat.
 class Player : public engine::Node {
  public:
   // Autoreleased, or null when the setup fails.
@@ -11,14 +15,17 @@ class Player : public engine::Node {
 
   bool init() override;
 
+  // From now on the player shows the entry at `position` of the match's seat list.
+  void showSeat(std::shared_ptr<Match> shown, int position);
+
   virtual int getPlayerIndex() const { return playerIndex; }
   virtual int getPlayerType() const { return playerType; }
-  virtual int getPlayerState() const { return playerState; }
-  virtual void setPlayerState(PlayerState state) { playerState = state; }
-  virtual int getCompleteOrder() const { return completeOrder; }
-  virtual int getCompleteStep() const { return completeStep; }
+  virtual int getPlayerState() const { return seat().state; }
+  virtual void setPlayerState(PlayerState state);
+  virtual int getCompleteOrder() const { return seat().completeOrder; }
+  virtual int getCompleteStep() const { return seat().completeStep; }
 
-  // Records the finishing place and round here and in LevelData.
+  // Records the finishing place and round in the match and in LevelData.
   void completeGame(int order, int step);
   void resetPlayer();
 
@@ -26,11 +33,11 @@ class Player : public engine::Node {
   ~Player() override = default;
 
  private:
-  Player(int seatIndex, int type) : playerIndex(seatIndex), playerType(type) {}
+  Player(int seatIndex, int type);
+  const SeatTurn& seat() const;
 
   std::int32_t playerIndex;
   std::int32_t playerType;
-  PlayerState playerState = PS_WAIT_MOVE;
-  std::int32_t completeOrder = 0;
-  std::int32_t completeStep = 0;
+  std::shared_ptr<Match> match;
+  int seatPosition = 0;
 };

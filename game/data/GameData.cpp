@@ -60,14 +60,14 @@ void GameData::readData() {
   allowTips = settings.getBool(data_IsAllowTips, true);
   allowTrack = settings.getBool(data_IsAllowTrack, true);
   inCompleteGame = settings.getString(data_InCompleteGame, "");
-  for (int seat = 0; seat < 6; ++seat) {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
     const int type = settings.getInt(playerTypeKey(seat), 0);
     // An unknown type would give a seat that nobody moves; such a seat stays empty.
     if (!isKnownPlayerType(type)) {
       engine::Log::warn(
           "GameData", "stored player type %d of seat %d is unknown; the seat is empty", type, seat);
     }
-    playerTypes[static_cast<std::size_t>(seat)] = isKnownPlayerType(type) ? type : 0;
+    nextMatch.seatTypes[static_cast<std::size_t>(seat)] = isKnownPlayerType(type) ? type : 0;
   }
 }
 
@@ -78,23 +78,23 @@ void GameData::saveData() {
   settings.setBool(data_IsAllowTips, allowTips);
   settings.setBool(data_IsAllowTrack, allowTrack);
   settings.setString(data_InCompleteGame, inCompleteGame);
-  for (int seat = 0; seat < 6; ++seat) {
-    settings.setInt(playerTypeKey(seat), playerTypes[static_cast<std::size_t>(seat)]);
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    settings.setInt(playerTypeKey(seat), nextMatch.seatTypes[static_cast<std::size_t>(seat)]);
   }
   if (!settings.flush())
     engine::Log::warn("GameData", "the settings could not be written");
 }
 
 int GameData::getPlayerType(int seatIndex) const {
-  if (seatIndex < 0 || seatIndex >= 6)
+  if (seatIndex < 0 || seatIndex >= kSeatCount)
     return 0;
-  return playerTypes[static_cast<std::size_t>(seatIndex)];
+  return nextMatch.seatTypes[static_cast<std::size_t>(seatIndex)];
 }
 
 void GameData::setPlayerType(int seatIndex, int type) {
-  if (seatIndex < 0 || seatIndex >= 6)
+  if (seatIndex < 0 || seatIndex >= kSeatCount)
     return;
-  playerTypes[static_cast<std::size_t>(seatIndex)] = type;
+  nextMatch.seatTypes[static_cast<std::size_t>(seatIndex)] = type;
 }
 
 void GameData::setInCompleteGame(std::string text) {
@@ -105,6 +105,18 @@ void GameData::setInCompleteGame(std::string text) {
 void GameData::cleanIncompleteGame() {
   inCompleteGame.clear();
   saveData();
+}
+
+const std::optional<Match>& GameData::readIncompleteGame(std::string& fault) {
+  if (readText != inCompleteGame) {
+    readText = inCompleteGame;
+    readFault.clear();
+    readMatch.reset();
+    if (!inCompleteGame.empty())
+      readMatch = Match::fromBoardState(inCompleteGame, readFault);
+  }
+  fault = readFault;
+  return readMatch;
 }
 
 void GameData::addAListener(QXDataChangeListener* listener) {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/rules/Match.h"
+#include "game/rules/MatchSetup.h"
 #include "game/services/QXListenerList.h"
 
 namespace engine {
@@ -45,10 +47,16 @@ class GameData : public engine::Ref {
 
   int getPlayerType(int seatIndex) const;
   void setPlayerType(int seatIndex, int type);
+  // The seats of the next new match.
+  const MatchSetup& getMatchSetup() const { return nextMatch; }
 
   void setInCompleteGame(std::string text);
   bool isExistIncompleteGame() const { return !inCompleteGame.empty(); }
   void cleanIncompleteGame();
+  // The stored match as the rules read it, read once for each stored string: the menu's
+  // question and the board's start take the same reading. Nothing when no match is stored or
+  // the string is rejected; `fault` then says why (empty when none is stored).
+  const std::optional<Match>& readIncompleteGame(std::string& fault);
 
   void addAListener(QXDataChangeListener* listener);
   void removeAListener(QXDataChangeListener* listener);
@@ -61,5 +69,9 @@ class GameData : public engine::Ref {
   bool allowTrack = true;
   std::string inCompleteGame;
   QXListenerList listeners;
-  std::array<int, 6> playerTypes{2, 0, 0, 1, 0, 0};
+  MatchSetup nextMatch{{PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE}};
+  // The last reading of the stored string, and the string it was made from.
+  std::optional<std::string> readText;
+  std::optional<Match> readMatch;
+  std::string readFault;
 };

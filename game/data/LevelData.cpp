@@ -12,7 +12,7 @@ constexpr int kLevelCode = 4;
 SingleInstance<LevelData> instance;
 
 bool isSeat(int seatIndex) {
-  return seatIndex >= 0 && seatIndex < 6;
+  return seatIndex >= 0 && seatIndex < kSeatCount;
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ LevelData::~LevelData() = default;
 
 void LevelData::copyTypesFromGameData() {
   GameData* gameData = GameData::getInstance();
-  for (int seat = 0; seat < 6; ++seat)
+  for (int seat = 0; seat < kSeatCount; ++seat)
     playerTypes[static_cast<std::size_t>(seat)] = gameData->getPlayerType(seat);
 }
 
@@ -50,7 +50,7 @@ void LevelData::resetLevelData() {
   dataChanged();
 }
 
-void LevelData::resetLevelData(const std::array<int, 6>& types) {
+void LevelData::resetLevelData(const std::array<int, kSeatCount>& types) {
   playerSteps.fill(0);
   playerOrders.fill(0);
   playerTypes = types;
@@ -78,7 +78,7 @@ int LevelData::getPlayerCount() const {
 }
 
 int LevelData::getOrderPlayerIndex(int order) const {
-  for (int seat = 0; seat < 6; ++seat) {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
     if (playerOrders[static_cast<std::size_t>(seat)] == order)
       return seat;
   }
@@ -87,11 +87,13 @@ int LevelData::getOrderPlayerIndex(int order) const {
 
 std::vector<LevelData::RankEntry> LevelData::getRankList() const {
   std::vector<RankEntry> list;
-  for (int seat = 0; seat < 6; ++seat) {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
     if (playerTypes[static_cast<std::size_t>(seat)] != 0)
       list.push_back({playerOrders[static_cast<std::size_t>(seat)], seat});
   }
-  const auto rank = [](const RankEntry& entry) { return entry.place > 0 ? entry.place : 7; };
+  const auto rank = [](const RankEntry& entry) {
+    return entry.place > 0 ? entry.place : kSeatCount + 1;
+  };
   std::stable_sort(list.begin(), list.end(),
                    [&rank](const RankEntry& a, const RankEntry& b) { return rank(a) < rank(b); });
   return list;

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/rules/BoardDefs.h"
 #include "game/services/QXListenerList.h"
 
-// The current match's roster (seat types) and results (finishing place and round per seat).
-// Memory only. One per process.
+// The current match's roster (seat types) and results (finishing place and round per seat),
+// for the result panel. The board fills it from its Match when a match's seats are made or
+// made again and whenever a seat finishes; nothing reads it back into the match. Memory only.
+// One per process.
 class LevelData : public engine::Ref {
  protected:
   ~LevelData() override;
@@ -22,7 +25,7 @@ class LevelData : public engine::Ref {
   void resetLevelData();
   // The roster of a resumed match: places and rounds cleared, the types those of the stored
   // match (by seat index); notifies.
-  void resetLevelData(const std::array<int, 6>& types);
+  void resetLevelData(const std::array<int, kSeatCount>& types);
   void setPlayerData(int seatIndex, int order, int step);
 
   int getPlayerType(int seatIndex) const;
@@ -49,7 +52,7 @@ class LevelData : public engine::Ref {
   void copyTypesFromGameData();
 
   QXListenerList listeners;
-  std::array<int, 6> playerSteps{};
-  std::array<int, 6> playerOrders{};
-  std::array<int, 6> playerTypes{};
+  std::array<int, kSeatCount> playerSteps{};
+  std::array<int, kSeatCount> playerOrders{};
+  std::array<int, kSeatCount> playerTypes{};
 };

@@ -168,6 +168,7 @@ bool GameBoard::onBoardTouchHandler(int x, int y) {
   Chess* piece = getChessByGridXY(x, y);
   if (!piece || piece == selectedChess)
     return false;
+  const int curPlayerIndex = getCurPlayerIndex();
   const int seatOnTurn =
       curPlayerIndex >= 0 && curPlayerIndex < static_cast<int>(playerList.size())
           ? playerList.at(static_cast<std::size_t>(curPlayerIndex))->getPlayerIndex()

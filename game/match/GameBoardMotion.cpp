@@ -9,7 +9,6 @@
 #include "engine/platform/Log.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
-#include "game/rules/TurnCycle.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/ResourceNames.h"
 
@@ -69,17 +68,18 @@ void GameBoard::chessMoveEndHandler(Chess* piece, int x, int y) {
       engine::Log::error("GameBoard", "error");
   }
   updateChessGrid(piece, x, y);
+  // The move is over even when the match refused it; the turn must not hang.
+  const SeatTurn* mover = match->seatOnTurn();
+  if (mover && mover->state != PS_MOVE_DONE)
+    match->passWithoutMove();
   if (piece)
     piece->setLocalZOrder(0);
   clearSelection();
   resetAllGridNode();
 
-  MatchTurns turns = captureTurns();
-  const int place = endMove(turns, getGridStatusArray());
-  storeTurns(turns);
-  if (place > 0) {
-    const SeatTurn* mover = turns.current();
-    setPlayerDone(mover->seatIndex, mover->completeStep, place);
+  if (mover && mover->isFinished()) {
+    recordResults();
+    setPlayerDone(mover->seatIndex, mover->completeStep, mover->completeOrder);
   }
 }
 
@@ -88,11 +88,16 @@ void GameBoard::updateChessGrid(Chess* piece, int x, int y) {
   if (index < 0 || !Position::isHole(x, y))
     return;
   if (piece->getIsOnBoard()) {
-    moveChessInGrid(index, x, y);
+    if (!match->playMove(index, holeIndex(x, y))) {
+      engine::Log::error("GameBoard", "the match refused the move of piece %d to (%d, %d)", index,
+                         x, y);
+      return;
+    }
+    piece->setBoardGrid(x, y);
+    checkBoardPosition();
   } else {
     // The deal's landing.
-    setChessHole(index, x, y);
-    landChess(index);
+    landChess(index, holeIndex(x, y));
   }
   piece->setPosition(getGridPosition(x, y));
 }
@@ -116,6 +121,7 @@ void GameBoard::updateBoardView() {
   }
   if (!curPlayerTag)
     return;
+  const int curPlayerIndex = getCurPlayerIndex();
   const bool playing = gameState == GS_PLAYING && curPlayerIndex >= 0 &&
                        curPlayerIndex < static_cast<int>(playerList.size());
   curPlayerTag->setVisible(playing);

@@ -1,51 +1,55 @@
 #include "engine/platform/Log.h"
 #include "game/board/GameBoard.h"
-#include "game/rules/ComputerPlayer.h"
-#include "game/rules/TurnCycle.h"
 
 Player* GameBoard::currentPlayer() const {
-  if (curPlayerIndex < 0 || curPlayerIndex >= static_cast<int>(playerList.size()))
+  const int position = getCurPlayerIndex();
+  if (position < 0 || position >= static_cast<int>(playerList.size()))
     return nullptr;
-  return playerList.at(static_cast<std::size_t>(curPlayerIndex));
-}
-
-Player* GameBoard::currentPlayerStillPlaying() {
-  Player* player = currentPlayer();
-  if (player == nullptr)
-    return nullptr;
-  if (player->getCompleteOrder() >= 1) {
-    turnToNextPlayer();
-    return nullptr;
-  }
-  return player;
+  return playerList.at(static_cast<std::size_t>(position));
 }
 
 void GameBoard::playerAIHandler() {
-  Player* player = currentPlayerStillPlaying();
-  if (player == nullptr)
-    return;
-  const std::optional<ComputerMove> move =
-      chooseComputerMove(boardPosition, player->getPlayerIndex());
-  if (move && move->piece >= 0 && move->piece < static_cast<int>(chessList.size()) &&
-      !move->path.empty()) {
-    MovePath* path = MovePath::create();
-    for (const int hole : move->path)
-      path->addAPathNode(BoardPosNode::create(hole / kGridSize, hole % kGridSize));
-    moveChess(chessList[static_cast<std::size_t>(move->piece)], path);
-    return;
-  }
-  // Walled in: the seat passes instead of waiting for ever.
-  changeCurPlayerState(PS_MOVE_DONE);
+  const SeatTurn* seat = match->seatOnTurn();
+  if (seat && seat->playerType == PT_COMPUTER)
+    takeTurnStep(nextTurnStep(*match));
 }
 
-void GameBoard::passHumanWithoutMove() {
-  Player* player = currentPlayerStillPlaying();
-  if (player == nullptr)
+void GameBoard::takeTurnStep(TurnStep step) {
+  switch (step.kind) {
+    case TurnStep::HandOn:
+      turnToNextPlayer();
+      break;
+    case TurnStep::Move:
+      playComputerMove(step.move);
+      break;
+    case TurnStep::NoMove:
+      passWithoutMove();
+      break;
+    case TurnStep::Wait:
+      break;
+  }
+}
+
+void GameBoard::playComputerMove(const ComputerMove& move) {
+  if (move.piece < 0 || move.piece >= static_cast<int>(chessList.size()) || move.path.empty()) {
+    passWithoutMove();
     return;
-  if (seatHasMove(getGridStatusArray(), player->getPlayerIndex()))
+  }
+  MovePath* path = MovePath::create();
+  for (const int hole : move.path)
+    path->addAPathNode(BoardPosNode::create(hole / kGridSize, hole % kGridSize));
+  moveChess(chessList[static_cast<std::size_t>(move.piece)], path);
+}
+
+void GameBoard::passWithoutMove() {
+  const SeatTurn* seat = match->seatOnTurn();
+  if (!seat)
     return;
-  engine::Log::info("GameBoard", "seat %d has no move and passes", player->getPlayerIndex());
-  if (boardListener.noMoveNotice)
-    boardListener.noMoveNotice(player->getPlayerIndex());
-  changeCurPlayerState(PS_MOVE_DONE);
+  // A computer walled in passes quietly; a person is told why the turn moves on.
+  if (seat->playerType == PT_HUMAN) {
+    engine::Log::info("GameBoard", "seat %d has no move and passes", seat->seatIndex);
+    if (boardListener.noMoveNotice)
+      boardListener.noMoveNotice(seat->seatIndex);
+  }
+  match->passWithoutMove();
 }

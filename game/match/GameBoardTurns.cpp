@@ -1,5 +1,3 @@
-#include <array>
-
 #include "engine/actions/CallBack.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/MoveTo.h"
@@ -8,48 +6,15 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/match/DoneMark.h"
-#include "game/rules/TurnCycle.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/ResourceNames.h"
 
-MatchTurns GameBoard::captureTurns() const {
-  MatchTurns turns;
-  turns.gameStep = gameStep;
-  turns.finishGameCount = finishGameCount;
-  turns.startPlayerIndex = startPlayerIndex;
-  turns.curPlayerIndex = curPlayerIndex;
-  turns.seats.reserve(playerList.size());
-  for (const Player* player : playerList) {
-    turns.seats.push_back({player->getPlayerIndex(), player->getPlayerType(),
-                           static_cast<PlayerState>(player->getPlayerState()),
-                           player->getCompleteOrder(), player->getCompleteStep()});
-  }
-  return turns;
-}
-
-void GameBoard::storeTurns(const MatchTurns& turns) {
-  gameStep = turns.gameStep;
-  finishGameCount = turns.finishGameCount;
-  startPlayerIndex = turns.startPlayerIndex;
-  curPlayerIndex = turns.curPlayerIndex;
-  for (std::size_t i = 0; i < turns.seats.size() && i < playerList.size(); ++i) {
-    Player* player = playerList.at(i);
-    const SeatTurn& seat = turns.seats[i];
-    player->setPlayerState(seat.state);
-    // completeGame also records the place in LevelData.
-    if (seat.completeOrder != player->getCompleteOrder() ||
-        seat.completeStep != player->getCompleteStep())
-      player->completeGame(seat.completeOrder, seat.completeStep);
-  }
-  reportStep();
-}
-
 void GameBoard::reportStep() {
-  if (gameStep == reportedStep)
+  if (getGameStep() == reportedStep)
     return;
-  reportedStep = gameStep;
+  reportedStep = getGameStep();
   if (boardListener.stepChanged)
-    boardListener.stepChanged(gameStep);
+    boardListener.stepChanged(reportedStep);
 }
 
 void GameBoard::boardLoop(float dt) {
@@ -65,20 +30,9 @@ void GameBoard::boardLoop(float dt) {
       if (isAllChessOnBoard())
         setGameState(GS_PLAYING);
       break;
-    case GS_PLAYING: {
-      Player* player = currentPlayer();
-      if (player == nullptr)
-        break;
-      if (player->getPlayerState() == PS_MOVE_DONE) {
-        turnToNextPlayer();
-      } else if (player->getPlayerState() == PS_WAIT_MOVE) {
-        if (player->getPlayerType() == PT_COMPUTER)
-          playerAIHandler();
-        else if (player->getPlayerType() == PT_HUMAN)
-          passHumanWithoutMove();
-      }
+    case GS_PLAYING:
+      takeTurnStep(nextTurnStep(*match));
       break;
-    }
     case GS_GAME_OVER:
       if (stateTime > 1.0f)
         setGameState(GS_SHOW_RESULT);
@@ -146,11 +100,11 @@ void GameBoard::sendChesses() {
 }
 
 void GameBoard::turnToNextPlayer() {
-  MatchTurns turns = captureTurns();
-  const TurnChange change = passTurn(turns);
-  storeTurns(turns);
+  const TurnChange change = match->pass();
+  recordResults();
+  reportStep();
   for (const int position : change.ranked) {
-    const SeatTurn& seat = turns.seats[static_cast<std::size_t>(position)];
+    const SeatTurn& seat = match->seats()[static_cast<std::size_t>(position)];
     setPlayerDone(seat.seatIndex, seat.completeStep, seat.completeOrder);
   }
   if (change.settled) {
@@ -165,8 +119,7 @@ void GameBoard::turnToNextPlayer() {
 }
 
 void GameBoard::changeCurPlayerState(PlayerState state) {
-  if (Player* player = currentPlayer())
-    player->setPlayerState(state);
+  match->setSeatState(getCurPlayerIndex(), state);
 }
 
 bool GameBoard::isPlayerFinishGame(int seatIndex) const {
@@ -184,11 +137,11 @@ void GameBoard::setPlayerDone(int seatIndex, int step, int place) {
 }
 
 bool GameBoard::isGameOver() const {
-  return ::isGameOver(captureTurns());
+  return ::isGameOver(match->turns());
 }
 
 bool GameBoard::isAllLeftPlayerIsAI() const {
-  return ::isAllLeftPlayerIsAI(captureTurns());
+  return ::isAllLeftPlayerIsAI(match->turns());
 }
 
 void GameBoard::gameOverHandler() {
@@ -219,28 +172,20 @@ void GameBoard::resumeGame() {
 
 void GameBoard::resetGameBoard() {
   isPaused = false;
-  curPlayerIndex = 0;
-  gameStep = 0;
-  finishGameCount = 0;
+  // Counters, seats and holes back to the start; the nodes follow below.
+  match->restart();
   resetBoardGridStatus();
   resetAllGridNode();
   for (const auto& [seat, mark] : doneMarks)
     mark->removeFromParent();
   doneMarks.clear();
   clearSelection();
-  int dealt[kSeatCount] = {};
-  for (std::size_t i = 0; i < chessList.size(); ++i) {
-    Chess* chess = chessList[i];
+  for (Chess* chess : chessList) {
     // Whatever a pause or a hop left behind: paused, swollen or raised pieces.
     chess->resetChess();
     chess->resumeActions();
     chess->setScale(1.0f);
     chess->setLocalZOrder(0);
-    const int seat = chess->getPlayerIndex();
-    if (seat < 0 || seat >= kSeatCount || dealt[seat] >= kAreaHoleCount)
-      continue;
-    const auto& hole = area_grids[seat][dealt[seat]++];
-    setChessHole(static_cast<int>(i), hole[0], hole[1]);
   }
   reportStep();
 }
@@ -253,13 +198,7 @@ void GameBoard::resetPlayers() {
 void GameBoard::restartGame() {
   // The same match again: the roster is this board's seats, which for a resumed match are
   // the stored string's and may differ from the seats of the next new match.
-  std::array<int, kSeatCount> types{};
-  for (const Player* player : playerList) {
-    const int seat = player->getPlayerIndex();
-    if (seat >= 0 && seat < kSeatCount)
-      types[static_cast<std::size_t>(seat)] = player->getPlayerType();
-  }
-  LevelData::getInstance()->resetLevelData(types);
+  LevelData::getInstance()->resetLevelData(match->setup().seatTypes);
   resetPlayers();
   resetGameBoard();
   gameState = GS_DEALING;

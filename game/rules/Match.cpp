@@ -97,9 +97,9 @@ void Match::liftAll() {
   position_.liftAll();
 }
 
-void Match::setSeatState(PlayerState state) {
-  if (SeatTurn* mover = turns_.current())
-    mover->state = state;
+void Match::setSeatState(int position, PlayerState state) {
+  if (position >= 0 && position < static_cast<int>(turns_.seats.size()))
+    turns_.seats[static_cast<std::size_t>(position)].state = state;
 }
 
 bool Match::playMove(int pieceIndex, int hole) {

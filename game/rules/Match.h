@@ -66,14 +66,14 @@ class Match {
   void landPiece(int pieceIndex, int hole);
   // Every piece off the board, keeping the hole it will land on.
   void liftAll();
-  // The seat on turn is waiting for its move, is moving, or is done.
-  void setSeatState(PlayerState state);
+  // The seat at `position` of the seat list is waiting for its move, is moving, or is done.
+  void setSeatState(int position, PlayerState state);
   // The seat on turn, waiting or moving, plays its piece to an empty hole it can reach; it is
   // then done, and ranked when it has filled its target corner. False, and nothing changes,
   // when the move is not legal now.
   bool playMove(int pieceIndex, int hole);
   // The seat on turn, walled in, is done without a move.
-  void passWithoutMove() { setSeatState(PS_MOVE_DONE); }
+  void passWithoutMove() { setSeatState(turns_.curPlayerIndex, PS_MOVE_DONE); }
   // Hands the turn on (see passTurn); the match is settled when the change says so.
   TurnChange pass();
   // The seat at `position` of the seat list has finished in that place and round.

@@ -17,6 +17,7 @@ struct SeatTurn {
   int completeStep = 0;   // round in which the seat finished; 0 while unfinished
 
   bool isFinished() const { return completeOrder >= 1; }
+  bool operator==(const SeatTurn&) const = default;
 };
 
 // Counters and seats of a match; curPlayerIndex and startPlayerIndex are seat-list positions.
@@ -32,6 +33,7 @@ struct MatchTurns {
   // Null when the seat list is empty or the position is outside it.
   SeatTurn* current();
   const SeatTurn* current() const;
+  bool operator==(const MatchTurns&) const = default;
 };
 
 // What handing the turn on did, for the view to show.

@@ -11,7 +11,6 @@
 #include "engine/ui/SpriteButton.h"
 #include "engine/ui/ToggleButton.h"
 #include "game/data/GameData.h"
-#include "game/rules/BoardState.h"
 #include "game/screens/ConfirmPanel.h"
 #include "game/screens/HelpPanel.h"
 #include "game/screens/MatchStart.h"
@@ -151,9 +150,9 @@ void MenuLayer::onStart(engine::Node* /*sender*/) {
   GameData* data = GameData::getInstance();
   if (data->isExistIncompleteGame()) {
     // Offering to continue a string the board cannot read would start a new match instead.
-    BoardState unused;
-    const std::string fault = readBoardState(data->getInCompleteGame(), unused);
-    if (!fault.empty()) {
+    // The board starts from this same reading.
+    std::string fault;
+    if (!data->readIncompleteGame(fault)) {
       engine::Log::warn("menu", "the stored match cannot be resumed (%s); it is dropped",
                         fault.c_str());
       data->cleanIncompleteGame();

@@ -30,10 +30,13 @@ class TestBoard : public GameBoard {
  public:
   static TestBoard* create() { return engine::createAutoreleased(new TestBoard()); }
   engine::Vec2 startPoint() const { return pieceStartPoint(); }
+  // The match's counters as a test sets them up, the seats and the position kept.
   void setCounters(int step, int start, int current) {
-    gameStep = step;
-    startPlayerIndex = start;
-    curPlayerIndex = current;
+    MatchTurns turns = match->turns();
+    turns.gameStep = step;
+    turns.startPlayerIndex = start;
+    turns.curPlayerIndex = current;
+    *match = Match(match->position(), turns);
   }
 };
 

@@ -172,6 +172,25 @@ TEST_F(DataTest, IncompleteGameSetAndCleanSave) {
   EXPECT_EQ(engine::SettingsStore(storePath()).getString("y46tmyoiha202kx21ifhzt", "x"), "");
 }
 
+TEST_F(DataTest, StoredMatchReadingFollowsTheStoredString) {
+  const std::string twoSeats =
+      "2#0#1#0-2-68-69-86-70-87-104-71-88-105-122#3-1-220-202-219-184-201-218-166-183-200-217#";
+  GameData* data = GameData::getInstance();
+  std::string fault = "x";
+  EXPECT_FALSE(data->readIncompleteGame(fault)) << "nothing stored";
+  EXPECT_EQ(fault, "");
+  data->setInCompleteGame(twoSeats);
+  const std::optional<Match>& reading = data->readIncompleteGame(fault);
+  ASSERT_TRUE(reading) << fault;
+  EXPECT_EQ(reading->boardState(), twoSeats);
+  data->setInCompleteGame("2#0#0#");
+  EXPECT_FALSE(data->readIncompleteGame(fault)) << "a new string is read anew";
+  EXPECT_NE(fault, "");
+  data->cleanIncompleteGame();
+  EXPECT_FALSE(data->readIncompleteGame(fault));
+  EXPECT_EQ(fault, "");
+}
+
 TEST_F(DataTest, ListenerHearsCodeOneOnAddAndSettingsNotifyNobody) {
   GameData* data = GameData::getInstance();
   engine::Handle<RecordingListener> listener = RecordingListener::create();

@@ -23,11 +23,17 @@ class MatchBoard : public GameBoard {
  public:
   static MatchBoard* create() { return engine::createAutoreleased(new MatchBoard()); }
   void setCounters(int step, int startIndex, int curIndex) {
-    gameStep = step;
-    startPlayerIndex = startIndex;
-    curPlayerIndex = curIndex;
+    MatchTurns turns = match->turns();
+    turns.gameStep = step;
+    turns.startPlayerIndex = startIndex;
+    turns.curPlayerIndex = curIndex;
+    *match = Match(match->position(), turns);
   }
-  void setFinishGameCount(int count) { finishGameCount = count; }
+  void setFinishGameCount(int count) {
+    MatchTurns turns = match->turns();
+    turns.finishGameCount = count;
+    *match = Match(match->position(), turns);
+  }
 };
 
 // A board in the running scene, stepped like the match screen steps it: frames of 0.02 s

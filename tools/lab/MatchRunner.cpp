@@ -107,7 +107,7 @@ MatchResult playOnBoard(const std::vector<int>& seats) {
         "gameLoop", [node](float dt) { node->boardLoop(dt); }, 0.1f);
     for (int frame = 0; frame < kMaxFrames && node->getGameState() < GS_GAME_OVER; ++frame)
       stage.step(kFrame);
-    result = describeResult(node->captureTurns(), node->getGridStatusArray());
+    result = node->getMatch().result();
   }
   stage.reset();
   engine::AutoreleasePool::instance().drain();
