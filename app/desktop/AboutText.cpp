@@ -6,12 +6,9 @@ std::string versionText() {
   return ZELMO_VERSION;
 }
 
-std::string aboutText() {
-  return "Zelmo " + versionText() +
+std::string aboutText(const std::string& gameLine, const std::string& builtWith) {
+  return "Zelmo " + versionText() + "\n" + gameLine + "\n\n" + builtWith +
          "\n"
-         "Chinese checkers for two to six players, people or computers.\n"
-         "\n"
-         "Built with:\n"
          "SDL2, SDL2_image, SDL2_ttf, SDL2_mixer: zlib licence\n"
          "FreeType: FreeType licence; HarfBuzz: MIT licence\n"
          "pugixml: MIT licence; fontconfig: MIT licence\n"

@@ -9,7 +9,8 @@
 namespace zelmo::desktop {
 
 // The host side of the desktop program: the exit question, the about page, and plain notes
-// that more games and rating are phone pages; advertisements only leave a log line.
+// that more games and rating are phone pages, each in the player's language (the game's
+// strings file); advertisements only leave a log line.
 class DesktopHost : public HostActions {
  public:
   // quit ends the program; both must outlive the host.

@@ -11,7 +11,9 @@ class HostDialogs {
   // A question with two buttons; true when the player chose `yes`. Closing it is `no`.
   virtual bool ask(const std::string& title, const std::string& message, const std::string& yes,
                    const std::string& no) = 0;
-  virtual void tell(const std::string& title, const std::string& message) = 0;
+  // A note with one button, ok.
+  virtual void tell(const std::string& title, const std::string& message,
+                    const std::string& ok) = 0;
 };
 
 }  // namespace zelmo::desktop

@@ -4,7 +4,7 @@
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/HostTable.h"
 #include "app/desktop/RecordingHost.h"
-#include "app/desktop/SdlHostDialogs.h"
+#include "app/desktop/WindowDialogs.h"
 #include "engine/backends/sdl/BackendServices.h"
 #include "engine/backends/sdl/DesktopLoop.h"
 #include "engine/backends/sdl/DesktopWindow.h"
@@ -20,6 +20,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/NativeJniTable.h"
 #include "game/services/QXSoundEngine.h"
+#include "game/services/QXTextLanguage.h"
 #include "game/services/QXTools.h"
 
 #include <SDL.h>
@@ -70,7 +71,8 @@ int runInWindow(const zelmo::desktop::DesktopOptions& options) {
   if (const std::string icon = engine::files().fullPath("icons/zelmo.png"); !icon.empty())
     window.setIcon(icon);
   engine::SdlMixerAudioEngine audio(engine::files());
-  zelmo::desktop::SdlHostDialogs dialogs;
+  zelmo::desktop::WindowDialogs dialogs(
+      window, QXTextLanguage::forDevice(engine::DeviceLanguage::current()).textLanguage);
   zelmo::desktop::DesktopHost host(dialogs, requestQuit);
   engine::NativeJniTable hostTable;
   zelmo::desktop::fillHostTable(hostTable, options.host, host);

@@ -7,9 +7,11 @@
 #include "app/desktop/DesktopHost.h"
 #include "app/desktop/HostTable.h"
 #include "app/desktop/RecordingHost.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/NativeJniTable.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "game/services/PlatformHandler.h"
+#include "game/services/QXTextManager.h"
 #include "tests/platform/LogCapture.h"
 
 namespace zelmo::desktop {
@@ -29,8 +31,8 @@ class ScriptedDialogs : public HostDialogs {
     shown.push_back({title, message, {yes, no}});
     return answerYes;
   }
-  void tell(const std::string& title, const std::string& message) override {
-    shown.push_back({title, message, {}});
+  void tell(const std::string& title, const std::string& message, const std::string& ok) override {
+    shown.push_back({title, message, {ok}});
   }
 
   std::vector<Shown> shown;
@@ -41,9 +43,12 @@ class ScriptedDialogs : public HostDialogs {
 class DesktopHostTest : public ::testing::Test {
  protected:
   DesktopHostTest() : host_(dialogs_, [this] { ++quits_; }) {
+    engine::DeviceLanguage::setOverride("en");
     fillHostTable(table_, HostAnswers{}, host_);
     headless_.setJniLayer(&table_);
   }
+
+  ~DesktopHostTest() override { engine::DeviceLanguage::setOverride(""); }
 
   const ScriptedDialogs::Shown& onlyDialog() const {
     EXPECT_EQ(dialogs_.shown.size(), 1u);
@@ -60,7 +65,7 @@ class DesktopHostTest : public ::testing::Test {
 TEST_F(DesktopHostTest, TheExitDialogQuitsOnlyWhenTheQuitButtonIsChosen) {
   dialogs_.answerYes = false;
   PlatformHandler::showExitView();
-  EXPECT_EQ(onlyDialog().buttons, (std::vector<std::string>{"Quit", "Stay"}));
+  EXPECT_EQ(onlyDialog().buttons, (std::vector<std::string>{"Quit", "Cancel"}));
   EXPECT_EQ(quits_, 0);
   dialogs_.answerYes = true;
   PlatformHandler::showExitView();
@@ -69,6 +74,7 @@ TEST_F(DesktopHostTest, TheExitDialogQuitsOnlyWhenTheQuitButtonIsChosen) {
 
 TEST_F(DesktopHostTest, AboutShowsTheNameTheVersionAndTheLicences) {
   PlatformHandler::showAbout();
+  EXPECT_EQ(onlyDialog().buttons, std::vector<std::string>{"OK"});
   const std::string& message = onlyDialog().message;
   for (const std::string& part : {std::string("Zelmo ") + versionText(), std::string("SDL2"),
                                   std::string("zlib"), std::string("SIL Open Font License")}) {
@@ -83,7 +89,45 @@ TEST_F(DesktopHostTest, MoreGamesAndRatingSayTheyAreNotOfferedOnTheDesktop) {
     page();
     EXPECT_NE(onlyDialog().message.find("not offered on the desktop"), std::string::npos)
         << onlyDialog().message;
-    EXPECT_TRUE(onlyDialog().buttons.empty());
+    EXPECT_EQ(onlyDialog().buttons, std::vector<std::string>{"OK"});
+  }
+}
+
+// The dialogs once spoke English in every language: each caption is now the player's.
+TEST_F(DesktopHostTest, DialogsSpeakThePlayersLanguage) {
+  struct Page {
+    void (*open)();
+    std::vector<const char*> keys;  // title or message, then the buttons
+  };
+  const Page pages[] = {
+      {&PlatformHandler::showExitView, {"exit_question", "str_quit", "str_cancel"}},
+      {&PlatformHandler::showAbout, {"str_about", "str_ok"}},
+      {&PlatformHandler::showMoreGame, {"str_more", "more_not_offered", "str_ok"}},
+      {&PlatformHandler::rateGame, {"str_rate", "rate_not_offered", "str_ok"}},
+  };
+  for (const char* language : {"fr", "ja", "ar"}) {
+    engine::DeviceLanguage::setOverride(language);
+    QXTextManager::releaseInstance();
+    for (const Page& page : pages) {
+      dialogs_.shown.clear();
+      page.open();
+      ASSERT_EQ(dialogs_.shown.size(), 1u) << language;
+      const ScriptedDialogs::Shown& shown = dialogs_.shown.back();
+      std::string all = shown.title + "\n" + shown.message;
+      for (const std::string& button : shown.buttons)
+        all += "\n" + button;
+      for (const char* key : page.keys) {
+        const std::string text = QXTextManager::getInstance()->getStringByName(key);
+        EXPECT_FALSE(text.empty()) << language << " " << key;
+        EXPECT_NE(all.find(text), std::string::npos) << language << " " << key << " in " << all;
+      }
+      EXPECT_EQ(all.find("desktop"), std::string::npos) << language << ": " << all;
+    }
+    const std::string about = (PlatformHandler::showAbout(), dialogs_.shown.back().message);
+    for (const char* key : {"about_game", "about_built_with"}) {
+      EXPECT_NE(about.find(QXTextManager::getInstance()->getStringByName(key)), std::string::npos)
+          << language << " " << key;
+    }
   }
 }
 

@@ -93,13 +93,19 @@ const std::set<std::string> sharedWithEnglish = {"str_ok", "str_home"};
 
 const std::set<std::string>& expectedKeys() {
   static const std::set<std::string> keys = {
-      "str_done",     "format_player_step", "str_step",      "title_pause",    "title_game_over",
-      "str_continue", "str_restart",        "str_home",      "str_rate",       "str_help",
-      "str_about",    "str_more",           "str_sound_on",  "str_sound_off",  "str_continue_game",
-      "str_renew",    "title_setting",      "str_ok",        "setting_tips",   "str_player",
-      "str_ai",       "str_none",           "str_jump_tips", "str_track_tips", "least_two_player",
-      "str_no_move",  "title_help",         "help_tips_0",   "help_tips_1",    "help_tips_2",
-      "help_tips_3",
+      "str_done",         "format_player_step", "str_step",
+      "title_pause",      "title_game_over",    "str_continue",
+      "str_restart",      "str_home",           "str_rate",
+      "str_help",         "str_about",          "str_more",
+      "str_sound_on",     "str_sound_off",      "str_continue_game",
+      "str_renew",        "title_setting",      "str_ok",
+      "setting_tips",     "str_player",         "str_ai",
+      "str_none",         "str_jump_tips",      "str_track_tips",
+      "least_two_player", "str_no_move",        "title_help",
+      "help_tips_0",      "help_tips_1",        "help_tips_2",
+      "help_tips_3",      "exit_question",      "str_quit",
+      "str_cancel",       "about_game",         "about_built_with",
+      "more_not_offered", "rate_not_offered",
   };
   return keys;
 }
@@ -123,7 +129,10 @@ const std::map<std::string, int>& widthBudgets() {
       {"least_two_player", 48},  {"str_no_move", 48},
       {"str_continue_game", 40}, {"help_tips_0", 92},
       {"help_tips_1", 92},       {"help_tips_2", 92},
-      {"help_tips_3", 92},
+      {"help_tips_3", 92},       {"exit_question", 48},
+      {"str_quit", 15},          {"str_cancel", 15},
+      {"about_game", 80},        {"about_built_with", 40},
+      {"more_not_offered", 60},  {"rate_not_offered", 60},
   };
   return budgets;
 }
