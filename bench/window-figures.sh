@@ -47,4 +47,4 @@ echo "window ${WIDTH}x${HEIGHT}, peak resident $(awk '/VmHWM/ {printf "%.1f MB",
 [[ -n "${SHOT:-}" ]] && xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$SHOT"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-grep -E "fps|window|renderer" "$log" || true
+grep -E "frames a second|first frame|fps|window|renderer" "$log" || true

@@ -131,6 +131,16 @@ std::optional<bool> parseOnOff(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<engine::sdl::RendererChoice> parseRenderer(std::string_view text) {
+  if (text == "auto")
+    return engine::sdl::RendererChoice::Automatic;
+  if (text == "software")
+    return engine::sdl::RendererChoice::Software;
+  if (text == "accelerated")
+    return engine::sdl::RendererChoice::Accelerated;
+  return std::nullopt;
+}
+
 ParsedOptions failure(std::string message) {
   return {std::nullopt, std::move(message)};
 }
@@ -145,6 +155,7 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
   bool sawLanguage = false;
   bool sawAgeText = false;
   bool sawNotch = false;
+  bool sawRenderer = false;
   std::array<bool, HostAnswers::kSwitchCount> sawSwitch{};
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view flag = arguments[i];
@@ -156,9 +167,14 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
       options.showVersion = true;
       continue;
     }
+    if (flag == "--fps") {
+      options.showsFrameRate = true;
+      continue;
+    }
     const bool takesValue = flag == "--device" || flag == "--size" || flag == "--screenshot" ||
                             flag == "--after" || flag == "--data-dir" || flag == "--lang" ||
-                            flag == "--host-switch" || flag == "--age-text" || flag == "--notch";
+                            flag == "--host-switch" || flag == "--age-text" || flag == "--notch" ||
+                            flag == "--renderer";
     if (!takesValue)
       return failure("unknown argument: " + engine::escapeUnprintable(flag));
     if (i + 1 >= arguments.size())
@@ -224,6 +240,14 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
         return failure("--notch wants on or off");
       options.host.notch = *on;
       sawNotch = true;
+    } else if (flag == "--renderer") {
+      if (sawRenderer)
+        return failure("give --renderer once");
+      const std::optional<engine::sdl::RendererChoice> choice = parseRenderer(value);
+      if (!choice)
+        return failure("--renderer wants auto, software or accelerated");
+      options.renderer = *choice;
+      sawRenderer = true;
     } else if (flag == "--screenshot") {
       if (!isUsablePath(value))
         return failure("--screenshot wants a file name");
@@ -264,6 +288,7 @@ std::string usageText() {
       "SECONDS]]\n"
       "             [--data-dir DIR] [--lang CODE]\n"
       "             [--host-switch INDEX=on|off]... [--age-text TEXT] [--notch on|off]\n"
+      "             [--renderer auto|software|accelerated] [--fps]\n"
       "       zelmo --help | --version\n"
       "\n"
       "Opens the game in a window shaped like a phone's screen. The window is scaled to fit the\n"
@@ -289,6 +314,11 @@ std::string usageText() {
       "                       2 about button (on), 3 more-games button (on), 4 rate button (on)\n"
       "  --age-text TEXT      the age rating on the splash screen (default: the game's 8+)\n"
       "  --notch on|off       whether the screen has a notch (default off)\n"
+      "  --renderer NAME      what draws the window: auto (default) takes the graphics card,\n"
+      "                       or SDL's software renderer where OpenGL itself runs in software\n"
+      "                       (llvmpipe, softpipe, SwiftShader); software or accelerated\n"
+      "                       force one. SDL_RENDER_DRIVER, when set, is kept as it asks\n"
+      "  --fps                write the frames shown a second to the log, once a second\n"
       "  --version            print the version and quit\n"
       "  --help               print this text and quit\n";
   return text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/desktop/HostAnswers.h"
+#include "engine/backends/sdl/RendererChoice.h"
 #include "engine/core/Geometry.h"
 
 #include <optional>
@@ -19,6 +20,8 @@ struct DesktopOptions {
   std::string language;      // empty: the language of the environment
   HostAnswers host;          // the host's switches, age text and notch
   bool splashGiven = false;  // --host-switch 0 was given; otherwise the language decides
+  engine::sdl::RendererChoice renderer = engine::sdl::RendererChoice::Automatic;
+  bool showsFrameRate = false;  // --fps: the frames shown a second, in the log once a second
   bool showHelp = false;
   bool showVersion = false;
 };
@@ -32,6 +35,7 @@ struct ParsedOptions {
 // that are not exactly WIDTHxHEIGHT within 16..8192, times that are not plain numbers,
 // language codes that are not two lower-case letters of ISO 639-1, and folder names that are
 // empty, look like a flag, hold control characters or are longer than 4096 bytes are refused.
+// --renderer takes auto, software or accelerated, once; --fps takes no value.
 // --host-switch takes INDEX=on|off for an index 0..4, each index once; --age-text a text of
 // 1 to 32 bytes of UTF-8 without control characters; --notch on|off.
 ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments);

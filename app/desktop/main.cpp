@@ -62,7 +62,7 @@ void requestQuit() {
 }
 
 int runInWindow(const zelmo::desktop::DesktopOptions& options) {
-  engine::sdl::DesktopWindow window("Zelmo", options.frameSize);
+  engine::sdl::DesktopWindow window("Zelmo", options.frameSize, options.renderer);
   if (!window.ok()) {
     std::fputs("zelmo: no window could be opened; --screenshot FILE works without a display\n",
                stderr);
@@ -83,7 +83,9 @@ int runInWindow(const zelmo::desktop::DesktopOptions& options) {
     };
   });
   std::unique_ptr<engine::Application> application = zelmo::desktop::makeApplication();
-  const int code = engine::sdl::DesktopLoop(window, *application).run();
+  engine::sdl::DesktopLoop loop(window, *application);
+  loop.setShowsFrameRate(options.showsFrameRate);
+  const int code = loop.run();
   // The scenes go while the window's renderer still exists.
   engine::Stage::instance().reset();
   return code;

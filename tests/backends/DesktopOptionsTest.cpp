@@ -135,6 +135,36 @@ TEST(DesktopOptions, HelpIsRecognisedAndListsTheDevicesAndFlags) {
   }
 }
 
+TEST(DesktopOptions, RendererAndFrameRateAreParsedStrictly) {
+  using engine::sdl::RendererChoice;
+  const struct {
+    std::vector<std::string_view> arguments;
+    bool accepted;
+    RendererChoice renderer;
+    bool fps;
+  } cases[] = {
+      {{}, true, RendererChoice::Automatic, false},
+      {{"--fps"}, true, RendererChoice::Automatic, true},
+      {{"--renderer", "auto"}, true, RendererChoice::Automatic, false},
+      {{"--renderer", "software", "--fps"}, true, RendererChoice::Software, true},
+      {{"--renderer", "accelerated"}, true, RendererChoice::Accelerated, false},
+      {{"--renderer", "opengl"}, false, RendererChoice::Automatic, false},
+      {{"--renderer", "Software"}, false, RendererChoice::Automatic, false},
+      {{"--renderer"}, false, RendererChoice::Automatic, false},
+      {{"--renderer", "auto", "--renderer", "software"}, false, RendererChoice::Automatic, false},
+      {{"--fps", "50"}, false, RendererChoice::Automatic, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "nothing" : std::string(c.arguments.back()));
+    const ParsedOptions parsed = parseDesktopOptions(c.arguments);
+    ASSERT_EQ(parsed.options.has_value(), c.accepted) << parsed.error;
+    if (!parsed.options)
+      continue;
+    EXPECT_EQ(parsed.options->renderer, c.renderer);
+    EXPECT_EQ(parsed.options->showsFrameRate, c.fps);
+  }
+}
+
 TEST(DesktopOptions, DataDirBecomesAnAbsoluteFolderAndIsNoFile) {
   const std::filesystem::path base =
       std::filesystem::path(::testing::TempDir()) / ("zelmo_datadir_" + std::to_string(::getpid()));

@@ -2,6 +2,7 @@
 
 #include "engine/backends/sdl/FrameLoop.h"
 #include "engine/core/Stage.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 
@@ -33,9 +34,23 @@ int DesktopLoop::run() {
       nextFrame_ = SDL_GetPerformanceCounter();
       continue;
     }
+    noteFrameShown();
     waitForNextFrame(interval);
   }
   return 0;
+}
+
+void DesktopLoop::noteFrameShown() {
+  if (!shownOne_) {
+    shownOne_ = true;
+    Log::info("sdl", "first frame shown, %u ms after SDL started", SDL_GetTicks());
+  }
+  if (!showsFrameRate_)
+    return;
+  const double seconds = static_cast<double>(SDL_GetPerformanceCounter()) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  if (const std::optional<double> rate = frameRate_.frameShown(seconds))
+    Log::info("sdl", "%.1f frames a second", *rate);
 }
 
 void DesktopLoop::waitForNextFrame(double interval) {

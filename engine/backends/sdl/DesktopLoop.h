@@ -1,26 +1,33 @@
 #pragma once
 
 #include "engine/backends/sdl/DesktopWindow.h"
+#include "engine/backends/sdl/FrameRateCounter.h"
 #include "engine/core/Application.h"
 
 namespace engine::sdl {
 
 // Runs the application in a desktop window until the window is closed: launches it, then
 // once per frame interval runs one FrameLoop::frame (events, step, show), sleeping until the
-// next frame is due.
+// next frame is due. The log says when the first frame was shown and, when asked, the frames
+// shown a second, once a second.
 class DesktopLoop {
  public:
   DesktopLoop(DesktopWindow& window, Application& application);
 
   // The process exit code: 0 after the window was closed, 1 when launching failed.
   int run();
+  void setShowsFrameRate(bool shows) { showsFrameRate_ = shows; }
 
  private:
   void waitForNextFrame(double interval);
+  void noteFrameShown();
 
   DesktopWindow& window_;
   Application& application_;
   Uint64 nextFrame_ = 0;
+  bool showsFrameRate_ = false;
+  bool shownOne_ = false;
+  FrameRateCounter frameRate_;
 };
 
 }  // namespace engine::sdl

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace engine::sdl {
 
@@ -26,9 +28,54 @@ SDL_Point initialWindowSize(Size frame) {
           std::max(1, static_cast<int>(std::lround(frame.height * fit)))};
 }
 
+// The OpenGL driver's name of the renderer's context (current while the renderer is the
+// last made), or "" for a renderer that is not OpenGL.
+std::string glRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+    return "";
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+SDL_Renderer* softwareRenderer(SDL_Window* window) {
+  // The window's pixels go straight to the display; SDL would otherwise show them through
+  // an OpenGL texture, which costs as much as the drawing when OpenGL is itself software.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
-DesktopWindow::DesktopWindow(const std::string& title, Size frameSize) : frameSize_(frameSize) {
+SDL_Renderer* DesktopWindow::makeRenderer(RendererChoice choice) {
+  if (choice == RendererChoice::Software) {
+    Log::info("sdl", "SDL's software renderer, as asked");
+    return softwareRenderer(window_.get());
+  }
+  SDL_Renderer* made = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED);
+  if (made == nullptr) {
+    Log::info("sdl", "SDL's software renderer: no accelerated one (%s)", SDL_GetError());
+    return softwareRenderer(window_.get());
+  }
+  const std::string gl = glRendererName(made);
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (choice == RendererChoice::Automatic && (hint == nullptr || *hint == '\0') &&
+      isSoftwareRasteriser(gl)) {
+    Log::info("sdl", "SDL's software renderer: OpenGL here is %s, a software rasteriser",
+              gl.c_str());
+    SDL_DestroyRenderer(made);
+    return softwareRenderer(window_.get());
+  }
+  if (!gl.empty())
+    Log::info("sdl", "the accelerated renderer, OpenGL on %s", gl.c_str());
+  return made;
+}
+
+DesktopWindow::DesktopWindow(const std::string& title, Size frameSize, RendererChoice choice)
+    : frameSize_(frameSize) {
   if (!video_.ok())
     return;
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -46,15 +93,17 @@ DesktopWindow::DesktopWindow(const std::string& title, Size frameSize) : frameSi
     return;
   }
   SDL_SetWindowMinimumSize(window_.get(), 90, 90);
-  SDL_Renderer* made = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED);
-  if (made == nullptr)
-    made = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* made = makeRenderer(choice);
   if (made == nullptr) {
     Log::error("sdl", "cannot draw into the window: %s", SDL_GetError());
     return;
   }
   sdlRenderer_.reset(made, SDL_DestroyRenderer);
-  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+  // Cached pictures in the window's own format are shown as a plain copy.
+  Uint32 format = SDL_GetWindowPixelFormat(window_.get());
+  if (format == SDL_PIXELFORMAT_UNKNOWN)
+    format = SDL_PIXELFORMAT_ARGB8888;
+  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, format);
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(made, &info) == 0) {
     Log::info("sdl", "window %d x %d for a %g x %g frame, drawn by %s", size.x, size.y,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backends/sdl/Letterbox.h"
+#include "engine/backends/sdl/RendererChoice.h"
 #include "engine/backends/sdl/SdlHandles.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/VideoSession.h"
@@ -15,8 +16,10 @@ namespace engine::sdl {
 // pixels) is shown whole, scaled to fit the window and letterboxed.
 class DesktopWindow {
  public:
-  // The window starts as large as the desktop allows, in the frame's proportions.
-  DesktopWindow(const std::string& title, Size frameSize);
+  // The window starts as large as the desktop allows, in the frame's proportions. The log
+  // says which renderer draws it and why.
+  DesktopWindow(const std::string& title, Size frameSize,
+                RendererChoice choice = RendererChoice::Automatic);
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
@@ -36,6 +39,8 @@ class DesktopWindow {
   bool isMinimised() const;
 
  private:
+  SDL_Renderer* makeRenderer(RendererChoice choice);
+
   VideoSession video_;
   Size frameSize_;
   WindowHandle window_;
