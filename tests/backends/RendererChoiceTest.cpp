@@ -23,8 +23,7 @@ TEST_P(SoftwareRasteriser, IsKnownByItsOpenGlRendererString) {
 INSTANTIATE_TEST_SUITE_P(
     Strings, SoftwareRasteriser,
     ::testing::Values(RasteriserCase{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
-                      RasteriserCase{"softpipe", true},
-                      RasteriserCase{"Google SwiftShader", true},
+                      RasteriserCase{"softpipe", true}, RasteriserCase{"Google SwiftShader", true},
                       RasteriserCase{"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device), "
                                      "SwiftShader driver)",
                                      true},
