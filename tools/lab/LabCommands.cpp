@@ -1,3 +1,4 @@
+#include "tools/lab/DuelCommand.h"
 #include "tools/lab/LabCommand.h"
 #include "tools/lab/PlayCommands.h"
 #include "tools/lab/RulesCommands.h"
@@ -7,6 +8,7 @@ const std::vector<LabCommand>& labCommands() {
       {"moves", "moves STATE", runMoves},       {"best", "best STATE", runBest},
       {"check", "check STATE", runCheck},       {"play", "play SEATS [--board]", runPlay},
       {"signature", "signature", runSignature},
+      {"duel", "duel A B [--games N] [--seats 2|6] [--seed S]", runDuel},
   };
   return commands;
 }

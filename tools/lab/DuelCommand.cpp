@@ -1,0 +1,74 @@
+#include "tools/lab/DuelCommand.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "tools/lab/Duel.h"
+
+namespace {
+
+// A whole decimal number from 1 to `most`.
+std::optional<long> positiveNumber(const std::string& text, long most) {
+  if (text.empty() || text.size() > 10)
+    return std::nullopt;
+  long value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9')
+      return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value < 1 || value > most)
+    return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+int runDuel(const std::vector<std::string>& args, std::string& out, std::string& error) {
+  lab::DuelSetup setup;
+  std::vector<ComputerLevel> levels;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--games" || arg == "--seats" || arg == "--seed") {
+      const std::optional<long> value =
+          i + 1 < args.size() ? positiveNumber(args[i + 1], 4'000'000'000L) : std::nullopt;
+      if (!value) {
+        error = arg + " needs a whole number of at least 1";
+        return 2;
+      }
+      ++i;
+      if (arg == "--games")
+        setup.games = static_cast<int>(std::min(*value, 1'000'000L));
+      else if (arg == "--seats")
+        setup.seatCount = static_cast<int>(std::min(*value, 7L));
+      else
+        setup.seed = static_cast<std::uint32_t>(*value);
+    } else if (!arg.empty() && arg[0] == '-') {
+      error = "unknown option " + arg;
+      return 2;
+    } else if (const std::optional<ComputerLevel> level = computerLevelFromName(arg)) {
+      levels.push_back(*level);
+    } else {
+      error = "unknown level \"" + arg + "\" (normal or strong)";
+      return 2;
+    }
+  }
+  if (levels.size() != 2) {
+    error = "two levels, e.g. strong normal";
+    return 2;
+  }
+  if (setup.seatCount != 2 && setup.seatCount != 6) {
+    error = "--seats is 2 or 6";
+    return 2;
+  }
+  if (setup.games % setup.seatCount != 0) {
+    error = "--games must be a multiple of " + std::to_string(setup.seatCount) +
+            ": each opening is played with A on every seat";
+    return 2;
+  }
+  setup.a = levels[0];
+  setup.b = levels[1];
+  out = lab::duelLine(setup, lab::playDuel(setup));
+  return 0;
+}
