@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <utility>
+
+#include "tools/lab/Duel.h"
+
+namespace {
+
+lab::DuelResult duel(ComputerLevel a, ComputerLevel b, int games, int seatCount) {
+  lab::DuelSetup setup;
+  setup.a = a;
+  setup.b = b;
+  setup.games = games;
+  setup.seatCount = seatCount;
+  return lab::playDuel(setup);
+}
+
+// Each opening is played with the seats swapped, so a level against itself wins exactly as
+// often as it loses.
+TEST(DuelTest, ALevelAgainstItselfSplitsEveryOpening) {
+  for (const auto& [level, games] : {std::pair{CL_NORMAL, 6}, std::pair{CL_STRONG, 2}}) {
+    const lab::DuelResult result = duel(level, level, games, 2);
+    EXPECT_EQ(result.wins, result.losses) << computerLevelName(level);
+    EXPECT_EQ(result.wins + result.losses + result.draws, games) << computerLevelName(level);
+  }
+}
+
+TEST(DuelTest, SixSeatMatchesCountEveryFirstPlace) {
+  const lab::DuelResult result = duel(CL_STRONG, CL_NORMAL, 6, 6);
+  EXPECT_EQ(result.wins + result.losses + result.draws, 6);
+  EXPECT_EQ(std::accumulate(result.bFirstsBySeat.begin(), result.bFirstsBySeat.end(), 0),
+            result.losses);
+}
+
+TEST(DuelTest, StrongBeatsNormal) {
+  const lab::DuelResult result = duel(CL_STRONG, CL_NORMAL, 6, 2);
+  EXPECT_GE(result.wins, 5) << result.wins << " wins, " << result.losses << " losses";
+}
+
+TEST(DuelTest, Line) {
+  lab::DuelSetup setup;
+  lab::DuelResult result;
+  result.wins = 3;
+  result.losses = 2;
+  result.draws = 1;
+  setup.games = 6;
+  EXPECT_EQ(lab::duelLine(setup, result),
+            "{\"a\":\"strong\",\"b\":\"normal\",\"seats\":2,\"games\":6,\"wins\":3,\"losses\":2,"
+            "\"draws\":1}");
+  setup.seatCount = 6;
+  result.bFirstsBySeat = {0, 1, 0, 0, 1, 0};
+  EXPECT_EQ(lab::duelLine(setup, result),
+            "{\"a\":\"strong\",\"b\":\"normal\",\"seats\":6,\"games\":6,\"wins\":3,\"losses\":2,"
+            "\"draws\":1,\"bFirstsBySeat\":[0,1,0,0,1,0]}");
+}
+
+}  // namespace
