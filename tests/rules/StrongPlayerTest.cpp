@@ -69,7 +69,8 @@ TEST(StrongPlayerTest, StepDistanceIsTheWalkOverTheGrid) {
   for (int from = 0; from < kGridCellCount; ++from) {
     const std::array<int, kGridCellCount> steps = walkedSteps(from);
     for (int to = 0; to < kGridCellCount; ++to)
-      ASSERT_EQ(stepDistance(from, to), steps[static_cast<std::size_t>(to)]) << from << " to " << to;
+      ASSERT_EQ(stepDistance(from, to), steps[static_cast<std::size_t>(to)])
+          << from << " to " << to;
   }
 }
 
@@ -122,7 +123,8 @@ TEST(StrongPlayerTest, NeverEndsOnTheOnlyWayOutOfABlockingPiece) {
 // on the excluded hole, and missing only when the seat has no other move.
 TEST(StrongPlayerTest, ChoosesLegalMovesAlongRandomWalks) {
   TestRandom random(17);
-  for (const std::vector<int>& seats : {std::vector<int>{0, 3}, std::vector<int>{0, 1, 2, 3, 4, 5}}) {
+  for (const std::vector<int>& seats :
+       {std::vector<int>{0, 3}, std::vector<int>{0, 1, 2, 3, 4, 5}}) {
     Position position;
     for (const int seat : seats)
       for (const auto& hole : board_tables::area_grids[seat])
@@ -160,8 +162,8 @@ TEST(StrongPlayerTest, ChoosesLegalMovesAlongRandomWalks) {
       }
       // The walk itself moves at random, so that it meets all kinds of positions.
       if (!moves.empty()) {
-        const auto& [piece, destination] = moves[static_cast<std::size_t>(
-            random.below(static_cast<int>(moves.size())))];
+        const auto& [piece, destination] =
+            moves[static_cast<std::size_t>(random.below(static_cast<int>(moves.size())))];
         position.movePiece(piece, destination);
       }
     }

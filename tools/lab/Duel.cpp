@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/rules/MoveSearch.h"
 #include "game/rules/HeadlessMatch.h"
+#include "game/rules/MoveSearch.h"
 
 namespace lab {
 namespace {
@@ -123,12 +123,11 @@ DuelResult playDuel(const DuelSetup& setup) {
 }
 
 std::string duelLine(const DuelSetup& setup, const DuelResult& result) {
-  std::string line = std::string("{\"a\":\"") + computerLevelName(setup.a) + "\",\"b\":\"" +
-                     computerLevelName(setup.b) + "\",\"seats\":" +
-                     std::to_string(setup.seatCount) + ",\"games\":" +
-                     std::to_string(setup.games) + ",\"wins\":" + std::to_string(result.wins) +
-                     ",\"losses\":" + std::to_string(result.losses) +
-                     ",\"draws\":" + std::to_string(result.draws);
+  std::string line =
+      std::string("{\"a\":\"") + computerLevelName(setup.a) + "\",\"b\":\"" +
+      computerLevelName(setup.b) + "\",\"seats\":" + std::to_string(setup.seatCount) +
+      ",\"games\":" + std::to_string(setup.games) + ",\"wins\":" + std::to_string(result.wins) +
+      ",\"losses\":" + std::to_string(result.losses) + ",\"draws\":" + std::to_string(result.draws);
   if (setup.seatCount != 2) {
     line += ",\"bFirstsBySeat\":[";
     for (int seat = 0; seat < kSeatCount; ++seat) {

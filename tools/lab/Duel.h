@@ -17,8 +17,8 @@ namespace lab {
 struct DuelSetup {
   ComputerLevel a = CL_STRONG;
   ComputerLevel b = CL_NORMAL;
-  int games = 200;     // a multiple of the seat count
-  int seatCount = 2;   // 2 or 6
+  int games = 200;    // a multiple of the seat count
+  int seatCount = 2;  // 2 or 6
   std::uint32_t seed = 17;
 };
 

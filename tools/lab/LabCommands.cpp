@@ -5,8 +5,10 @@
 
 const std::vector<LabCommand>& labCommands() {
   static const std::vector<LabCommand> commands = {
-      {"moves", "moves STATE", runMoves},       {"best", "best STATE", runBest},
-      {"check", "check STATE", runCheck},       {"play", "play SEATS [--board]", runPlay},
+      {"moves", "moves STATE", runMoves},
+      {"best", "best STATE", runBest},
+      {"check", "check STATE", runCheck},
+      {"play", "play SEATS [--board]", runPlay},
       {"signature", "signature", runSignature},
       {"duel", "duel A B [--games N] [--seats 2|6] [--seed S]", runDuel},
   };
