@@ -3,33 +3,15 @@
 
 #include <string>
 
+#include "bench/BenchPositions.h"
 #include "engine/platform/Log.h"
-#include "game/rules/BoardState.h"
-#include "game/rules/BoardTables.h"
 #include "game/rules/ComputerPlayer.h"
 
 namespace {
 
-Position played(const std::string& text) {
-  BoardState state;
-  if (!readBoardState(text, state).empty())
-    return {};
-  for (int i = 0; i < state.position.pieceCount(); ++i)
-    state.position.land(i);
-  return state.position;
-}
-
-Position homes(int seatCount) {
-  Position position;
-  for (int seat = 0; seat < seatCount; ++seat)
-    for (const auto& hole : board_tables::area_grids[seat])
-      position.land(position.addPiece(seat, hole[0] * kGridSize + hole[1]));
-  return position;
-}
-
 // Six computer seats after ten rounds of their own play: the middle of the board is crowded.
 Position middleGame() {
-  Position position = homes(6);
+  Position position = bench::homes({0, 1, 2, 3, 4, 5});
   for (int ply = 0; ply < 60; ++ply) {
     if (const auto move = chooseComputerMove(position, ply % 6))
       position.movePiece(move->piece, move->path.back());
@@ -52,13 +34,13 @@ void runTurn(benchmark::State& state, const Position& position, int seat) {
 }
 
 void BM_ComputerTurnOpening(benchmark::State& state) {
-  runTurn(state, homes(6), 0);
+  runTurn(state, bench::homes({0, 1, 2, 3, 4, 5}), 0);
 }
 void BM_ComputerTurnMiddleGame(benchmark::State& state) {
   runTurn(state, middleGame(), 0);
 }
 void BM_ComputerTurnEndGame(benchmark::State& state) {
-  runTurn(state, played(kEndGame), 0);
+  runTurn(state, bench::played(kEndGame).position, 0);
 }
 
 }  // namespace

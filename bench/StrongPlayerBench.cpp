@@ -4,38 +4,18 @@
 
 #include <string>
 
+#include "bench/BenchPositions.h"
 #include "engine/platform/Log.h"
-#include "game/rules/BoardState.h"
-#include "game/rules/BoardTables.h"
 #include "game/rules/StrongPlayer.h"
 
 namespace {
 
-struct Turn {
-  Position position;
-  int seat = 0;
-};
-
-Turn played(const std::string& text) {
-  BoardState state;
-  if (!readBoardState(text, state).empty())
-    return {};
-  for (int i = 0; i < state.position.pieceCount(); ++i)
-    state.position.land(i);
-  return {state.position, state.seats[static_cast<std::size_t>(state.curPlayerIndex)].seat};
-}
-
-Position homes(int seatCount) {
-  Position position;
-  for (int seat = 0; seat < seatCount; ++seat)
-    for (const auto& hole : board_tables::area_grids[seat])
-      position.land(position.addPiece(seat, hole[0] * kGridSize + hole[1]));
-  return position;
-}
+using bench::played;
+using bench::Turn;
 
 // Six strong seats after ten rounds of their own play.
 Turn sixSeatMiddleGame() {
-  Position position = homes(6);
+  Position position = bench::homes({0, 1, 2, 3, 4, 5});
   for (int ply = 0; ply < 60; ++ply) {
     if (const auto move = chooseStrongMove(position, ply % 6))
       position.movePiece(move->piece, move->path.back());
@@ -60,17 +40,13 @@ void runTurn(benchmark::State& state, const Turn& turn) {
 }
 
 void BM_StrongTurnSixSeatOpening(benchmark::State& state) {
-  runTurn(state, {homes(6), 0});
+  runTurn(state, {bench::homes({0, 1, 2, 3, 4, 5}), 0});
 }
 void BM_StrongTurnSixSeatMiddleGame(benchmark::State& state) {
   runTurn(state, sixSeatMiddleGame());
 }
 void BM_StrongTurnTwoSeatOpening(benchmark::State& state) {
-  Position position;
-  for (const int seat : {0, 3})
-    for (const auto& hole : board_tables::area_grids[seat])
-      position.land(position.addPiece(seat, hole[0] * kGridSize + hole[1]));
-  runTurn(state, {position, 0});
+  runTurn(state, {bench::homes({0, 3}), 0});
 }
 void BM_StrongTurnTwoSeatSlow(benchmark::State& state) {
   runTurn(state, played(kSlowTwoSeats));
