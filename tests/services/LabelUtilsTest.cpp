@@ -137,28 +137,57 @@ TEST_F(LabelUtilsTest, AnOutlineOfSizeZeroOrLessGivesThePlainLabel) {
   EXPECT_EQ(outlined->style().outlineColor, outline);
 }
 
-TEST_F(LabelUtilsTest, ShrinkToFitMakesTheFontSmallerUntilTheLabelFits) {
+bool fitsIn(const engine::Label& label, engine::Size box) {
+  const engine::Size size = label.contentSize();
+  return (box.width <= 0 || size.width <= box.width) &&
+         (box.height <= 0 || size.height <= box.height);
+}
+
+// The shrink's last steps differ by 3 % and the rounding of a measure, and text is drawn at
+// whole point sizes: one step larger than the result must not fit, or it shrank too far.
+float oneStepLarger(float fontSize) {
+  return fontSize * 1.07f + 1;
+}
+
+TEST_F(LabelUtilsTest, ShrinkToFitMakesTheFontJustSmallEnoughForTheBox) {
   struct Case {
     engine::Size box;
     bool shrinks;
   };
   const std::vector<Case> cases = {
-      {{100, 0}, true}, {{0, 20}, true}, {{100, 20}, true}, {{4000, 0}, false}, {{0, 0}, false}};
+      {{100, 0}, true}, {{0, 20}, true},    {{100, 20}, true}, {{180, 0}, true},
+      {{0, 45}, true},  {{4000, 0}, false}, {{208, 50}, false}, {{0, 0}, false},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.box.width) + " x " + std::to_string(c.box.height));
+    engine::test::LogCapture log;
     engine::Label* label = QXLabelUtils::createLabelWithSizeColorAndOutline(
         "Nouvelle partie", 40, kTextColor, 2, kTextColor, "");
     const float before = label->style().fontSize;
     QXLabelUtils::shrinkToFit(label, c.box);
-    EXPECT_EQ(label->style().fontSize < before, c.shrinks);
-    if (c.box.width > 0) {
-      EXPECT_LE(label->contentSize().width, c.box.width);
-    }
-    if (c.box.height > 0) {
-      EXPECT_LE(label->contentSize().height, c.box.height);
+    const float after = label->style().fontSize;
+    EXPECT_EQ(after < before, c.shrinks);
+    EXPECT_TRUE(fitsIn(*label, c.box)) << "at " << after;
+    EXPECT_TRUE(log.lines.empty());
+    if (c.shrinks) {
+      label->setFontSize(oneStepLarger(after));
+      EXPECT_FALSE(fitsIn(*label, c.box)) << after << " would not be the largest that fits";
     }
   }
   QXLabelUtils::shrinkToFit(nullptr, {10, 10});
+}
+
+TEST_F(LabelUtilsTest, ShrinkToFitStopsAtEightPointsWithALogLine) {
+  for (const engine::Size box : {engine::Size{12, 0}, engine::Size{0, 4}, engine::Size{3, 3}}) {
+    SCOPED_TRACE(std::to_string(box.width) + " x " + std::to_string(box.height));
+    engine::test::LogCapture log;
+    engine::Label* label = QXLabelUtils::createLabelWithSizeColorAndOutline(
+        "Nouvelle partie", 40, kTextColor, 2, kTextColor, "");
+    QXLabelUtils::shrinkToFit(label, box);
+    EXPECT_FLOAT_EQ(label->style().fontSize, 8);
+    EXPECT_FALSE(fitsIn(*label, box));
+    EXPECT_EQ(log.lines.size(), 1u);
+  }
 }
 
 }  // namespace
