@@ -19,6 +19,12 @@ namespace engine {
 
 namespace {
 
+const AtomicFile::Calls* replacedCalls = nullptr;
+
+const AtomicFile::Calls& calls() {
+  return replacedCalls ? *replacedCalls : AtomicFile::systemCalls();
+}
+
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -33,7 +39,7 @@ class FileDescriptor {
     if (fd_ < 0) {
       return true;
     }
-    const int result = ::close(fd_);
+    const int result = calls().close(fd_);
     fd_ = -1;
     return result == 0;
   }
@@ -44,7 +50,7 @@ class FileDescriptor {
 
 bool writeAll(int fd, std::string_view contents) {
   while (!contents.empty()) {
-    const ssize_t written = ::write(fd, contents.data(), contents.size());
+    const ssize_t written = calls().write(fd, contents.data(), contents.size());
     if (written < 0) {
       if (errno == EINTR) {
         continue;
@@ -63,6 +69,22 @@ bool failed(const char* step, const std::string& path) {
 
 }  // namespace
 
+const AtomicFile::Calls& AtomicFile::systemCalls() {
+  static const Calls system{
+      [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+      [](int fd, const void* bytes, std::size_t size) { return ::write(fd, bytes, size); },
+      [](int fd) { return ::fsync(fd); },
+      [](int fd) { return ::close(fd); },
+      [](const char* from, const char* to) { return std::rename(from, to); },
+      [](const char* path) { return ::unlink(path); },
+  };
+  return system;
+}
+
+void AtomicFile::setCalls(const Calls* replacement) {
+  replacedCalls = replacement;
+}
+
 bool AtomicFile::write(const std::string& path, std::string_view contents) {
   const std::filesystem::path target(path);
   std::filesystem::path folder = target.parent_path();
@@ -72,25 +94,26 @@ bool AtomicFile::write(const std::string& path, std::string_view contents) {
   const std::string temporary = path + ".tmp" + std::to_string(::getpid());
   {
     FileDescriptor file(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+        calls().open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!file.valid()) {
       return failed("creating", temporary);
     }
-    if (!writeAll(file.get(), contents) || ::fsync(file.get()) != 0 || !file.close()) {
+    if (!writeAll(file.get(), contents) || calls().fsync(file.get()) != 0 || !file.close()) {
       failed("writing", temporary);
-      ::unlink(temporary.c_str());
+      file.close();
+      calls().unlink(temporary.c_str());
       return false;
     }
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (calls().rename(temporary.c_str(), path.c_str()) != 0) {
     failed("renaming over", path);
-    ::unlink(temporary.c_str());
+    calls().unlink(temporary.c_str());
     return false;
   }
   // The rename itself reaches the disk only with the folder's own fsync.
-  FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor directory(calls().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
   if (directory.valid()) {
-    ::fsync(directory.get());
+    calls().fsync(directory.get());
   }
   StorageSync::written();
   return true;

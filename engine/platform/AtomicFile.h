@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include <sys/types.h>
 
 namespace engine {
 
@@ -9,6 +12,21 @@ namespace engine {
 // contents under its name: write a temporary file beside it, fsync, rename over, fsync the folder.
 class AtomicFile {
  public:
+  // The system calls a write goes through, each with the meaning and result of the POSIX call
+  // of its name. A test replaces them to record their order or to make one fail.
+  struct Calls {
+    std::function<int(const char* path, int flags, mode_t mode)> open;
+    std::function<ssize_t(int fd, const void* bytes, std::size_t size)> write;
+    std::function<int(int fd)> fsync;
+    std::function<int(int fd)> close;
+    std::function<int(const char* from, const char* to)> rename;
+    std::function<int(const char* path)> unlink;
+  };
+  static const Calls& systemCalls();
+  // Every later write goes through calls (not owned; it must outlive them); nullptr puts the
+  // system's back.
+  static void setCalls(const Calls* calls);
+
   // False (with a log line) when any step fails; the old file is then untouched.
   static bool write(const std::string& path, std::string_view contents);
   // Removes the temporaries "<path>.tmp<pid>" that writers killed during a write left beside
