@@ -122,6 +122,10 @@ TEST(BoardStateTest, RejectionTable) {
       {"seat too large for an int",
        "2#0#1#" + kSeat0Home + "#99999999999-1-220-202-219-184-201-218-166-183-200-217#",
        "seat 99999999999 is not 0..5"},
+      // 2^32 + 3: cut to an int without the range check it would read as seat 3.
+      {"seat that wraps round to 3",
+       "2#0#1#" + kSeat0Home + "#4294967299-1-220-202-219-184-201-218-166-183-200-217#",
+       "seat 4294967299 is not 0..5"},
       {"seat twice", "2#0#1#" + kSeat0Home + "#" + kSeat0Home + "#", "seat 0 comes twice"},
       {"a seat that is not a number reads as 0",
        "2#0#1#" + kSeat0Home + "#x-1-220-202-219-184-201-218-166-183-200-217#",
@@ -145,10 +149,27 @@ TEST(BoardStateTest, RejectionTable) {
        "round 99999999999 is outside 0..1000000"},
       {"negative round", "-3#0#1#" + kSeat0Home + "#" + kSeat3Home + "#",
        "round -3 is outside 0..1000000"},
+      {"one round past the last", "1000001#0#1#" + kSeat0Home + "#" + kSeat3Home + "#",
+       "round 1000001 is outside 0..1000000"},
+      {"round that wraps round to 2", "4294967298#0#1#" + kSeat0Home + "#" + kSeat3Home + "#",
+       "round 4294967298 is outside 0..1000000"},
+      {"type that wraps round to 1",
+       "2#0#1#" + kSeat0Home + "#3-4294967297-220-202-219-184-201-218-166-183-200-217#",
+       "seat 3 has type 4294967297"},
+      {"hole that wraps round to 68",
+       "2#0#1#0-2-4294967364-69-86-70-87-104-71-88-105-122#" + kSeat3Home + "#",
+       "seat 0 has a piece on 4294967364, not a hole"},
       {"start outside the seat list", "2#2#1#" + kSeat0Home + "#" + kSeat3Home + "#",
        "start seat 2 is outside the seat list"},
       {"seat on turn outside the seat list", "2#0#5#" + kSeat0Home + "#" + kSeat3Home + "#",
        "seat on turn 5 is outside the seat list"},
+      {"seat on turn equal to the seat count", "2#0#2#" + kSeat0Home + "#" + kSeat3Home + "#",
+       "seat on turn 2 is outside the seat list"},
+      {"start equal to the seat count", "2#2#0#" + kSeat0Home + "#" + kSeat3Home + "#",
+       "start seat 2 is outside the seat list"},
+      {"seat on turn that wraps round to 1",
+       "2#0#4294967297#" + kSeat0Home + "#" + kSeat3Home + "#",
+       "seat on turn 4294967297 is outside the seat list"},
   };
   for (const Case& c : cases) {
     BoardState state;
@@ -157,6 +178,27 @@ TEST(BoardStateTest, RejectionTable) {
     EXPECT_EQ(state.gameStep, 42) << c.what;
     EXPECT_TRUE(state.seats.empty()) << c.what;
     EXPECT_EQ(state.position.pieceCount(), 0) << c.what;
+  }
+}
+
+TEST(BoardStateTest, TheEdgesOfEachRangeAreRead) {
+  struct Case {
+    const char* what;
+    std::string counters;
+    int round, start, onTurn;
+  };
+  const Case cases[] = {
+      {"the last round that may be stored", "1000000#0#1#", 1000000, 0, 1},
+      {"round 0", "0#1#0#", 0, 1, 0},
+      {"the last seat of the list starts and is on turn", "2#1#1#", 2, 1, 1},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.counters + kSeat0Home + "#" + kSeat3Home + "#";
+    BoardState state;
+    ASSERT_EQ(readBoardState(text, state), "") << c.what << ": " << text;
+    EXPECT_EQ(state.gameStep, c.round) << c.what;
+    EXPECT_EQ(state.startPlayerIndex, c.start) << c.what;
+    EXPECT_EQ(state.curPlayerIndex, c.onTurn) << c.what;
   }
 }
 
