@@ -308,8 +308,32 @@ INSTANTIATE_TEST_SUITE_P(
                       OffsetCase{"CenterRightToLeft", HorizontalAlignment::Center, true, 30}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
+  if (a.w != b.w || a.h != b.h)
+    return false;
+  for (int y = 0; y < a.h; ++y) {
+    for (int x = 0; x < a.w; ++x) {
+      if (pixelAt(a, x, y) != pixelAt(b, x, y))
+        return false;
+    }
+  }
+  return true;
+}
+
+// A label that names no alignment is drawn as one that starts each line on its paragraph's
+// side: an Arabic paragraph's short line on the right, not on the left.
 TEST(LineOffset, LabelsStartOnTheirParagraphsSideUnlessToldOtherwise) {
-  EXPECT_EQ(TextStyle{}.alignment, HorizontalAlignment::Start);
+  const TextStyle unnamed = styleOf("لعبة جديدة متابعة الإعدادات\nسلام");
+  TextStyle start = unnamed;
+  start.alignment = HorizontalAlignment::Start;
+  TextStyle left = unnamed;
+  left.alignment = HorizontalAlignment::Left;
+  const SurfaceHandle drawn = rasterizer().render(unnamed, 1);
+  const SurfaceHandle drawnStart = rasterizer().render(start, 1);
+  const SurfaceHandle drawnLeft = rasterizer().render(left, 1);
+  ASSERT_TRUE(drawn && drawnStart && drawnLeft);
+  EXPECT_TRUE(samePixels(*drawn, *drawnStart));
+  EXPECT_FALSE(samePixels(*drawn, *drawnLeft));
 }
 
 struct PlacementCase {

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
+#include "tests/platform/ScopedLocale.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,7 @@ TEST(HeadlessEngine, InstallsHeadlessBackendsAndPutsTheEarlierRecordBack) {
 TEST(HeadlessEngine, WipesTheStageTheCachesTheOverridesAndTheGameSingletonsOnBothEnds) {
   int resets = 0;
   ResetHooks::add("HeadlessEngineTest", [&resets] { ++resets; });
+  const test::ScopedLocale locale("hu_HU.UTF-8");
   DeviceLanguage::setOverride("de");
   auto* texture = new Texture("left-over.png", {4, 4});
   SpriteFrameCache::instance().addFrame("left-over.png", SpriteFrame::create(texture));
@@ -57,7 +59,7 @@ TEST(HeadlessEngine, WipesTheStageTheCachesTheOverridesAndTheGameSingletonsOnBot
     test::HeadlessEngine headless;
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(SpriteFrameCache::instance().find("left-over.png"), nullptr);
-    EXPECT_EQ(DeviceLanguage::current(), DeviceLanguage::detect(&std::getenv)) << "no override";
+    EXPECT_EQ(DeviceLanguage::current(), "hu") << "no override";
     Stage::instance().run(Scene::create());
   }
   EXPECT_EQ(resets, 2);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/FakeEnvironment.h"
+#include "tests/platform/ScopedLocale.h"
 
 namespace engine {
 namespace {
@@ -92,13 +93,33 @@ TEST(DeviceLanguage, DetectsFromTheEnvironmentInOrder) {
 }
 
 TEST(DeviceLanguage, OverrideReplacesTheEnvironment) {
+  const test::ScopedLocale locale("pt_BR.UTF-8");
+  EXPECT_EQ(DeviceLanguage::current(), "pt");
   DeviceLanguage::setOverride("ja_JP");
   EXPECT_EQ(DeviceLanguage::current(), "ja");
   DeviceLanguage::setOverride("nonsense");
   EXPECT_EQ(DeviceLanguage::current(), std::nullopt);
   DeviceLanguage::setOverride("");
-  EXPECT_EQ(DeviceLanguage::current(),
-            DeviceLanguage::detect([](const char* name) { return std::getenv(name); }));
+  EXPECT_EQ(DeviceLanguage::current(), "pt");
+}
+
+TEST(DeviceLanguage, TheProcessEnvironmentIsReadInOrder) {
+  struct Case {
+    std::map<std::string, std::string> variables;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {{{"LANG", "tr_TR.UTF-8"}}, "tr"},
+      {{{"LANGUAGE", "uk:ru"}, {"LANG", "tr_TR.UTF-8"}}, "uk"},
+      {{{"LC_ALL", "ko_KR"}, {"LC_MESSAGES", "ro_RO"}, {"LANG", "tr_TR"}}, "ko"},
+      {{{"LC_MESSAGES", "ro_RO"}, {"LANG", "tr_TR"}}, "ro"},
+      {{{"LANG", "C"}}, std::nullopt},
+      {{}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const test::ScopedLocale locale(c.variables);
+    EXPECT_EQ(DeviceLanguage::current(), c.expected) << c.variables.size() << " variables";
+  }
 }
 
 }  // namespace

@@ -99,9 +99,10 @@ TEST(ComputerRatingTest, GainOfAMove) {
   // Into the target corner: T of the start plus C of the destination, the mover still counted
   // at its start in C.
   EXPECT_EQ(moveGain(entering, 0, hole(10, 12), hole(10, 13)), 6 + 38) << kEntering;
-  // Outside: how much nearer the unfilled target holes.
-  EXPECT_EQ(moveGain(entering, 0, hole(10, 11), hole(10, 12)),
-            countStepToEmptyTarget(entering, 10, 11, 0) - 6);
+  // Outside: how much nearer the unfilled target holes. From (10, 11) they are 2, 3 and 4
+  // steps away, from (10, 12) 1, 2 and 3.
+  EXPECT_EQ(countStepToEmptyTarget(entering, 10, 11, 0), 2 + 3 + 4) << kEntering;
+  EXPECT_EQ(moveGain(entering, 0, hole(10, 11), hole(10, 12)), 9 - 6) << kEntering;
   // Inside: how much farther from the pieces still outside.
   EXPECT_EQ(moveGain(entering, 0, hole(9, 13), hole(10, 13)), 38 - 37) << kEntering;
   // Leaving the corner costs both sums, so it never gains.
@@ -187,16 +188,27 @@ TEST(ComputerPlayerTest, NoMoveWhenEveryPieceIsWalledIn) {
       << walled;
 }
 
-TEST(ComputerPlayerTest, SameBoardSameMove) {
-  for (const std::string* state :
-       {&kOpening, &kEntering, &kTieFirstOnFourSeven, &kOnlyWayOut, &kOneWayOut, &kTwoWaysOut}) {
-    const Position position = playedPosition(*state);
+TEST(ComputerPlayerTest, EachBoardHasItsKnownMoveForBothSeats) {
+  struct Case {
+    const std::string& state;
+    std::string seat0, seat3;
+  };
+  // Seat 3's opening hop is the lab's answer too; seat 3 on seat 0's tip takes its one way out.
+  const Case cases[] = {
+      {kOpening, "[70,106]", "[184,148]"},
+      {kEntering, "[182,183]", "[200,164]"},
+      {kTieFirstOnFourSeven, "[75,93]", "[200,182]"},
+      {kOnlyWayOut, "[166,165]", "[200,182]"},
+      {kOneWayOut, "[216,217]", "[220,219]"},
+      {kTwoWaysOut, "[216,217]", "[202,166]"},
+  };
+  for (const Case& c : cases) {
+    const Position position = playedPosition(c.state);
+    EXPECT_EQ(describe(chooseComputerMove(position, 0), position), c.seat0) << c.state;
+    EXPECT_EQ(describe(chooseComputerMove(position, 3), position), c.seat3) << c.state;
+    // Asked again, on a copy, the answer is the same: the choice keeps no state.
     const Position copy = position;
-    for (int seat : {0, 3}) {
-      EXPECT_EQ(describe(chooseComputerMove(position, seat), position),
-                describe(chooseComputerMove(copy, seat), copy))
-          << *state;
-    }
+    EXPECT_EQ(describe(chooseComputerMove(copy, 3), copy), c.seat3) << c.state;
   }
 }
 
