@@ -93,8 +93,8 @@ bool AtomicFile::write(const std::string& path, std::string_view contents) {
   }
   const std::string temporary = path + ".tmp" + std::to_string(::getpid());
   {
-    FileDescriptor file(
-        calls().open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+    FileDescriptor file(calls().open(temporary.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!file.valid()) {
       return failed("creating", temporary);
     }

@@ -155,7 +155,7 @@ TEST_F(LabelUtilsTest, ShrinkToFitMakesTheFontJustSmallEnoughForTheBox) {
     bool shrinks;
   };
   const std::vector<Case> cases = {
-      {{100, 0}, true}, {{0, 20}, true},    {{100, 20}, true}, {{180, 0}, true},
+      {{100, 0}, true}, {{0, 20}, true},    {{100, 20}, true},  {{180, 0}, true},
       {{0, 45}, true},  {{4000, 0}, false}, {{208, 50}, false}, {{0, 0}, false},
   };
   for (const Case& c : cases) {
