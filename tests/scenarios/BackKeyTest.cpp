@@ -205,8 +205,7 @@ TEST_F(BackKey, OnTheResultPanelRestartsTheMatch) {
   seed({PT_COMPUTER, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
   auto app = launch();
   ASSERT_TRUE(startMatch(*app));
-  ASSERT_TRUE(
-      app->stepUntil([&] { return openPanel<GameOverPanel>(app->scene()) != nullptr; }, 1500));
+  ASSERT_EQ(playToResult(*app), "");
   app->back();
   app->seconds(kSettle);
   EXPECT_TRUE(openPanels(app->scene()).empty());

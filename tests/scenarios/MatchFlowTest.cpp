@@ -143,8 +143,7 @@ TEST_F(MatchFlow, AllComputerMatchEndsOnTheResultPanelWithTheRanking) {
   auto app = launch({PT_COMPUTER, PT_NONE, PT_COMPUTER, PT_NONE, PT_COMPUTER, PT_NONE});
   ASSERT_TRUE(startMatch(*app));
   app->clearSounds();
-  ASSERT_TRUE(
-      app->stepUntil([&] { return openPanel<GameOverPanel>(app->scene()) != nullptr; }, 1500));
+  ASSERT_EQ(playToResult(*app), "");
   const GameBoard* board = shownBoard(*app);
   EXPECT_EQ(board->getGameState(), GS_SHOW_RESULT);
   EXPECT_EQ(boardFaults(*board), "");

@@ -79,23 +79,20 @@ TEST_P(RoundCount, HeaderMarksAndResultRowsCountTheRoundUnderOneWord) {
   std::map<int, std::string> marks;
   const GameBoard* board = shownBoard(app);
   int shownBeforeTheFrame = 0;
-  const bool ended = app.stepUntil(
-      [&] {
-        for (const auto& [seat, mark] : board->getDoneMarks()) {
-          if (marks.count(seat) != 0)
-            continue;
-          marks[seat] = markCount(mark);
-          EXPECT_EQ(marks[seat], QXTextManager::getInstance()->formatIntByName(
-                                     "format_player_step", shownBeforeTheFrame, 23))
-              << "seat " << seat << " in round " << shownBeforeTheFrame;
-          EXPECT_NE(lowerAscii(marks[seat]).find(lowerAscii(text("str_step"))), std::string::npos)
-              << "'" << marks[seat] << "' does not say the header's '" << text("str_step") << "'";
-        }
-        shownBeforeTheFrame = std::stoi(layer->getStepLabel()->string());
-        return openPanel<GameOverPanel>(app.scene()) != nullptr;
-      },
-      1500);
-  ASSERT_TRUE(ended);
+  const auto noteNewMarks = [&] {
+    for (const auto& [seat, mark] : board->getDoneMarks()) {
+      if (marks.count(seat) != 0)
+        continue;
+      marks[seat] = markCount(mark);
+      EXPECT_EQ(marks[seat], QXTextManager::getInstance()->formatIntByName("format_player_step",
+                                                                           shownBeforeTheFrame, 23))
+          << "seat " << seat << " in round " << shownBeforeTheFrame;
+      EXPECT_NE(lowerAscii(marks[seat]).find(lowerAscii(text("str_step"))), std::string::npos)
+          << "'" << marks[seat] << "' does not say the header's '" << text("str_step") << "'";
+    }
+    shownBeforeTheFrame = std::stoi(layer->getStepLabel()->string());
+  };
+  ASSERT_EQ(playToResult(app, noteNewMarks), "");
   ASSERT_EQ(marks.size(), 3u);
   const std::vector<std::string> rows = labelTexts(openPanel<GameOverPanel>(app.scene()));
   for (const auto& [seat, count] : marks) {

@@ -2,6 +2,7 @@
 
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
+#include "game/match/GameOverPanel.h"
 #include "tests/scenarios/support/Panels.h"
 #include "tests/scenarios/support/SceneQuery.h"
 
@@ -55,6 +56,32 @@ bool waitForRound(AppDriver& app, int round, double maxSeconds) {
         return board != nullptr && board->getGameStep() >= round;
       },
       maxSeconds);
+}
+
+std::string playToResult(AppDriver& app, const std::function<void()>& watch, int roundCap) {
+  const int framesPerRound = static_cast<int>(kLongestRound / kFrame);
+  int round = -1;
+  int framesInRound = 0;
+  while (true) {
+    if (watch)
+      watch();
+    if (openPanel<GameOverPanel>(app.scene()) != nullptr)
+      return {};
+    const GameBoard* board = shownBoard(app);
+    if (board == nullptr)
+      return "the match's board is gone before the result";
+    if (board->getGameStep() > roundCap) {
+      return "the match is past round " + std::to_string(roundCap) +
+             " and would not end: " + board->getBoardData();
+    }
+    framesInRound = board->getGameStep() == round ? framesInRound + 1 : 0;
+    round = board->getGameStep();
+    if (framesInRound > framesPerRound) {
+      return "round " + std::to_string(round) + " has lasted " +
+             std::to_string(static_cast<int>(kLongestRound)) + " s: " + board->getBoardData();
+    }
+    app.frames(1);
+  }
 }
 
 }  // namespace scenario

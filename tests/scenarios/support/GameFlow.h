@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
 
 #include "engine/platform/SettingsStore.h"
 #include "tests/scenarios/support/AppDriver.h"
@@ -27,5 +29,17 @@ GameBoard* shownBoard(const AppDriver& app);
 // Steps until the board reaches the state (GS_PLAYING, ...) or the round; false on time-out.
 bool waitForState(AppDriver& app, int gameState, double maxSeconds);
 bool waitForRound(AppDriver& app, int round, double maxSeconds);
+
+// Computers finish a match in 25 to 55 rounds; one past this round will not end.
+inline constexpr int kRoundCap = 200;
+// No turn of a match lasts this long, animations and thinking included.
+inline constexpr double kLongestRound = 60;
+
+// Steps until the match's result panel opens, calling watch (if given) before each look;
+// empty then. Stops at once and says why, with the round and the board state string, when the
+// round passes roundCap, when one round lasts longer than kLongestRound or when the board
+// goes: a match that never ends fails in seconds instead of running into the test's time-out.
+std::string playToResult(AppDriver& app, const std::function<void()>& watch = {},
+                         int roundCap = kRoundCap);
 
 }  // namespace scenario
