@@ -31,7 +31,7 @@ bool HeadlessMatch::advance() {
       match_.pass();
       return true;
     case TurnStep::Move:
-      match_.playMove(step.move.piece, step.move.path.back());
+      match_.playComputerMove(step.move);
       return true;
     case TurnStep::NoMove:
       match_.passWithoutMove();

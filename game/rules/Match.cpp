@@ -102,23 +102,39 @@ void Match::setSeatState(int position, PlayerState state) {
     turns_.seats[static_cast<std::size_t>(position)].state = state;
 }
 
-bool Match::playMove(int pieceIndex, int hole) {
+bool Match::mayMove(int pieceIndex, int hole) const {
   const SeatTurn* mover = settled_ ? nullptr : turns_.current();
   if (!mover || mover->state == PS_MOVE_DONE || pieceIndex < 0 ||
-      pieceIndex >= position_.pieceCount() || hole < 0 || hole >= kGridCellCount)
+      pieceIndex >= position_.pieceCount() || position_.statusOf(hole) != GRID_EMPTY)
     return false;
   const Position::Piece& piece = position_.piece(pieceIndex);
-  if (piece.seat != mover->seatIndex || !piece.onBoard)
+  return piece.seat == mover->seatIndex && piece.onBoard;
+}
+
+bool Match::playMove(int pieceIndex, int hole) {
+  if (!mayMove(pieceIndex, hole))
     return false;
+  const int from = position_.piece(pieceIndex).hole;
   MoveSearch search;
-  search.searchPiece(position_.statusArray(), piece.hole / kGridSize, piece.hole % kGridSize);
+  search.searchPiece(position_.statusArray(), from / kGridSize, from % kGridSize);
   if (!search.hasEntry(hole))
     return false;
-  history_.push_back({pieceIndex, piece.hole, hole, position_, turns_});
+  applyMove(pieceIndex, hole);
+  return true;
+}
+
+bool Match::playComputerMove(const ComputerMove& move) {
+  if (move.path.empty() || !mayMove(move.piece, move.path.back()))
+    return false;
+  applyMove(move.piece, move.path.back());
+  return true;
+}
+
+void Match::applyMove(int pieceIndex, int hole) {
+  history_.push_back({pieceIndex, position_.piece(pieceIndex).hole, hole, turns_});
   position_.movePiece(pieceIndex, hole);
   endMove(turns_, position_.statusArray());
   debugCheck();
-  return true;
 }
 
 TurnChange Match::pass() {
@@ -168,8 +184,9 @@ void Match::restart() {
 bool Match::takeBack() {
   if (history_.empty())
     return false;
-  position_ = history_.back().position;
-  turns_ = history_.back().turns;
+  const PlayedMove& last = history_.back();
+  position_.movePiece(last.piece, last.from);
+  turns_ = last.turns;
   history_.pop_back();
   settled_ = false;
   debugCheck();

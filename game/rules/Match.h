@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/ComputerPlayer.h"
 #include "game/rules/MatchResult.h"
 #include "game/rules/MatchSetup.h"
 #include "game/rules/Position.h"
@@ -14,16 +15,15 @@
 // match is settled. Plain value, no engine. The board shows one and the lab plays them.
 //
 // A move lands at once: the board animates it first and plays it here when it has landed.
-// Every move is kept in the history with the match as it was before it, so a move can be
-// taken back exactly.
+// Every move is kept in the history with the turn state before it, so a move can be taken
+// back exactly.
 class Match {
  public:
-  // The match before a move, and the move.
+  // A move, and the turn state before it; the position before it is the move undone.
   struct PlayedMove {
     int piece;
     int from;
     int to;
-    Position position;
     MatchTurns turns;
   };
 
@@ -72,6 +72,10 @@ class Match {
   // then done, and ranked when it has filled its target corner. False, and nothing changes,
   // when the move is not legal now.
   bool playMove(int pieceIndex, int hole);
+  // The move that chooseComputerMove gave the seat on turn in this very position, played
+  // without a second search: checked only for the mover's piece, on the board, and an empty
+  // hole. False, and nothing changes, when those checks fail.
+  bool playComputerMove(const ComputerMove& move);
   // The seat on turn, walled in, is done without a move.
   void passWithoutMove() { setSeatState(turns_.curPlayerIndex, PS_MOVE_DONE); }
   // Hands the turn on (see passTurn); the match is settled when the change says so.
@@ -93,6 +97,9 @@ class Match {
   std::string consistencyFault() const;
 
  private:
+  // Whether the seat on turn may move the piece now (not yet whether it reaches the hole).
+  bool mayMove(int pieceIndex, int hole) const;
+  void applyMove(int pieceIndex, int hole);
   void debugCheck() const;
 
   Position position_;

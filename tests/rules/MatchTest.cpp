@@ -104,6 +104,21 @@ TEST(MatchTest, OnlyALegalMoveOfTheSeatOnTurnIsPlayed) {
   EXPECT_EQ(match.history()[0].to, holeIndex(7, 4));
 }
 
+TEST(MatchTest, ComputerMoveIsPlayedOnlyForTheMoverOntoAnEmptyHole) {
+  Match match(setupOf({{0, PT_COMPUTER}, {3, PT_COMPUTER}}));
+  match.dealAll();
+  const std::optional<ComputerMove> move = chooseComputerMove(match.position(), 0);
+  ASSERT_TRUE(move);
+  const int other = match.position().pieceIndexOn(holeIndex(12, 13));
+  EXPECT_FALSE(match.playComputerMove({other, move->path})) << "the other seat's piece";
+  EXPECT_FALSE(match.playComputerMove({move->piece, {holeIndex(4, 1)}})) << "an occupied hole";
+  EXPECT_FALSE(match.playComputerMove({move->piece, {}}));
+  EXPECT_TRUE(match.history().empty());
+  ASSERT_TRUE(match.playComputerMove(*move));
+  EXPECT_EQ(match.position().piece(move->piece).hole, move->path.back());
+  EXPECT_EQ(match.seatOnTurn()->state, PS_MOVE_DONE);
+}
+
 TEST(MatchTest, TakingMovesBackGivesEveryEarlierMatchExactly) {
   HeadlessMatch played({{0, PT_COMPUTER}, {2, PT_COMPUTER}, {4, PT_COMPUTER}});
   std::vector<Match> seen;
