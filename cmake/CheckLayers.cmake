@@ -11,8 +11,8 @@ set(engine_all engine/platform engine/text engine/core engine/actions engine/ren
 set(layers
   engine/platform engine/text engine/core engine/actions engine/render engine/ui engine/testing
   engine/backends
-  game/rules game/services game/data game/board game/screens/framework game/screens/widgets
-  game/match game/screens)
+  game/rules game/services game/data game/framework game/widgets game/board game/match
+  game/screens)
 
 set(allowed_engine/platform engine/platform)
 set(allowed_engine/text engine/text engine/platform)
@@ -27,11 +27,11 @@ set(allowed_game/rules game/rules)
 set(allowed_game/services game/services ${engine_all})
 set(allowed_game/data game/data game/services game/rules ${engine_all})
 set(allowed_game/board game/board game/data game/services game/rules ${engine_all})
-set(allowed_game/screens/framework game/screens/framework game/services ${engine_all})
-set(allowed_game/screens/widgets game/screens/widgets game/services ${engine_all})
-set(allowed_game/match game/match game/board game/screens/framework game/screens/widgets
+set(allowed_game/framework game/framework game/services ${engine_all})
+set(allowed_game/widgets game/widgets game/services ${engine_all})
+set(allowed_game/match game/match game/board game/framework game/widgets
   game/data game/services game/rules ${engine_all})
-set(allowed_game/screens game/screens game/screens/framework game/screens/widgets game/match
+set(allowed_game/screens game/screens game/framework game/widgets game/match
   game/board game/data game/services game/rules ${engine_all})
 
 # The layer folder holding a path relative to the root, or "" for none.

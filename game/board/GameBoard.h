@@ -97,7 +97,7 @@ class GameBoard : public engine::Node {
   // stored seat types (the stored string is dropped, and the log says why).
   void resumeMatch(const std::optional<Match>& stored, const std::string& fault);
 
-  // Turn cycle (game/match/GameBoardTurns.cpp). The match screen calls boardLoop every 0.1 s.
+  // Turn cycle (game/board/GameBoardTurns.cpp). The match screen calls boardLoop every 0.1 s.
   void boardLoop(float dt);
   void setGameState(GameState state);
   void sendChesses();
@@ -131,10 +131,10 @@ class GameBoard : public engine::Node {
   };
   void setListener(Listener listener) { boardListener = std::move(listener); }
 
-  // The seat on turn: a computer moves, a walled-in seat passes (game/match/GameBoardSeatTurn.cpp).
+  // The seat on turn: a computer moves, a walled-in seat passes (game/board/GameBoardSeatTurn.cpp).
   void playerAIHandler();
 
-  // Board input (game/match/GameBoardInput.cpp).
+  // Board input (game/board/GameBoardInput.cpp).
   void onEnter() override;
   void onExit() override;
   bool onTouchBeganHandler(const engine::Touch& touch, const engine::TouchEvent& event);
@@ -148,7 +148,7 @@ class GameBoard : public engine::Node {
   // The tap logic; true only when a move was started.
   bool onBoardTouchHandler(int x, int y);
 
-  // Move animation and redrawing (game/match/GameBoardMotion.cpp).
+  // Move animation and redrawing (game/board/GameBoardMotion.cpp).
   void moveChess(Chess* piece, const MovePath* path);
   void chessMoveEndHandler(Chess* piece, int x, int y);
   void updateChessGrid(Chess* piece, int x, int y);

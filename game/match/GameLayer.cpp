@@ -13,12 +13,11 @@
 #include "engine/ui/ToggleButton.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
+#include "game/framework/BasePanel.h"
 #include "game/match/GameOverPanel.h"
 #include "game/match/MatchLayout.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/PausePanel.h"
-#include "game/screens/framework/BasePanel.h"
-#include "game/screens/widgets/GameLogic.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
@@ -27,6 +26,7 @@
 #include "game/services/QXTools.h"
 #include "game/services/ResourceNames.h"
 #include "game/services/TextDirection.h"
+#include "game/widgets/GameLogic.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/framework/BaseLayer.h"
+#include "game/framework/BaseLayer.h"
 #include "game/services/QXDataChangeListener.h"
 
 class GameBoard;

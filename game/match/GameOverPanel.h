@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/screens/framework/BasePanel.h"
+#include "game/framework/BasePanel.h"
 
 // The result of a settled match: the seats by finishing place with the round each finished
 // in, and restart or home. Opening it clears the stored match.

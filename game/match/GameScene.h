@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/framework/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 class GameLayer;
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/screens/framework/BasePanel.h"
+#include "game/framework/BasePanel.h"
 
 // The match's pause dialog: continue, restart, or home to the menu. The board is frozen and
 // the match stored before it opens.

@@ -3,11 +3,11 @@
 #include "engine/core/Backends.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
+#include "game/framework/BaseLayer.h"
 #include "game/match/MatchLinks.h"
 #include "game/screens/HelpPanel.h"
 #include "game/screens/MenuScene.h"
 #include "game/screens/SplashScene.h"
-#include "game/screens/framework/BaseLayer.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXSoundEngine.h"
 

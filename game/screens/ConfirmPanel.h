@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/Label.h"
-#include "game/screens/framework/BasePanel.h"
+#include "game/framework/BasePanel.h"
 
 // A two-button question: a message and two buttons captioned by text keys. Each button runs
 // its callback (before the panel starts closing, so the callback may replace the scene or open

@@ -2,7 +2,7 @@
 
 #include "engine/render/Label.h"
 #include "engine/ui/HorizontalPager.h"
-#include "game/screens/framework/BasePanel.h"
+#include "game/framework/BasePanel.h"
 
 // The rules: four picture pages, swiped or stepped with the arrows, with a caption that follows
 // the page. The first close marks the rules as seen.

@@ -11,19 +11,19 @@
 #include "engine/ui/SpriteButton.h"
 #include "engine/ui/ToggleButton.h"
 #include "game/data/GameData.h"
+#include "game/framework/BasePanel.h"
 #include "game/screens/ConfirmPanel.h"
 #include "game/screens/HelpPanel.h"
 #include "game/screens/MatchStart.h"
 #include "game/screens/ScreenNames.h"
 #include "game/screens/SettingPanel.h"
-#include "game/screens/framework/BasePanel.h"
-#include "game/screens/widgets/GameLogic.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
+#include "game/widgets/GameLogic.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Node.h"
-#include "game/screens/framework/BaseLayer.h"
+#include "game/framework/BaseLayer.h"
 #include "game/services/QXDataChangeListener.h"
 
 // The main menu: the play button and the bottom row (sound, rate, help, about, more games;

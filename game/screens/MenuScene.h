@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/framework/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 // The menu: the game's music and the menu layer. Keeps the common sheet loaded for good.
 class MenuScene : public BaseScene {

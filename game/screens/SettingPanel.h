@@ -3,7 +3,7 @@
 #include "engine/core/RefList.h"
 #include "engine/ui/TickBox.h"
 #include "engine/ui/ToggleButton.h"
-#include "game/screens/framework/BasePanel.h"
+#include "game/framework/BasePanel.h"
 
 // The player setup before a new match: six seat toggles (human, computer, empty), never fewer
 // than two playing seats, and the hint and track switches. OK stores the seats and starts the

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/match/DoneMark.h"
+#include "game/board/DoneMark.h"
 #include "tests/matchscreen/MatchScreenFixture.h"
 
 namespace matchscreen_test {

@@ -9,8 +9,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/ButtonMenu.h"
 #include "engine/ui/SpriteButton.h"
-#include "game/screens/framework/BaseLayer.h"
-#include "game/screens/framework/BasePanel.h"
+#include "game/framework/BaseLayer.h"
+#include "game/framework/BasePanel.h"
 
 namespace screenstest {
 

@@ -9,9 +9,9 @@
 #include "engine/ui/ButtonMenu.h"
 #include "engine/ui/SpriteButton.h"
 #include "engine/ui/ToggleButton.h"
-#include "game/screens/widgets/GameLogic.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/ResourceNames.h"
+#include "game/widgets/GameLogic.h"
 #include "tests/platform/LogCapture.h"
 #include "tests/services/WidgetsFixture.h"
 

@@ -2,10 +2,10 @@
 #include "engine/actions/Delay.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "game/board/DoneMark.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
-#include "game/match/DoneMark.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/ResourceNames.h"
 

@@ -1,4 +1,4 @@
-#include "game/screens/framework/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/platform/Log.h"
 #include "game/services/PlatformHandler.h"

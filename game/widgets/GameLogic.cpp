@@ -1,4 +1,4 @@
-#include "game/screens/widgets/GameLogic.h"
+#include "game/widgets/GameLogic.h"
 
 #include "engine/render/Label.h"
 #include "engine/render/NinePatchSprite.h"

@@ -1,4 +1,4 @@
-#include "game/screens/framework/BasePanel.h"
+#include "game/framework/BasePanel.h"
 
 #include "engine/actions/CallBack.h"
 #include "engine/actions/ScaleTo.h"

@@ -1,4 +1,4 @@
-#include "game/match/DoneMark.h"
+#include "game/board/DoneMark.h"
 
 #include <cstdio>
 #include <string>

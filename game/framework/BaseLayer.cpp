@@ -1,8 +1,8 @@
-#include "game/screens/framework/BaseLayer.h"
+#include "game/framework/BaseLayer.h"
 
 #include "engine/core/KeyListener.h"
 #include "engine/core/Stage.h"
-#include "game/screens/framework/BasePanel.h"
+#include "game/framework/BasePanel.h"
 
 bool BaseLayer::init() {
   return Layer::init();

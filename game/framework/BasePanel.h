@@ -8,7 +8,7 @@
 #include "engine/core/TouchListener.h"
 #include "engine/render/Label.h"
 #include "engine/ui/MenuButton.h"
-#include "game/screens/framework/QXKeyBackListener.h"
+#include "game/framework/QXKeyBackListener.h"
 
 // A modal panel: a dimmed backdrop over the whole window, a body (panelBg) that grows in when
 // shown and shrinks away when removed, and a touch listener that swallows every touch while the
