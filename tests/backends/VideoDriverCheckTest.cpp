@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/platform/FakeEnvironment.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -35,6 +41,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DriverCase>& param) {
       return std::string(param.param.name);
     });
+
+// Every run under a virtual X display printed libwayland's "XDG_RUNTIME_DIR is invalid" line,
+// because SDL tried Wayland, which had no socket to find, on the way.
+TEST(VideoDriversToTry, WaylandIsLeftOutOnlyWhenItHasNoSocketToFind) {
+  const std::vector<std::string> sdl = {"x11", "wayland", "KMSDRM", "offscreen", "dummy"};
+  struct Case {
+    std::map<std::string, std::string> variables;
+    std::string drivers;  // empty: SDL's own choice
+  };
+  const Case cases[] = {
+      {{}, "x11,KMSDRM,offscreen,dummy"},
+      {{{"DISPLAY", ":99"}}, "x11,KMSDRM,offscreen,dummy"},
+      {{{"XDG_RUNTIME_DIR", ""}}, "x11,KMSDRM,offscreen,dummy"},
+      {{{"XDG_RUNTIME_DIR", "run/user/0"}}, "x11,KMSDRM,offscreen,dummy"},
+      {{{"WAYLAND_DISPLAY", "wayland-0"}}, "x11,KMSDRM,offscreen,dummy"},
+      {{{"XDG_RUNTIME_DIR", "/run/user/1000"}}, ""},
+      {{{"WAYLAND_DISPLAY", "/tmp/wayland-1"}}, ""},
+      {{{"SDL_VIDEODRIVER", "dummy"}}, ""},
+  };
+  for (const Case& c : cases) {
+    const test::FakeEnvironment environment(c.variables);
+    std::string described;
+    for (const auto& [name, value] : c.variables)
+      described += name + "=" + value + " ";
+    EXPECT_EQ(videoDriversToTry(sdl, environment), c.drivers) << described;
+  }
+  EXPECT_EQ(videoDriversToTry({"x11", "offscreen"}, test::FakeEnvironment({})), "")
+      << "nothing to leave out";
+}
 
 }  // namespace
 }  // namespace engine::sdl

@@ -29,4 +29,24 @@ bool drawsNowhere(std::string_view driver, std::string_view requested) {
   return true;
 }
 
+std::string videoDriversToTry(const std::vector<std::string>& compiledIn,
+                              const Environment& environment) {
+  const auto isPath = [](const char* value) { return value != nullptr && value[0] == '/'; };
+  const char* requested = environment("SDL_VIDEODRIVER");
+  if ((requested != nullptr && requested[0] != '\0') || isPath(environment("WAYLAND_DISPLAY")) ||
+      isPath(environment("XDG_RUNTIME_DIR"))) {
+    return {};
+  }
+  std::string drivers;
+  bool leftOut = false;
+  for (const std::string& driver : compiledIn) {
+    if (sameName(driver, "wayland")) {
+      leftOut = true;
+      continue;
+    }
+    drivers += (drivers.empty() ? "" : ",") + driver;
+  }
+  return leftOut ? drivers : std::string();
+}
+
 }  // namespace engine::sdl

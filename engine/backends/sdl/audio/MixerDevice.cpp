@@ -3,11 +3,44 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/audio/AudioDriverChoice.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 
+namespace {
+
+std::optional<std::string> soundCards() {
+  std::ifstream in("/proc/asound/cards");
+  if (!in)
+    return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Before SDL picks a driver: leave out those that cannot play on this machine.
+void chooseDrivers() {
+#ifdef SDL_HINT_AUDIODRIVER
+  std::vector<std::string> compiledIn;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+    compiledIn.emplace_back(SDL_GetAudioDriver(i));
+  const std::string drivers = audioDriversToTry(
+      compiledIn, [](const char* name) { return std::getenv(name); }, soundCards());
+  if (!drivers.empty())
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+#endif
+}
+
+}  // namespace
+
 MixerDevice::MixerDevice() {
+  chooseDrivers();
   subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!subsystem_) {
     Log::error("Audio", "no audio subsystem: %s", SDL_GetError());
