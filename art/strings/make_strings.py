@@ -60,11 +60,11 @@ def text_problem(key, text):
     for line in text.split("\\"):
         if not line or line != line.strip():
             return "line break marker at an edge, doubled or next to a space"
-    if key == "format_player_step":
+    if key.startswith("format_"):
         if text.count("%") != 1 or len(CONVERSION.findall(text)) != 1:
             return "needs exactly one integer placeholder and no other '%'"
     elif "%" in text:
-        return "'%' outside format_player_step"
+        return "'%' outside a format_ key"
     return None
 
 

@@ -1,6 +1,7 @@
 #include "game/match/GameLayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Stage.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/ToggleButton.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
+#include "game/data/LevelData.h"
+#include "game/data/MatchRecords.h"
 #include "game/framework/BasePanel.h"
 #include "game/match/GameOverPanel.h"
 #include "game/match/MatchLayout.h"
@@ -74,7 +77,10 @@ bool GameLayer::init() {
     if (engine::Sprite* picture = gameBoard->getBoardSprite())
       picture->setChildrenLive(true);
     GameBoard::Listener listener;
-    listener.showResult = [this] { openResultPanel(); };
+    listener.showResult = [this] {
+      recordResult();
+      openResultPanel();
+    };
     // A walled-in human seat passes; without a word the player would wait for nothing.
     listener.noMoveNotice = [](int) {
       QXToastManager::showToastWithPlist("str_no_move", noMoveToastSeconds);
@@ -247,6 +253,11 @@ void GameLayer::onAppBackground() {
   if (gameBoard == nullptr || gameBoard->getGameStep() < 2)
     return;
   storeMatch();
+}
+
+void GameLayer::recordResult() {
+  if (const std::optional<PersonFinish> finish = lonePersonFinish(*LevelData::getInstance()))
+    MatchRecords::add(*finish);
 }
 
 void GameLayer::openResultPanel() {

@@ -49,6 +49,8 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   void addRoundHeader(float top);
   // Stores the board state string (empty in the first round and once the match is settled).
   void storeMatch();
+  // A settled match of one person counts in their records, before the result shows them.
+  void recordResult();
   void openResultPanel();
 
   GameBoard* gameBoard = nullptr;               // non-owning: a child of the layer

@@ -1,6 +1,8 @@
 #include "game/match/GameOverPanel.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Label.h"
@@ -10,6 +12,7 @@
 #include "game/board/SeatStyle.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
+#include "game/data/MatchRecords.h"
 #include "game/match/MatchLayout.h"
 #include "game/match/MatchLinks.h"
 #include "game/services/PlatformHandler.h"
@@ -30,6 +33,19 @@ constexpr engine::Rgba kStepOutline{195, 57, 30, 255};
 constexpr int kRowCount = 6;
 constexpr float kAvatarScale = 0.71f;
 constexpr float kStepRoomRate = 0.36f;
+constexpr float kTitleRoomRate = 0.84f;
+constexpr int kBestFontSize = 28;
+// In the person's row the own round moves up to make room for the best one below it.
+constexpr float kOwnRoundRise = 0.14f;
+constexpr float kBestRoundDrop = 0.26f;
+
+// The title: where the one person finished, or the plain title when there is none.
+std::string titleText(const std::optional<PersonFinish>& finish) {
+  QXTextManager* texts = QXTextManager::getInstance();
+  if (!finish || finish->place < 1 || finish->place > kRowCount)
+    return texts->getStringByName("title_game_over");
+  return texts->getStringByName("headline_place_" + std::to_string(finish->place));
+}
 
 }  // namespace
 
@@ -58,10 +74,12 @@ bool GameOverPanel::init() {
   const engine::Size bodySize = body->contentSize();
 
   QXTextManager* texts = QXTextManager::getInstance();
-  engine::Label* title = QXLabelUtils::createLabelWithSizeColorAndOutline(
-      texts->getStringByName("title_game_over"), 0.1f * bodySize.width, kTitleColor, 4, kWhite, "");
+  title = QXLabelUtils::createLabelWithSizeColorAndOutline(
+      titleText(lonePersonFinish(*LevelData::getInstance())), 0.1f * bodySize.width, kTitleColor, 4,
+      kWhite, "");
   if (title != nullptr) {
     title->setPosition(0.5f * bodySize.width, 0.92f * bodySize.height);
+    QXLabelUtils::shrinkToFit(title, {kTitleRoomRate * bodySize.width, 0.12f * bodySize.height});
     body->addChild(title);
   }
 
@@ -106,6 +124,8 @@ void GameOverPanel::initRankList() {
   QXTextManager* texts = QXTextManager::getInstance();
   const LevelData* roster = LevelData::getInstance();
   const RankRowColumns columns = RankRowColumns::compute(textsRunRightToLeft());
+  const std::optional<PersonFinish> person = lonePersonFinish(*roster);
+  const int bestRounds = person ? MatchRecords::read(person->seatCount).bestRounds : 0;
   int row = 0;
   for (const LevelData::RankEntry& rank : roster->getRankList()) {
     if (row == kRowCount)
@@ -132,13 +152,29 @@ void GameOverPanel::initRankList() {
     engine::Label* steps = QXLabelUtils::createLabelWithSizeColorAndOutline(
         texts->formatIntByName("format_player_step", roster->getPlayerStep(rank.seatIndex), 31), 40,
         kWhite, 2, kStepOutline, "");
+    const bool showsBest = person && person->seatIndex == rank.seatIndex && bestRounds > 0;
     if (steps != nullptr) {
-      steps->setPosition(columns.steps * innerSize.width, y);
+      steps->setPosition(columns.steps * innerSize.width,
+                         showsBest ? y + kOwnRoundRise * rowHeight : y);
       // Centred a fifth from the edge, so it has twice that fifth, less a margin.
       QXLabelUtils::shrinkToFit(steps, {kStepRoomRate * innerSize.width, rowHeight});
       inner->addChild(steps);
     }
+    if (showsBest)
+      addBestRound(inner, {columns.steps * innerSize.width, y - kBestRoundDrop * rowHeight},
+                   bestRounds, kStepRoomRate * innerSize.width);
   }
+}
+
+void GameOverPanel::addBestRound(engine::Node* inner, engine::Vec2 at, int rounds, float room) {
+  bestRound = QXLabelUtils::createLabelWithSizeColorAndOutline(
+      QXTextManager::getInstance()->formatIntByName("format_best_round", rounds, 31), kBestFontSize,
+      kWhite, 2, kStepOutline, "");
+  if (bestRound == nullptr)
+    return;
+  bestRound->setPosition(at);
+  QXLabelUtils::shrinkToFit(bestRound, {room, static_cast<float>(kBestFontSize) * 1.5f});
+  inner->addChild(bestRound);
 }
 
 void GameOverPanel::onEnter() {

@@ -2,10 +2,16 @@
 
 #include <functional>
 
+#include "engine/core/Geometry.h"
 #include "game/framework/BasePanel.h"
 
+namespace engine {
+class Label;
+}
+
 // The result of a settled match: the seats by finishing place with the round each finished
-// in, and restart or home. Opening it clears the stored match.
+// in, and restart or home. Opening it clears the stored match. When one person played, the
+// title says where they finished and their row also shows their best round.
 class GameOverPanel : public BasePanel {
  public:
   // Autoreleased, or null when the setup fails.
@@ -21,12 +27,19 @@ class GameOverPanel : public BasePanel {
   void setRestartCallback(std::function<void()> callback) { restartCallback = std::move(callback); }
   // The inner area that holds the rows; null until the list is made.
   engine::Node* getRankList() const { return rankList; }
+  engine::Label* getTitle() const { return title; }
+  // The person's best round under their own; null when there is none to show.
+  engine::Label* getBestRound() const { return bestRound; }
 
  protected:
   GameOverPanel();
   ~GameOverPanel() override;
 
  private:
+  void addBestRound(engine::Node* inner, engine::Vec2 at, int rounds, float room);
+
   std::function<void()> restartCallback;
-  engine::Node* rankList = nullptr;  // non-owning: a child of the body
+  engine::Node* rankList = nullptr;    // non-owning: a child of the body
+  engine::Label* title = nullptr;      // non-owning: a child of the body
+  engine::Label* bestRound = nullptr;  // non-owning: a child of the list
 };

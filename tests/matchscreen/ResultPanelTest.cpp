@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/board/SeatStyle.h"
+#include "game/data/MatchRecords.h"
 #include "game/match/GameOverPanel.h"
 #include "game/match/PausePanel.h"
 #include "tests/matchscreen/MatchScreenFixture.h"
@@ -181,6 +182,94 @@ INSTANTIATE_TEST_SUITE_P(Languages, ResultRowOrderTest,
                          ::testing::Values(RowOrderCase{"ar", true}, RowOrderCase{"en", false},
                                            RowOrderCase{"ja", false}),
                          [](const auto& param) { return std::string(param.param.language); });
+
+struct HeadlineCase {
+  const char* name;
+  const char* language;
+  std::array<int, 6> types;
+  std::vector<Placing> placings;
+  const char* title;
+};
+
+void PrintTo(const HeadlineCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const HeadlineCase kHeadlineCases[] = {
+    {"AloneAndFirst", "en", {H, N, N, C, N, N}, {{0, 1, 30}, {3, 2, 33}}, "You won!"},
+    {"AloneAndSecond", "en", {H, N, N, C, N, N}, {{3, 1, 30}, {0, 2, 33}}, "2nd place"},
+    {"AloneAndSixth",
+     "en",
+     {C, C, C, H, C, C},
+     {{0, 1, 30}, {1, 2, 31}, {2, 3, 32}, {4, 4, 33}, {5, 5, 34}, {3, 6, 35}},
+     "6th place"},
+    {"AloneInRussian", "ru", {H, N, N, C, N, N}, {{3, 1, 30}, {0, 2, 33}}, "2-е место"},
+    {"AloneInArabic", "ar", {H, N, N, C, N, N}, {{0, 1, 30}, {3, 2, 33}}, "لقد فزت!"},
+    {"AloneInJapanese", "ja", {H, N, N, C, N, N}, {{3, 1, 30}, {0, 2, 33}}, "2位"},
+    {"TwoPeople", "en", {H, N, N, H, N, N}, {{0, 1, 30}, {3, 2, 33}}, "Game Over"},
+    {"ComputersOnly", "en", {C, N, N, C, N, N}, {{0, 1, 30}, {3, 2, 33}}, "Game Over"},
+};
+
+class ResultHeadlineTest : public MatchScreenTest,
+                           public ::testing::WithParamInterface<HeadlineCase> {};
+
+// When one person played, the title says where they finished.
+TEST_P(ResultHeadlineTest, TheTitleSaysWhereTheOnePersonFinished) {
+  useLanguage(GetParam().language);
+  engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);
+  setSeats(GetParam().types);
+  LevelData::getInstance()->resetLevelData();
+  for (const Placing& placing : GetParam().placings)
+    LevelData::getInstance()->setPlayerData(placing.seat, placing.place, placing.step);
+  engine::Stage::instance().run(engine::Scene::create());
+  GameOverPanel* panel = GameOverPanel::create();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->getTitle(), nullptr);
+  EXPECT_EQ(panel->getTitle()->string(), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, ResultHeadlineTest, ::testing::ValuesIn(kHeadlineCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The person's row shows their best round at this number of seats under their own.
+TEST_F(MatchScreenTest, ThePersonsRowShowsTheBestRoundUnderTheirOwn) {
+  engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);
+  setSeats({C, N, N, H, N, N});
+  MatchRecords::add({3, 1, 29, 2});
+  MatchRecords::add({3, 1, 50, 3});  // another number of seats
+  LevelData::getInstance()->resetLevelData();
+  LevelData::getInstance()->setPlayerData(3, 2, 34);
+  LevelData::getInstance()->setPlayerData(0, 1, 31);
+  engine::Stage::instance().run(engine::Scene::create());
+  GameOverPanel* panel = GameOverPanel::create();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->getBestRound(), nullptr);
+  EXPECT_EQ(panel->getBestRound()->string(), "Best: 29");
+  // Under the person's own round, in the same column, both inside the second row.
+  const float rowHeight = panel->getRankList()->contentSize().height / 6;
+  const float secondRow = panel->getRankList()->contentSize().height - 1.5f * rowHeight;
+  const engine::Label* own = nullptr;
+  for (engine::Node* child : panel->getRankList()->children())
+    if (auto* label = dynamic_cast<engine::Label*>(child); label && label->string() == "Round 34")
+      own = label;
+  ASSERT_NE(own, nullptr);
+  EXPECT_FLOAT_EQ(own->position().x, panel->getBestRound()->position().x);
+  EXPECT_GT(own->position().y, panel->getBestRound()->position().y);
+  EXPECT_LT(std::abs(own->position().y - secondRow), 0.5f * rowHeight);
+  EXPECT_LT(std::abs(panel->getBestRound()->position().y - secondRow), 0.5f * rowHeight);
+}
+
+TEST_F(MatchScreenTest, NoBestRoundWithoutARecord) {
+  engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);
+  setSeats({H, N, N, C, N, N});
+  LevelData::getInstance()->resetLevelData();
+  LevelData::getInstance()->setPlayerData(0, 1, 31);
+  LevelData::getInstance()->setPlayerData(3, 2, 34);
+  engine::Stage::instance().run(engine::Scene::create());
+  GameOverPanel* panel = GameOverPanel::create();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getBestRound(), nullptr);
+}
 
 TEST_F(MatchScreenTest, TheResultOpensWithTheRankSoundAndAnAdvertisementAndBackRestarts) {
   ASSERT_NE(startMatch(), nullptr);

@@ -93,19 +93,24 @@ const std::set<std::string> sharedWithEnglish = {"str_ok", "str_home"};
 
 const std::set<std::string>& expectedKeys() {
   static const std::set<std::string> keys = {
-      "str_done",         "format_player_step", "str_step",
-      "title_pause",      "title_game_over",    "str_continue",
-      "str_restart",      "str_home",           "str_rate",
-      "str_help",         "str_about",          "str_more",
-      "str_sound_on",     "str_sound_off",      "str_continue_game",
-      "str_renew",        "title_setting",      "str_ok",
-      "setting_tips",     "str_player",         "str_ai",
-      "str_none",         "str_jump_tips",      "str_track_tips",
-      "least_two_player", "str_no_move",        "title_help",
-      "help_tips_0",      "help_tips_1",        "help_tips_2",
-      "help_tips_3",      "exit_question",      "str_quit",
-      "str_cancel",       "about_game",         "about_built_with",
-      "more_not_offered", "rate_not_offered",
+      "str_done",          "format_player_step", "str_step",
+      "title_pause",       "title_game_over",    "str_continue",
+      "str_restart",       "str_home",           "str_rate",
+      "str_help",          "str_about",          "str_more",
+      "str_sound_on",      "str_sound_off",      "str_continue_game",
+      "str_renew",         "title_setting",      "str_ok",
+      "setting_tips",      "str_player",         "str_ai",
+      "str_none",          "str_jump_tips",      "str_track_tips",
+      "least_two_player",  "str_no_move",        "title_help",
+      "help_tips_0",       "help_tips_1",        "help_tips_2",
+      "help_tips_3",       "exit_question",      "str_quit",
+      "str_cancel",        "about_game",         "about_built_with",
+      "more_not_offered",  "rate_not_offered",   "help_tips_3",
+      "headline_place_1",  "headline_place_2",   "headline_place_3",
+      "headline_place_4",  "headline_place_5",   "headline_place_6",
+      "format_best_round", "turn_seat_0",        "turn_seat_1",
+      "turn_seat_2",       "turn_seat_3",        "turn_seat_4",
+      "turn_seat_5",
   };
   return keys;
 }
@@ -133,6 +138,13 @@ const std::map<std::string, int>& widthBudgets() {
       {"str_quit", 15},          {"str_cancel", 15},
       {"about_game", 80},        {"about_built_with", 40},
       {"more_not_offered", 60},  {"rate_not_offered", 60},
+      {"help_tips_3", 92},       {"headline_place_1", 20},
+      {"headline_place_2", 20},  {"headline_place_3", 20},
+      {"headline_place_4", 20},  {"headline_place_5", 20},
+      {"headline_place_6", 20},  {"format_best_round", 14},
+      {"turn_seat_0", 24},       {"turn_seat_1", 24},
+      {"turn_seat_2", 24},       {"turn_seat_3", 24},
+      {"turn_seat_4", 24},       {"turn_seat_5", 24},
   };
   return budgets;
 }
@@ -248,6 +260,17 @@ TEST_P(GameInfoFileTest, StepFormatTakesExactlyOneInteger) {
   }
 }
 
+// The result row's record beside the player's own round.
+TEST_P(GameInfoFileTest, BestRoundFormatTakesExactlyOneInteger) {
+  const std::string& format = file.texts["format_best_round"];
+  const FormatConversions found = countConversions(format);
+  EXPECT_EQ(found.integers, 1) << format;
+  EXPECT_EQ(found.others, 0) << format;
+  if (found.integers == 1 && found.others == 0) {
+    EXPECT_NE(formatStep(format, largeStep).find(std::to_string(largeStep)), std::string::npos);
+  }
+}
+
 // Regression: the header counted rounds while the finishing mark and the result rows said
 // "moves", and Russian, Ukrainian, Italian and Spanish titled the rounds "move" or "turn".
 TEST_P(GameInfoFileTest, TheRoundCounterAndTheFinishingRoundShareTheWordForARound) {
@@ -261,7 +284,7 @@ TEST_P(GameInfoFileTest, TheRoundCounterAndTheFinishingRoundShareTheWordForARoun
 TEST_P(GameInfoFileTest, TextsFitTheirPlaces) {
   for (const auto& [key, budget] : widthBudgets()) {
     std::string text = file.texts[key];
-    if (key == "format_player_step" && countConversions(text).others == 0) {
+    if (key.rfind("format_", 0) == 0 && countConversions(text).others == 0) {
       text = formatStep(text, largeStep);
     }
     for (const std::string& line : linesOf(text)) {

@@ -3,6 +3,7 @@
 #include "engine/render/Label.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
+#include "game/data/MatchRecords.h"
 #include "game/screens/GameEntry.h"
 #include "game/services/MessageToast.h"
 #include "game/services/QXSoundEngine.h"
@@ -21,6 +22,10 @@ constexpr const char* kAlmostFinished =
 // The same in round 38, where the finishing marks count two digits.
 constexpr const char* kAlmostFinishedLate =
     "38#0#0#0-1-165-202-219-184-201-218-220-183-200-217#3-1-123-69-86-70-87-104-71-88-105-68#";
+// A person on seat 0 one step from finishing (165 -> 166), the computer on seat 3 on turn and
+// one step from finishing too: the person comes second.
+constexpr const char* kPersonSecond =
+    "2#0#1#0-2-165-202-219-184-201-218-220-183-200-217#3-1-123-69-86-70-87-104-71-88-105-68#";
 // Human seat 3 on turn, walled in on its home corner by seat 0's pieces: it has no move.
 constexpr const char* kWalledIn =
     "5#0#2#0-1-148-165-182-199-216-130-147-164-181-198#1-1-215-191-209-174-192-210-157-175-193-"
@@ -123,6 +128,25 @@ bool noMoveNotice(AppDriver& app) {
   return settled(app, shown);
 }
 
+// The person of kPersonSecond makes the finishing step, and the result opens.
+bool personResult(AppDriver& app) {
+  if (!resumeStored(app))
+    return false;
+  GameBoard* board = shownBoard(app);
+  if (!app.stepUntil([board] { return board->isCanTouchBoard(); }, 30))
+    return false;
+  app.tap(board->getBoardSprite()->toWorld(board->getGridPosition(9, 12)));
+  app.tap(board->getBoardSprite()->toWorld(board->getGridPosition(9, 13)));
+  const bool shown = app.stepUntil(
+      [&app] {
+        const GameBoard* shownNow = shownBoard(app);
+        return shownNow != nullptr && shownNow->getGameState() == GS_SHOW_RESULT &&
+               !openPanels(app.scene()).empty();
+      },
+      60);
+  return settled(app, shown);
+}
+
 bool result(AppDriver& app) {
   if (!resumeStored(app))
     return false;
@@ -152,6 +176,16 @@ void storeMatch(engine::SettingsStore& store, const char* boardState) {
 
 void storedMatch(engine::SettingsStore& store) {
   storeMatch(store, kAlmostFinished);
+}
+
+// Four earlier two-seat matches, two won, the best in round 2.
+void personStoredMatch(engine::SettingsStore& store) {
+  seedSeats(store, {PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
+  store.setString(data_InCompleteGame, kPersonSecond);
+  store.setInt(MatchRecords::key(formate_RecordPlayed, 2), 4);
+  store.setInt(MatchRecords::key(formate_RecordWon, 2), 2);
+  store.setInt(MatchRecords::key(formate_RecordBestRounds, 2), 2);
+  store.flush();
 }
 
 void soundOff(engine::SettingsStore& store) {
@@ -192,6 +226,7 @@ const std::vector<ScreenVisit>& screenTour() {
        finishMarks},
       {"no_move", {}, [](engine::SettingsStore& s) { storeMatch(s, kWalledIn); }, noMoveNotice},
       {"result", {}, storedMatch, result},
+      {"result_person", {}, personStoredMatch, personResult},
   };
   return tour;
 }
