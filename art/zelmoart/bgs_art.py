@@ -35,7 +35,7 @@ def menu_bg():
     defs = [linear("sky", [(0, "#ffd6a5"), (0.55, "#ffb3a7"), (1, "#f59bc3")]),
             radial("sun", [(0, "#fff8e0", 0.95), (0.5, "#ffe7b8", 0.5), (1, "#ffe7b8", 0)], r=0.5),
             linear("ground", [(0, "#ffffff", 0.0), (0.4, "#ffffff", 0.35), (1, "#ffffff", 0.5)]),
-            blur("soft", 10), blur("title", 5)]
+            blur("soft", 10)]
     body = [f'<rect width="{SW}" height="{SH}" fill="url(#sky)"/>']
     cx, cy = SW / 2, SH - SH * 0.56
     rays = []
@@ -58,8 +58,21 @@ def menu_bg():
     body.append(f'<rect x="0" y="{SH - 230}" width="{SW}" height="230" fill="url(#ground)"/>')
     body.append(f'<path d="M0,{SH - 200} C200,{SH - 250} 550,{SH - 250} {SW},{SH - 200} L{SW},{SH} L0,{SH} Z" '
                 f'fill="#ffffff" opacity="0.25"/>')
-    body.append(_title(SW / 2, 300, defs))
     return svg(SW, SH, "".join(body), "".join(defs))
+
+
+# The title sits apart from the menu background, which is scaled to cover wide screens: on a
+# tablet held wide the picture grows by its width and would cut the title off. The letters and
+# stars drawn around (cx, cy) reach from cy - 177 to cy + 97, so the frame's centre lies 40
+# points above cy. The menu puts that centre at 0.805 of the window's height (260 points below
+# the top of a 1334-point screen).
+TITLE_W, TITLE_H = 564, 290
+
+
+def menu_title():
+    defs = [blur("title", 5)]
+    body = _title(TITLE_W / 2, TITLE_H / 2 + 40, defs)
+    return svg(TITLE_W, TITLE_H, body, "".join(defs))
 
 
 def _title(cx, cy, defs):

@@ -120,8 +120,7 @@ def _body_panel(w, h, gid):
 def dialog_bg():
     w, h = 620, 520
     defs, body = _body_panel(w, h, "p")
-    dots = "".join(f'<circle cx="{x}" cy="{h - 30}" r="4" fill="{lighter(BORDER, 0.35)}"/>' for x in range(250, 380, 26))
-    return svg(w, h, "".join(body) + dots, "".join(defs))
+    return svg(w, h, "".join(body), "".join(defs))
 
 
 def inner_bg(w, h):
@@ -151,9 +150,7 @@ def panel_bg():
     body.append(f'<rect x="40" y="30" width="{w - 80}" height="16" rx="8" fill="#ffffff" opacity="0.35"/>')
     x, y, cw, ch = CAPTION_PLATE
     body.append(f'<rect x="{x}" y="{y}" width="{cw}" height="{ch}" rx="26" fill="{PLUM_TOP}"/>')
-    dots = "".join(f'<circle cx="{cx}" cy="{h - 34}" r="4" fill="{lighter(BORDER, 0.35)}"/>'
-                   for cx in range(264, 400, 26))
-    return svg(w, h, "".join(body) + dots, "".join(defs))
+    return svg(w, h, "".join(body), "".join(defs))
 
 
 def _avatar_disc(colour, gid, faded=False):
@@ -237,6 +234,8 @@ def common_pictures():
     for kind in ("pause", "help", "sound_on", "sound_off", "rate", "person", "more"):
         out[f"icon_{kind}.png"] = icon(kind)
     out["btn_play.png"] = glyph_button(260, GREEN, GLYPH_PLAY, "b")
+    from . import bgs_art
+    out["menu_title.png"] = bgs_art.menu_title()
     out["btn_close.png"] = glyph_button(84, RED, GLYPH_CLOSE, "b")
     out["btn_continue.png"] = glyph_button(132, GREEN, GLYPH_PLAY, "b")
     out["btn_restart.png"] = glyph_button(132, ORANGE, GLYPH_RESTART, "b")
@@ -312,10 +311,22 @@ def help_arrow(left):
     return svg(w, h, body + _shadowed(glyph, 2.5), defs)
 
 
+def page_dot(current):
+    """The help panel's page indicator: one dot per page, the current one larger and filled."""
+    size = 28
+    if current:
+        body = (f'<circle cx="14" cy="15" r="11" fill="#5a2a0a" opacity="0.25"/>'
+                f'<circle cx="14" cy="14" r="11" fill="{ORANGE}" stroke="#ffffff" stroke-width="3"/>')
+    else:
+        body = f'<circle cx="14" cy="14" r="7" fill="{lighter(BORDER, 0.35)}" stroke="{BORDER}" stroke-width="2"/>'
+    return svg(size, size, body)
+
+
 def help_pictures():
     from . import help_art
     out = {"help_inner.png": inner_bg(600, 470),
-           "help_array_left.png": help_arrow(True), "help_array_right.png": help_arrow(False)}
+           "help_array_left.png": help_arrow(True), "help_array_right.png": help_arrow(False),
+           "help_dot.png": page_dot(False), "help_dot_on.png": page_dot(True)}
     for page in range(4):
         out[f"help_{page}.png"] = help_art.page(page)
     return out

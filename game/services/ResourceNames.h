@@ -83,6 +83,7 @@ inline constexpr const char* kIconRate = "icon_rate.png";
 inline constexpr const char* kIconPerson = "icon_person.png";
 inline constexpr const char* kIconMore = "icon_more.png";
 inline constexpr const char* kBtnPlay = "btn_play.png";
+inline constexpr const char* kMenuTitle = "menu_title.png";
 inline constexpr const char* kBtnClose = "btn_close.png";
 inline constexpr const char* kBtnCommon = "btn_common.png";
 inline constexpr const char* kBtnContinue = "btn_continue.png";
@@ -107,6 +108,8 @@ inline constexpr const char* kIconCheck = "icon_check.png";
 
 // In res/help.plist.
 inline constexpr const char* kHelpInner = "help_inner.png";
+inline constexpr const char* kHelpDot = "help_dot.png";
+inline constexpr const char* kHelpDotOn = "help_dot_on.png";
 inline constexpr const char* kHelpArrowLeft = "help_array_left.png";
 inline constexpr const char* kHelpArrowRight = "help_array_right.png";
 // Help pages 0 to 3.
@@ -146,14 +149,14 @@ inline constexpr const char* kCommon[] = {
     frame::kIconSoundOff, frame::kIconRate,    frame::kIconPerson, frame::kIconMore,
     frame::kBtnPlay,      frame::kBtnClose,    frame::kBtnCommon,  frame::kBtnContinue,
     frame::kBtnRestart,   frame::kBtnHome,     frame::kDialogBg,   frame::kDialogInnerBg,
-    frame::kSwitchBg,     frame::kSwitchPoint, frame::kPlayerNone};
+    frame::kSwitchBg,     frame::kSwitchPoint, frame::kPlayerNone, frame::kMenuTitle};
 inline constexpr const PerSeat* kCommonPerSeat[] = {&frame::kHumanAvatar, &frame::kComputerAvatar};
 
 inline constexpr const char* kSetting[] = {frame::kSettingGrid, frame::kIconCheckBg,
                                            frame::kIconCheck};
 
 inline constexpr const char* kHelp[] = {frame::kHelpInner, frame::kHelpArrowLeft,
-                                        frame::kHelpArrowRight};
+                                        frame::kHelpArrowRight, frame::kHelpDot, frame::kHelpDotOn};
 inline constexpr NumberedFrames kHelpNumbered[] = {
     {frame::kHelpPagePattern, 0, frame::kHelpPageCount - 1}};
 }  // namespace sheet_frames
