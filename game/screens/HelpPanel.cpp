@@ -31,6 +31,9 @@ std::string caption(int page) {
   return QXTextManager::getInstance()->getStringByName(numbered("help_tips_%d", page));
 }
 
+constexpr float kDotSpacing = 40;
+constexpr float kDotHeightRate = 0.12f;
+
 void playClick() {
   QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
 }
@@ -79,6 +82,7 @@ bool HelpPanel::init() {
   if (inner != nullptr)
     addPages(body, inner);
   addButtons(body);
+  addPageDots(body);
   return true;
 }
 
@@ -134,9 +138,34 @@ void HelpPanel::addButtons(engine::Node* body) {
   }
 }
 
+// In the band under the pictures, centred, one dot per page in reading order.
+void HelpPanel::addPageDots(engine::Node* body) {
+  const engine::Size size = body->contentSize();
+  const float direction = textsRunRightToLeft() ? -1.0f : 1.0f;
+  for (int page = 0; page < pageCount; ++page) {
+    engine::Sprite* dot = engine::Sprite::fromFrame(res::frame::kHelpDot);
+    if (dot == nullptr)
+      return;
+    const float offset = static_cast<float>(page) - 0.5f * (pageCount - 1);
+    dot->setPosition(0.5f * size.width + direction * offset * kDotSpacing,
+                     kDotHeightRate * size.height);
+    body->addChild(dot, 2);
+    pageDots.push_back(dot);
+  }
+  markPageDot(0);
+}
+
+void HelpPanel::markPageDot(int page) {
+  for (std::size_t i = 0; i < pageDots.size(); ++i)
+    pageDots[i]->setSpriteFrame(static_cast<int>(i) == page ? res::frame::kHelpDotOn
+                                                            : res::frame::kHelpDot);
+}
+
 void HelpPanel::onPageChanged(engine::Node* /*sender*/, int /*event*/) {
-  if (pageView != nullptr)
-    showCaption(pageView->currentPage());
+  if (pageView == nullptr)
+    return;
+  showCaption(pageView->currentPage());
+  markPageDot(pageView->currentPage());
 }
 
 void HelpPanel::showCaption(int page) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/HorizontalPager.h"
 #include "game/framework/BasePanel.h"
 
@@ -21,6 +24,8 @@ class HelpPanel : public BasePanel {
 
   engine::HorizontalPager* getPageView() const { return pageView; }
   engine::Label* getTipsLabel() const { return tipsLabel; }
+  // The page indicator's dots, dot i for page i; the current page's dot is marked.
+  const std::vector<engine::Sprite*>& getPageDots() const { return pageDots; }
 
  protected:
   HelpPanel();
@@ -29,12 +34,15 @@ class HelpPanel : public BasePanel {
  private:
   void addPages(engine::Node* body, engine::Node* inner);
   void addButtons(engine::Node* body);
+  void addPageDots(engine::Node* body);
+  void markPageDot(int page);
 
   // The caption of the page on show, made smaller when it would not fit above the pictures.
   void showCaption(int page);
 
   engine::HorizontalPager* pageView = nullptr;  // non-owning: a child of the body
   engine::Label* tipsLabel = nullptr;           // non-owning: a child of the body
+  std::vector<engine::Sprite*> pageDots;        // non-owning: children of the body
   float captionFontSize = 0;
   engine::Size captionRoom;
 };

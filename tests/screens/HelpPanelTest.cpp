@@ -5,6 +5,7 @@
 
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/HorizontalPager.h"
 #include "game/data/GameData.h"
 #include "game/screens/HelpPanel.h"
@@ -138,6 +139,40 @@ TEST_F(HelpPanelTest, EveryCaptionStaysAboveThePicturesInEveryLanguage) {
       seconds(kScroll);
     }
   }
+}
+
+// Which dot is marked, or -1 when not exactly one is.
+int markedDot(const HelpPanel& panel) {
+  const engine::SpriteFrame* on = engine::SpriteFrameCache::instance().find(res::frame::kHelpDotOn);
+  int marked = -1;
+  for (std::size_t i = 0; i < panel.getPageDots().size(); ++i) {
+    if (panel.getPageDots()[i]->spriteFrame() != on)
+      continue;
+    if (marked >= 0)
+      return -1;
+    marked = static_cast<int>(i);
+  }
+  return marked;
+}
+
+// Regression: the frame's row of six dots read as a page indicator for the four pages.
+TEST_F(HelpPanelTest, FourDotsUnderThePicturesMarkTheCurrentPage) {
+  openPanel();
+  ASSERT_EQ(panel->getPageDots().size(), 4u);
+  const float picturesBottom = worldBox(panel->getPageView()).minY();
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_LT(worldBox(panel->getPageDots()[i]).maxY(), picturesBottom);
+    if (i > 0) {
+      EXPECT_GT(worldCentre(panel->getPageDots()[i]).x, worldCentre(panel->getPageDots()[i - 1]).x);
+    }
+  }
+  EXPECT_EQ(markedDot(*panel), 0);
+  for (int expected = 1; expected <= 3; ++expected) {
+    press(names::kRight);
+    EXPECT_EQ(markedDot(*panel), expected);
+  }
+  press(names::kLeft);
+  EXPECT_EQ(markedDot(*panel), 2);
 }
 
 TEST_F(HelpPanelTest, ArrowsSitJustOutsideTheBodyLevelWithThePictures) {
