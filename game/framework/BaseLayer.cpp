@@ -1,5 +1,7 @@
 #include "game/framework/BaseLayer.h"
 
+#include <algorithm>
+
 #include "engine/core/KeyListener.h"
 #include "engine/core/Stage.h"
 #include "game/framework/BasePanel.h"
@@ -36,6 +38,19 @@ void BaseLayer::onKeyReleasedHandle(int keyCode, const engine::KeyEvent& /*event
   if (BasePanel::hasPanel(scene))
     return;
   onLayerKeyBack();
+}
+
+engine::Sprite* BaseLayer::addWindowBackground(const char* imageFile, engine::Node* parent) {
+  engine::Sprite* background = engine::Sprite::fromFile(imageFile);
+  if (background == nullptr)
+    return nullptr;
+  const engine::Size window = engine::Stage::instance().visibleSize();
+  const engine::Size natural = background->contentSize();
+  if (natural.width > 0 && natural.height > 0)
+    background->setScale(std::max(window.height / natural.height, window.width / natural.width));
+  background->setPosition(0.5f * window.width, 0.5f * window.height);
+  parent->addChild(background);
+  return background;
 }
 
 BaseLayer* BaseLayer::findScreenLayer(const engine::Node* scene) {

@@ -3,6 +3,7 @@
 #include "engine/core/KeyEvent.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
 
 // The one full-screen layer of a screen. With listenKeyBack set (in the constructor) it hears
 // the back key while it is in the running scene and routes it: to the first open panel of the
@@ -29,6 +30,12 @@ class BaseLayer : public engine::Layer {
  protected:
   BaseLayer() = default;
   ~BaseLayer() override = default;
+
+  // The screen's picture from an image file, added to parent (the layer or a node of it at the
+  // origin), centred and scaled to cover the whole window: by its height on tall screens and by
+  // its width on wide ones (a tablet held wide), so no bar is left at the sides. Null (nothing
+  // added) when the image is missing.
+  static engine::Sprite* addWindowBackground(const char* imageFile, engine::Node* parent);
 
   bool listenKeyBack = false;
 };

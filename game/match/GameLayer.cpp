@@ -67,7 +67,7 @@ bool GameLayer::init() {
   engine::CachedNode* backdrop =
       engine::CachedNode::create(engine::Stage::instance().visibleSize());
   addChild(backdrop);
-  addBackground(backdrop);
+  addWindowBackground(res::image::kGameBg, backdrop);
 
   gameBoard = createBoard();
   if (gameBoard == nullptr) {
@@ -102,20 +102,6 @@ bool GameLayer::init() {
 
 GameBoard* GameLayer::createBoard() {
   return GameBoard::create();
-}
-
-void GameLayer::addBackground(engine::Node* backdrop) {
-  engine::Sprite* background = engine::Sprite::fromFile(res::image::kGameBg);
-  if (background == nullptr)
-    return;
-  const engine::Size window = engine::Stage::instance().visibleSize();
-  const engine::Size natural = background->contentSize();
-  // Cover the window: on tall screens by its height, and on wide ones (a tablet held wide) by
-  // its width, where a picture left at its own size would leave black bars at the sides.
-  if (natural.width > 0 && natural.height > 0)
-    background->setScale(std::max(window.height / natural.height, window.width / natural.width));
-  background->setPosition(0.5f * window.width, 0.5f * window.height);
-  backdrop->addChild(background);
 }
 
 void GameLayer::addButtons(float top, float low) {

@@ -44,7 +44,6 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   virtual GameBoard* createBoard();
 
  private:
-  void addBackground(engine::Node* backdrop);
   void addButtons(float top, float low);
   void addRoundHeader(float top);
   // Stores the board state string (empty in the first round and once the match is settled).

@@ -1,5 +1,7 @@
 #include "game/screens/MenuLayer.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Stage.h"
@@ -45,6 +47,18 @@ void shrinkCaptions(engine::Node* node, float width) {
     shrinkCaptions(child, width);
 }
 
+// The lower edge of the lowest shown caption under node, in world points.
+float lowestCaptionEdge(const engine::Node* node) {
+  float lowest = std::numeric_limits<float>::max();
+  if (!node->isVisible())
+    return lowest;
+  if (const auto* label = dynamic_cast<const engine::Label*>(node))
+    lowest = std::min(label->toWorld({0, 0}).y, label->toWorld({0, label->contentSize().height}).y);
+  for (const engine::Node* child : node->children())
+    lowest = std::min(lowest, lowestCaptionEdge(child));
+  return lowest;
+}
+
 }  // namespace
 
 MenuLayer* MenuLayer::create() {
@@ -59,17 +73,10 @@ bool MenuLayer::init() {
   if (!BaseLayer::init())
     return false;
   const engine::Size window = engine::Stage::instance().visibleSize();
-  if (engine::Sprite* background = engine::Sprite::fromFile(res::image::kMenuBg)) {
-    const engine::Size size = background->contentSize();
-    if (size.width > 0 && size.height > 0 &&
-        window.height / size.height > window.width / size.width)
-      background->setScale(window.height / size.height);
-    background->setPosition(0.5f * window.width, 0.5f * window.height);
-    // Drawn once, at the frame's own pixels, and copied from then on.
-    engine::CachedNode* backdrop = engine::CachedNode::create(window);
-    backdrop->addChild(background);
-    addChild(backdrop);
-  }
+  // Drawn once, at the frame's own pixels, and copied from then on.
+  engine::CachedNode* backdrop = engine::CachedNode::create(window);
+  addChild(backdrop);
+  addTitle(backdrop, addWindowBackground(res::image::kMenuBg, backdrop));
   engine::ButtonMenu* menu = engine::ButtonMenu::create();
   addChild(menu);
   if (engine::MenuButton* play = QXButtonUtils::createScaleBtn(res::frame::kBtnPlay, "")) {
@@ -81,6 +88,20 @@ bool MenuLayer::init() {
   initBottomBtns();
   GameData::getInstance();
   return true;
+}
+
+void MenuLayer::addTitle(engine::Node* backdrop, const engine::Sprite* background) {
+  engine::Sprite* title = engine::Sprite::fromFrame(res::frame::kMenuTitle);
+  if (title == nullptr)
+    return;
+  const engine::Size window = engine::Stage::instance().visibleSize();
+  // As if drawn on the background fitted to the window's height, where the art places it; the
+  // background itself may have grown further to cover a wide window.
+  const float natural = background != nullptr ? background->contentSize().height : 0;
+  if (natural > 0)
+    title->setScale(window.height / natural);
+  title->setPosition(0.5f * window.width, kTitleHeightRate * window.height);
+  backdrop->addChild(title);
 }
 
 void MenuLayer::initBottomBtns() {
@@ -136,6 +157,11 @@ void MenuLayer::initBottomBtns() {
   const float gap = (window.width - count * button.width) / (count + 1);
   row->arrangeInRow(gap);
   shrinkCaptions(row, button.width + gap - kCaptionSpacing);
+  // A phone's gesture bar and rounded corners cut what lies along the lower edge.
+  const float clearance = kEdgeClearanceRate * window.height;
+  const float lowest = lowestCaptionEdge(row);
+  if (lowest < clearance)
+    row->setPosition(row->position().x, row->position().y + clearance - lowest);
 }
 
 void MenuLayer::onLayerKeyBack() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Node.h"
+#include "engine/render/Sprite.h"
 #include "game/framework/BaseLayer.h"
 #include "game/services/QXDataChangeListener.h"
 
@@ -19,11 +20,18 @@ class MenuLayer : public BaseLayer, public QXDataChangeListener {
   void onMore(engine::Node* sender);
   void onSound(engine::Node* sender);
 
+  // The bottom row's captions end at least this fraction of the window's height above its
+  // lower edge, clear of a gesture bar and rounded corners.
+  static constexpr float kEdgeClearanceRate = 0.03f;
+  // Height of the title's centre, as a fraction of the window's height.
+  static constexpr float kTitleHeightRate = 0.805f;
+
  protected:
   MenuLayer();
   ~MenuLayer() override = default;
 
  private:
+  void addTitle(engine::Node* backdrop, const engine::Sprite* background);
   void initBottomBtns();
   void askToContinue();
   static void openSettingPanel();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Stage.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ButtonMenu.h"
 #include "engine/ui/ToggleButton.h"
 #include "game/board/GameBoard.h"
@@ -13,6 +16,7 @@
 #include "game/match/GameScene.h"
 #include "game/screens/ConfirmPanel.h"
 #include "game/screens/HelpPanel.h"
+#include "game/screens/MenuLayer.h"
 #include "game/screens/MenuScene.h"
 #include "game/screens/ScreenNames.h"
 #include "game/screens/SettingPanel.h"
@@ -67,7 +71,13 @@ TEST_F(MenuLayerTest, WithoutHostButtonsTheRowHoldsSoundAndHelpWithThreeEqualGap
   const float width = Stage::instance().visibleSize().width;
   EXPECT_NEAR(sound.minX(), help.minX() - sound.maxX(), 0.5f);
   EXPECT_NEAR(width - help.maxX(), sound.minX(), 0.5f);
-  EXPECT_NEAR(worldCentre(named(names::kSound)).y, 0.8f * sound.size.height, 0.5f);
+  // Lifted from 0.8 of a button's height until the captions keep clear of the lower edge.
+  EXPECT_GT(worldCentre(named(names::kSound)).y, 0.8f * sound.size.height);
+  float lowest = 1e9f;
+  for (engine::Label* label : findAll<engine::Label>(named(names::kBottomRow)))
+    if (scenario::isShown(label))
+      lowest = std::min(lowest, worldBox(label).minY());
+  EXPECT_NEAR(lowest, MenuLayer::kEdgeClearanceRate * Stage::instance().visibleSize().height, 0.5f);
 }
 
 TEST_F(MenuLayerTest, WithEveryHostButtonTheRowHoldsFiveInOrder) {
@@ -77,11 +87,13 @@ TEST_F(MenuLayerTest, WithEveryHostButtonTheRowHoldsFiveInOrder) {
                                                    names::kAbout, names::kMore}));
 }
 
-TEST_F(MenuLayerTest, BackgroundFillsTallScreensAndStaysNaturalOnWideOnes) {
+// Regression: on tablets the picture kept its natural width and left bars at the sides.
+TEST_F(MenuLayerTest, BackgroundCoversTallAndWideScreens) {
   const std::pair<engine::Size, float> cases[] = {
       {{750, 1334}, 1.0f},
       {{1080, 2400}, (2400.0f * 750 / 1080) / 1334},
-      {{2048, 1536}, 1.0f},
+      {{2048, 1536}, (2048.0f * 1334 / 1536) / 750},
+      {{1536, 2048}, (1536.0f * 1334 / 2048) / 750},
   };
   for (const auto& [frame, scale] : cases) {
     useFrame(frame);
@@ -92,6 +104,31 @@ TEST_F(MenuLayerTest, BackgroundFillsTallScreensAndStaysNaturalOnWideOnes) {
     const engine::Size window = Stage::instance().visibleSize();
     EXPECT_NEAR(worldCentre(background).x, 0.5f * window.width, 0.5f);
     EXPECT_NEAR(worldCentre(background).y, 0.5f * window.height, 0.5f);
+    Stage::instance().reset();
+  }
+}
+
+// The title is drawn apart from the picture: where the picture grows to cover a wide window it
+// would be cut off. It sits where it sat on the picture fitted to the window's height, whole.
+TEST_F(MenuLayerTest, TitleStaysWholeInsideTheWindowOnEveryScreen) {
+  for (const engine::Size frame : {engine::Size{750, 1334}, engine::Size{1080, 2400},
+                                   engine::Size{2048, 1536}, engine::Size{1536, 2048}}) {
+    useFrame(frame);
+    openMenu();
+    const engine::SpriteFrame* titleFrame =
+        engine::SpriteFrameCache::instance().find(res::frame::kMenuTitle);
+    ASSERT_NE(titleFrame, nullptr);
+    const engine::Sprite* title = nullptr;
+    for (engine::Sprite* sprite : findAll<engine::Sprite>(scene()))
+      if (sprite->spriteFrame() == titleFrame)
+        title = sprite;
+    ASSERT_NE(title, nullptr) << frame.width << "x" << frame.height;
+    const engine::Size window = Stage::instance().visibleSize();
+    EXPECT_TRUE(scenario::contains({{0, 0}, window}, worldBox(title)))
+        << frame.width << "x" << frame.height;
+    EXPECT_NEAR(worldCentre(title).x, 0.5f * window.width, 0.5f);
+    EXPECT_NEAR(worldCentre(title).y, MenuLayer::kTitleHeightRate * window.height, 0.5f);
+    EXPECT_NEAR(title->scale(), window.height / 1334, 1e-3f);
     Stage::instance().reset();
   }
 }
