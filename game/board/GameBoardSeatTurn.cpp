@@ -1,5 +1,6 @@
 #include "engine/platform/Log.h"
 #include "game/board/GameBoard.h"
+#include "game/data/GameData.h"
 
 Player* GameBoard::currentPlayer() const {
   const int position = getCurPlayerIndex();
@@ -11,7 +12,7 @@ Player* GameBoard::currentPlayer() const {
 void GameBoard::playerAIHandler() {
   const SeatTurn* seat = match->seatOnTurn();
   if (seat && seat->playerType == PT_COMPUTER)
-    takeTurnStep(nextTurnStep(*match));
+    takeTurnStep(nextTurnStep(*match, GameData::getInstance()->getComputerLevel()));
 }
 
 void GameBoard::takeTurnStep(TurnStep step) {

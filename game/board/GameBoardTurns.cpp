@@ -31,7 +31,7 @@ void GameBoard::boardLoop(float dt) {
         setGameState(GS_PLAYING);
       break;
     case GS_PLAYING:
-      takeTurnStep(nextTurnStep(*match));
+      takeTurnStep(nextTurnStep(*match, GameData::getInstance()->getComputerLevel()));
       break;
     case GS_GAME_OVER:
       if (stateTime > 1.0f)

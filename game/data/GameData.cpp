@@ -12,6 +12,7 @@ const char* const data_IsHaveSaveData = "isHaveSaveData";
 const char* const data_IsGuided = "56h42clmtrjnxfkbjfrxlarg";
 const char* const data_IsAllowTips = "eqvcvauoxprykpuulgrwxfzxsqf";
 const char* const data_IsAllowTrack = "8lnrfxkabxxnxhwxyctkrinird";
+const char* const data_IsComputerLevel = "computerLevel";
 const char* const data_InCompleteGame = "y46tmyoiha202kx21ifhzt";
 const char* const formate_PlayerType = "vdpqdgzntzvkvtgrnlchezyz_%d";
 
@@ -60,6 +61,11 @@ void GameData::readData() {
   allowTips = settings.getBool(data_IsAllowTips, true);
   allowTrack = settings.getBool(data_IsAllowTrack, true);
   inCompleteGame = settings.getString(data_InCompleteGame, "");
+  const int level = settings.getInt(data_IsComputerLevel, CL_NORMAL);
+  computerLevel = computerLevelFromInt(level);
+  if (computerLevel != level)
+    engine::Log::warn("GameData", "stored computer level %d is unknown; the level is normal",
+                      level);
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const int type = settings.getInt(playerTypeKey(seat), 0);
     // An unknown type would give a seat that nobody moves; such a seat stays empty.
@@ -78,6 +84,7 @@ void GameData::saveData() {
   settings.setBool(data_IsAllowTips, allowTips);
   settings.setBool(data_IsAllowTrack, allowTrack);
   settings.setString(data_InCompleteGame, inCompleteGame);
+  settings.setInt(data_IsComputerLevel, computerLevel);
   for (int seat = 0; seat < kSeatCount; ++seat) {
     settings.setInt(playerTypeKey(seat), nextMatch.seatTypes[static_cast<std::size_t>(seat)]);
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/rules/ComputerLevel.h"
 #include "game/rules/Match.h"
 #include "game/rules/MatchSetup.h"
 #include "game/services/QXListenerList.h"
@@ -18,11 +19,14 @@ extern const char* const data_IsGuided;
 extern const char* const data_IsAllowTips;
 extern const char* const data_IsAllowTrack;
 extern const char* const data_InCompleteGame;
+// Added later than the others: the level of the computer seats.
+extern const char* const data_IsComputerLevel;
 // Filled with the seat index 0..5 in decimal.
 extern const char* const formate_PlayerType;
 
 // What the game keeps between runs: rules seen, the two display options, the seat types of
-// the next new match and the board state string of an unfinished match. One per process.
+// the next new match, the level of its computer seats and the board state string of an
+// unfinished match. One per process.
 class GameData : public engine::Ref {
  protected:
   ~GameData() override;
@@ -41,6 +45,8 @@ class GameData : public engine::Ref {
   virtual bool getAllowTrack() const { return allowTrack; }
   virtual void setAllowTrack(bool allow) { allowTrack = allow; }
   virtual std::string getInCompleteGame() const { return inCompleteGame; }
+  ComputerLevel getComputerLevel() const { return computerLevel; }
+  void setComputerLevel(ComputerLevel level) { computerLevel = level; }
 
   void readData();
   void saveData();
@@ -67,6 +73,7 @@ class GameData : public engine::Ref {
   bool isGuided = false;
   bool allowTips = true;
   bool allowTrack = true;
+  ComputerLevel computerLevel = CL_NORMAL;
   std::string inCompleteGame;
   QXListenerList listeners;
   MatchSetup nextMatch{{PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE}};

@@ -1,6 +1,6 @@
 #include "game/rules/TurnPolicy.h"
 
-TurnStep nextTurnStep(const Match& match) {
+TurnStep nextTurnStep(const Match& match, ComputerLevel level) {
   TurnStep step;
   const SeatTurn* seat = match.isSettled() ? nullptr : match.seatOnTurn();
   if (!seat)
@@ -16,7 +16,7 @@ TurnStep nextTurnStep(const Match& match) {
     return step;
   }
   if (seat->playerType == PT_COMPUTER) {
-    std::optional<ComputerMove> move = chooseComputerMove(match.position(), seat->seatIndex);
+    std::optional<ComputerMove> move = chooseMoveAtLevel(level, match.position(), seat->seatIndex);
     if (move && !move->path.empty()) {
       step.kind = TurnStep::Move;
       step.move = std::move(*move);

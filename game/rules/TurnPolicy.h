@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/rules/ComputerLevel.h"
 #include "game/rules/ComputerPlayer.h"
 #include "game/rules/Match.h"
 
@@ -15,4 +16,5 @@ struct TurnStep {
   ComputerMove move;  // for Move
 };
 
-TurnStep nextTurnStep(const Match& match);
+// A computer seat plays at `level`.
+TurnStep nextTurnStep(const Match& match, ComputerLevel level = CL_NORMAL);

@@ -17,6 +17,7 @@ inline constexpr const char* kLeft = "left";
 inline constexpr const char* kRight = "right";
 inline constexpr const char* kCheckTips = "check tips";
 inline constexpr const char* kCheckTrack = "check track";
+inline constexpr const char* kCheckStrong = "check strong";
 inline constexpr const char* kMessage = "message";
 inline constexpr const char* kCaption = "caption";
 inline constexpr const char* kPages = "pages";

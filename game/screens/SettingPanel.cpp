@@ -189,26 +189,30 @@ void SettingPanel::addSwitches(engine::Node* inner) {
     void (SettingPanel::*handler)(engine::Node*, engine::TickBoxEvent);
   };
   const Switch switches[] = {
-      {"str_jump_tips", screen_names::kCheckTips, 0.3f, data->getAllowTips(),
+      {"str_jump_tips", screen_names::kCheckTips, 0.2f, data->getAllowTips(),
        &SettingPanel::onCheckTips},
-      {"str_track_tips", screen_names::kCheckTrack, 0.7f, data->getAllowTrack(),
+      {"str_track_tips", screen_names::kCheckTrack, 0.5f, data->getAllowTrack(),
        &SettingPanel::onCheckTrack},
+      {"str_strong_ai", screen_names::kCheckStrong, 0.8f, data->getComputerLevel() == CL_STRONG,
+       &SettingPanel::onCheckStrong},
   };
+  // The row reads from the reading side.
+  const bool mirrored = textsRunRightToLeft();
   const engine::TickBoxImages images{res::frame::kIconCheckBg, res::frame::kIconCheckBg,
                                      res::frame::kIconCheck, res::frame::kIconCheck,
                                      res::frame::kIconCheck};
   for (const Switch& each : switches) {
     if (engine::Label* caption = QXLabelUtils::createLabelWithSizeColorAndOutline(
             text(each.key), 34, kSwitchText, 2, kSwitchOutline, "")) {
-      QXLabelUtils::shrinkToFit(caption, {0.38f * size.width, 0});
-      caption->setPosition(each.x * size.width, 0.15f * size.height);
+      QXLabelUtils::shrinkToFit(caption, {0.29f * size.width, 0});
+      caption->setPosition((mirrored ? 1.0f - each.x : each.x) * size.width, 0.15f * size.height);
       inner->addChild(caption);
     }
     engine::TickBox* box = engine::TickBox::create(images);
     if (box == nullptr)
       continue;
     box->setName(each.name);
-    box->setPosition(each.x * size.width, 0.05f * size.height);
+    box->setPosition((mirrored ? 1.0f - each.x : each.x) * size.width, 0.05f * size.height);
     box->setSelected(each.selected);
     box->setListener(
         [this, handler = each.handler](engine::TickBox* sender, engine::TickBoxEvent event) {
@@ -276,6 +280,13 @@ void SettingPanel::onCheckTrack(engine::Node* /*sender*/, engine::TickBoxEvent e
   playSound(res::sound::kButton);
   GameData* data = GameData::getInstance();
   data->setAllowTrack(event == engine::TickBoxEvent::Selected);
+  data->saveData();
+}
+
+void SettingPanel::onCheckStrong(engine::Node* /*sender*/, engine::TickBoxEvent event) {
+  playSound(res::sound::kButton);
+  GameData* data = GameData::getInstance();
+  data->setComputerLevel(event == engine::TickBoxEvent::Selected ? CL_STRONG : CL_NORMAL);
   data->saveData();
 }
 

@@ -6,8 +6,8 @@
 #include "game/framework/BasePanel.h"
 
 // The player setup before a new match: six seat toggles (human, computer, empty), never fewer
-// than two playing seats, and the hint and track switches. OK stores the seats and starts the
-// match; close and the back key drop the seat changes (the switches are stored at once).
+// than two playing seats, and the hint, track and strong-computer switches. OK stores the seats and
+// starts the match; close and the back key drop the seat changes (the switches are stored at once).
 class SettingPanel : public BasePanel {
  public:
   // Toggle states.
@@ -23,6 +23,8 @@ class SettingPanel : public BasePanel {
   void onClose(engine::Node* sender);
   void onCheckTips(engine::Node* sender, engine::TickBoxEvent event);
   void onCheckTrack(engine::Node* sender, engine::TickBoxEvent event);
+  // Selected: the computer seats play at the strong level; else at the normal one.
+  void onCheckStrong(engine::Node* sender, engine::TickBoxEvent event);
   void onKeyBackHandle() override;
 
   const engine::RefList<engine::ToggleButton>& getPlayerToggles() const { return playerToggles; }

@@ -63,6 +63,7 @@ TEST_F(DataTest, FirstRunDefaults) {
   EXPECT_TRUE(data->getAllowTrack());
   EXPECT_FALSE(data->getIsGuided());
   EXPECT_FALSE(data->isExistIncompleteGame());
+  EXPECT_EQ(data->getComputerLevel(), CL_NORMAL);
   EXPECT_FALSE(store().contains("isHaveSaveData"));
 }
 
@@ -137,6 +138,27 @@ TEST_F(DataTest, UnknownStoredPlayerTypeLeavesTheSeatEmptyAndKeepsTheRest) {
   EXPECT_EQ(data->getPlayerType(2), 0);
   EXPECT_EQ(data->getPlayerType(4), 0);
   EXPECT_EQ(data->getInCompleteGame(), "kept");
+}
+
+TEST_F(DataTest, ComputerLevelIsStoredUnderItsKeyAndComesBack) {
+  GameData* data = GameData::getInstance();
+  data->setComputerLevel(CL_STRONG);
+  data->saveData();
+  EXPECT_EQ(engine::SettingsStore(storePath()).getInt("computerLevel", -5), 1);
+  restart();
+  EXPECT_EQ(GameData::getInstance()->getComputerLevel(), CL_STRONG);
+}
+
+TEST_F(DataTest, UnknownStoredComputerLevelIsNormalAndKeepsTheRest) {
+  for (const int stored : {2, -1, 99}) {
+    store().setBool("isHaveSaveData", true);
+    store().setInt("computerLevel", stored);
+    store().setInt("vdpqdgzntzvkvtgrnlchezyz_5", 1);
+    GameData::releaseInstance();
+    GameData* data = GameData::getInstance();
+    EXPECT_EQ(data->getComputerLevel(), CL_NORMAL) << stored;
+    EXPECT_EQ(data->getPlayerType(5), 1) << stored;
+  }
 }
 
 TEST_F(DataTest, CorruptSettingsFileGivesFirstRunDefaults) {

@@ -1,8 +1,11 @@
 // A new match from the setup panel, with the rule that at least two seats play.
+#include "engine/ui/TickBox.h"
 #include "engine/ui/ToggleButton.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
 #include "game/match/GameScene.h"
+#include "game/rules/ComputerLevel.h"
+#include "game/screens/ScreenNames.h"
 #include "game/screens/SettingPanel.h"
 #include "game/services/MessageToast.h"
 #include "tests/platform/TempDir.h"
@@ -54,6 +57,41 @@ class NewMatch : public ::testing::Test {
     return std::to_string(app->settings().getInt(GameData::playerTypeKey(seatIndex), -1));
   }
   std::vector<std::string> sounds() const { return app->sounds(); }
+  engine::TickBox* strongBox() const {
+    for (engine::TickBox* box : findAll<engine::TickBox>(setup()))
+      if (box->name() == screen_names::kCheckStrong)
+        return box;
+    return nullptr;
+  }
+  // Two computer seats from the setup panel, at the strong level or not; then the first moves
+  // of the match, each checked against the level's choice in the position before it. Returns
+  // how many of them the other level would have played otherwise.
+  int playFirstMovesAt(ComputerLevel level) {
+    EXPECT_TRUE(openSetup(*app));
+    tapSeat(0);  // human -> computer
+    if (level == CL_STRONG)
+      app->tap(strongBox());
+    tapOk();
+    EXPECT_TRUE(waitForState(*app, GS_PLAYING, 10));
+    const GameBoard* board = shownBoard(*app);
+    if (board == nullptr)
+      return 0;
+    for (int frame = 0; frame < 5000 && board->getMatch().history().size() < 8; ++frame)
+      app->frames(1);
+    EXPECT_EQ(board->getMatch().history().size(), 8u);
+    const ComputerLevel other = level == CL_STRONG ? CL_NORMAL : CL_STRONG;
+    int differing = 0;
+    for (const Match::PlayedMove& played : board->getMatch().history()) {
+      const int seatOnTurn = played.turns.current()->seatIndex;
+      const auto chosen = chooseMoveAtLevel(level, played.position, seatOnTurn);
+      EXPECT_TRUE(chosen && chosen->piece == played.piece && chosen->path.back() == played.to)
+          << "seat " << seatOnTurn << " played " << played.from << "-" << played.to;
+      const auto otherChoice = chooseMoveAtLevel(other, played.position, seatOnTurn);
+      if (otherChoice && otherChoice->path.back() != played.to)
+        ++differing;
+    }
+    return differing;
+  }
 
   engine::test::TempDir dir;
   std::unique_ptr<AppDriver> app;
@@ -135,6 +173,30 @@ TEST_F(NewMatch, OkStoresEverySeatAndStartsTheMatch) {
   EXPECT_EQ(board->getPlayerList().size(), 4u);
   EXPECT_EQ(board->getChessList().size(), 40u);
   ASSERT_TRUE(waitForState(*app, GS_PLAYING, 10));
+}
+
+TEST_F(NewMatch, TheStrongBoxStoresTheLevelAtOnceAndOpensAsStored) {
+  ASSERT_TRUE(openSetup(*app));
+  ASSERT_NE(strongBox(), nullptr);
+  EXPECT_FALSE(strongBox()->isSelected()) << "the normal level is the default";
+  app->clearSounds();
+  app->tap(strongBox());
+  EXPECT_EQ(app->settings().getInt(data_IsComputerLevel, -1), CL_STRONG);
+  EXPECT_EQ(sounds(), Sounds{kClick});
+  app->tap(inBody(setup(), 0.92f, 0.95f));  // close
+  app->seconds(kSettle);
+  ASSERT_TRUE(openSetup(*app));
+  EXPECT_TRUE(strongBox()->isSelected());
+  app->tap(strongBox());
+  EXPECT_EQ(app->settings().getInt(data_IsComputerLevel, -1), CL_NORMAL);
+}
+
+TEST_F(NewMatch, ComputerSeatsPlayAtTheStoredStrongLevel) {
+  EXPECT_GT(playFirstMovesAt(CL_STRONG), 0) << "the normal level would have played the same";
+}
+
+TEST_F(NewMatch, ComputerSeatsPlayAtTheNormalLevelByDefault) {
+  EXPECT_GT(playFirstMovesAt(CL_NORMAL), 0) << "the strong level would have played the same";
 }
 
 TEST_F(NewMatch, StoredSeatsWithFewerThanTwoPlayingKeepThePanelOpenOnOk) {

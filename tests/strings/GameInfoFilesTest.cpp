@@ -110,7 +110,7 @@ const std::set<std::string>& expectedKeys() {
       "headline_place_4",  "headline_place_5",   "headline_place_6",
       "format_best_round", "turn_seat_0",        "turn_seat_1",
       "turn_seat_2",       "turn_seat_3",        "turn_seat_4",
-      "turn_seat_5",
+      "turn_seat_5",       "str_strong_ai",
   };
   return keys;
 }
@@ -145,6 +145,7 @@ const std::map<std::string, int>& widthBudgets() {
       {"turn_seat_0", 24},       {"turn_seat_1", 24},
       {"turn_seat_2", 24},       {"turn_seat_3", 24},
       {"turn_seat_4", 24},       {"turn_seat_5", 24},
+      {"str_strong_ai", 13},
   };
   return budgets;
 }
