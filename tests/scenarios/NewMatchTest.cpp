@@ -80,15 +80,20 @@ class NewMatch : public ::testing::Test {
       app->frames(1);
     EXPECT_EQ(board->getMatch().history().size(), 8u);
     const ComputerLevel other = level == CL_STRONG ? CL_NORMAL : CL_STRONG;
+    // The positions before the moves, replayed from the dealt start.
+    Match replay(board->getMatch().setup());
+    replay.dealAll();
+    Position position = replay.position();
     int differing = 0;
     for (const Match::PlayedMove& played : board->getMatch().history()) {
       const int seatOnTurn = played.turns.current()->seatIndex;
-      const auto chosen = chooseMoveAtLevel(level, played.position, seatOnTurn);
+      const auto chosen = chooseMoveAtLevel(level, position, seatOnTurn);
       EXPECT_TRUE(chosen && chosen->piece == played.piece && chosen->path.back() == played.to)
           << "seat " << seatOnTurn << " played " << played.from << "-" << played.to;
-      const auto otherChoice = chooseMoveAtLevel(other, played.position, seatOnTurn);
+      const auto otherChoice = chooseMoveAtLevel(other, position, seatOnTurn);
       if (otherChoice && otherChoice->path.back() != played.to)
         ++differing;
+      position.movePiece(played.piece, played.to);
     }
     return differing;
   }
