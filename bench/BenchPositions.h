@@ -30,7 +30,7 @@ inline Position homes(std::initializer_list<int> seats) {
   Position position;
   for (const int seat : seats)
     for (const auto& hole : board_tables::area_grids[seat])
-      position.land(position.addPiece(seat, hole[0] * kGridSize + hole[1]));
+      position.land(position.addPiece(seat, holeIndex(hole[0], hole[1])));
   return position;
 }
 

@@ -20,7 +20,7 @@ struct Piece {
 Position positionOf(const std::vector<Piece>& pieces) {
   Position position;
   for (const Piece& p : pieces)
-    position.land(position.addPiece(p.seat, p.x * kGridSize + p.y));
+    position.land(position.addPiece(p.seat, holeIndex(p.x, p.y)));
   return position;
 }
 

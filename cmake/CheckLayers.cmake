@@ -24,7 +24,7 @@ set(allowed_engine/testing engine/testing ${engine_all})
 set(allowed_engine/backends engine/backends ${engine_all})
 
 set(allowed_game/rules game/rules)
-set(allowed_game/services game/services ${engine_all})
+set(allowed_game/services game/services game/rules ${engine_all})
 set(allowed_game/data game/data game/services game/rules ${engine_all})
 set(allowed_game/board game/board game/data game/services game/rules ${engine_all})
 set(allowed_game/framework game/framework game/services ${engine_all})

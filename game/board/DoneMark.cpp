@@ -6,6 +6,7 @@
 #include "engine/render/Label.h"
 #include "game/board/FrameSprite.h"
 #include "game/rules/BoardDefs.h"
+#include "game/services/Palette.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
@@ -27,11 +28,11 @@ PlaceColours placeColours(int place) {
     case 1:
       return {{229, 34, 234, 255}, {255, 254, 109, 255}};
     case 2:
-      return {{104, 125, 255, 255}, {255, 255, 255, 255}};
+      return {{104, 125, 255, 255}, palette::kWhite};
     case 3:
-      return {{235, 104, 76, 255}, {255, 255, 255, 255}};
+      return {{235, 104, 76, 255}, palette::kWhite};
     default:
-      return {{255, 255, 255, 255}, {201, 81, 202, 255}};
+      return {palette::kWhite, {201, 81, 202, 255}};
   }
 }
 
@@ -55,7 +56,7 @@ engine::Sprite* createDoneMark(engine::Size boardSize, int seatIndex, int step, 
   const PlaceColours colours = placeColours(place);
   QXTextManager* texts = QXTextManager::getInstance();
   engine::Label* done = QXLabelUtils::createLabelWithFontSizeAndColor(
-      texts->getStringByName("str_done"), size.height * 0.2f, {255, 255, 255, 255}, "");
+      texts->getStringByName("str_done"), size.height * 0.2f, palette::kWhite, "");
   done->setTextColor(colours.text);
   done->enableOutline(colours.outline, 6);
   QXLabelUtils::shrinkToFit(done, {kDoneRoomRate * size.width, 0});
@@ -64,7 +65,7 @@ engine::Sprite* createDoneMark(engine::Size boardSize, int seatIndex, int step, 
 
   const std::string steps = texts->formatIntByName("format_player_step", step, 23);
   engine::Label* count = QXLabelUtils::createLabelWithSizeColorAndOutline(
-      steps, 38, {231, 67, 132, 255}, 4, {255, 255, 255, 255}, "");
+      steps, 38, {231, 67, 132, 255}, 4, palette::kWhite, "");
   QXLabelUtils::shrinkToFit(count, {kStepRoomRate * size.width, 0});
   count->setPosition(size.width * 0.5f, size.height * 0.2f);
   mark->addChild(count);

@@ -56,9 +56,9 @@ class GameBoard : public engine::Node {
   const Match& getMatch() const { return *match; }
 
   // Geometry (GameBoardGrid.cpp).
-  static int convertGridXYToIndex(int x, int y) { return x * kGridSize + y; }
+  static int convertGridXYToIndex(int x, int y) { return holeIndex(x, y); }
   static void convertGridIndexToXY(int index, int& x, int& y);
-  static int convertPlayerIndexToTargetIndex(int seatIndex) { return (seatIndex + 3) % kSeatCount; }
+  static int convertPlayerIndexToTargetIndex(int seatIndex) { return targetSeat(seatIndex); }
   bool isGridOnBoard(int x, int y) const;
   int getGridStatus(int x, int y) const;
   // Callers pass cells inside 0..16; any other cell gives (0, 0).

@@ -144,7 +144,7 @@ bool GameBoard::onBoardTouchHandler(int x, int y) {
     return false;
   if (status == GRID_EMPTY) {
     if (!selectedChess) {
-      QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+      playClick();
       return false;
     }
     const MovePath* reachable = reachablePaths.at(convertGridXYToIndex(x, y));
@@ -152,7 +152,7 @@ bool GameBoard::onBoardTouchHandler(int x, int y) {
       QXSoundEngine::getInstance()->playEffect(res::sound::kWrong);
       return false;
     }
-    QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+    playClick();
     // The copy outlives the selection, which drops the map's paths.
     engine::Handle<MovePath> path(reachable->copy());
     Chess* piece = selectedChess;
@@ -164,7 +164,7 @@ bool GameBoard::onBoardTouchHandler(int x, int y) {
   if (status < 0)
     return false;
 
-  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+  playClick();
   Chess* piece = getChessByGridXY(x, y);
   if (!piece || piece == selectedChess)
     return false;

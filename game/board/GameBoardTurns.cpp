@@ -90,7 +90,7 @@ void GameBoard::sendChesses() {
           engine::Sequence::create({engine::Delay::create(0.1f * static_cast<float>(k) + baseDelay),
                                     engine::MoveTo::create(0.1f, getGridPosition(x, y)),
                                     engine::CallBack::create([this, chess, x, y] {
-                                      QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+                                      playClick();
                                       updateChessGrid(chess, x, y);
                                     })}));
       ++k;

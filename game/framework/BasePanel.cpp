@@ -6,16 +6,12 @@
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
+#include "game/services/Palette.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/ResourceNames.h"
 
-namespace {
-
-constexpr engine::Rgba kWhite{255, 255, 255, 255};
-constexpr engine::Rgba kTitleColor{185, 101, 76, 255};
-
-}  // namespace
+namespace {}  // namespace
 
 bool BasePanel::init() {
   if (!Node::init())
@@ -114,8 +110,8 @@ engine::Node* BasePanel::addInner(engine::Node* inner, float heightRate) {
 engine::Label* BasePanel::addTitle(const std::string& text, float fontSize, float heightRate) {
   if (panelBg == nullptr)
     return nullptr;
-  engine::Label* title =
-      QXLabelUtils::createLabelWithSizeColorAndOutline(text, fontSize, kTitleColor, 4, kWhite, "");
+  engine::Label* title = QXLabelUtils::createLabelWithSizeColorAndOutline(
+      text, fontSize, palette::kPanelTitle, 4, palette::kWhite, "");
   if (title == nullptr)
     return nullptr;
   const engine::Size size = panelBg->contentSize();
@@ -128,7 +124,7 @@ engine::Label* BasePanel::addTitle(const std::string& text, float fontSize, floa
 bool BasePanel::clickUnlessClosing() {
   if (closing)
     return false;
-  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+  playClick();
   return true;
 }
 

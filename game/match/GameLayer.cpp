@@ -21,6 +21,7 @@
 #include "game/match/MatchLayout.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/PausePanel.h"
+#include "game/services/Palette.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
@@ -35,13 +36,8 @@ namespace {
 
 constexpr const char* kLoopKey = "gameLoop";
 constexpr const char* kTag = "match";
-constexpr engine::Rgba kWhite{255, 255, 255, 255};
 constexpr engine::Rgba kTitleOutline{90, 37, 29, 255};
 constexpr engine::Rgba kStepColor{250, 85, 28, 255};
-
-void playClick() {
-  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
-}
 
 float iconButtonHeight() {
   // Measured from a sprite made only for that purpose.
@@ -137,12 +133,13 @@ void GameLayer::addRoundHeader(float top) {
   const HeaderPlacement header = HeaderPlacement::compute(
       engine::Stage::instance().visibleSize().width, top, textsRunRightToLeft());
   if (engine::Label* title = QXLabelUtils::createLabelWithSizeColorAndOutline(
-          texts->getStringByName("str_step"), 40, kWhite, 4, kTitleOutline, "")) {
+          texts->getStringByName("str_step"), 40, palette::kWhite, 4, kTitleOutline, "")) {
     title->setAnchorPoint(header.titleAnchor);
     title->setPosition(header.titlePosition);
     addChild(title);
   }
-  stepLabel = QXLabelUtils::createLabelWithSizeColorAndOutline("0", 40, kStepColor, 4, kWhite, "");
+  stepLabel =
+      QXLabelUtils::createLabelWithSizeColorAndOutline("0", 40, kStepColor, 4, palette::kWhite, "");
   if (stepLabel != nullptr) {
     stepLabel->setAnchorPoint(header.valueAnchor);
     stepLabel->setPosition(header.valuePosition);

@@ -15,6 +15,7 @@
 #include "game/data/MatchRecords.h"
 #include "game/match/MatchLayout.h"
 #include "game/match/MatchLinks.h"
+#include "game/services/Palette.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-constexpr engine::Rgba kWhite{255, 255, 255, 255};
-constexpr engine::Rgba kTitleColor{185, 101, 76, 255};
-constexpr engine::Rgba kButtonOutline{178, 31, 199, 255};
 constexpr engine::Rgba kStepOutline{195, 57, 30, 255};
 constexpr int kRowCount = 6;
 constexpr float kAvatarScale = 0.71f;
@@ -75,8 +73,8 @@ bool GameOverPanel::init() {
 
   QXTextManager* texts = QXTextManager::getInstance();
   title = QXLabelUtils::createLabelWithSizeColorAndOutline(
-      titleText(lonePersonFinish(*LevelData::getInstance())), 0.1f * bodySize.width, kTitleColor, 4,
-      kWhite, "");
+      titleText(lonePersonFinish(*LevelData::getInstance())), 0.1f * bodySize.width, palette::kPanelTitle, 4,
+      palette::kWhite, "");
   if (title != nullptr) {
     title->setPosition(0.5f * bodySize.width, 0.92f * bodySize.height);
     QXLabelUtils::shrinkToFit(title, {kTitleRoomRate * bodySize.width, 0.12f * bodySize.height});
@@ -98,8 +96,8 @@ bool GameOverPanel::init() {
   };
   for (const Choice& choice : choices) {
     engine::SpriteButton* button = QXButtonUtils::createScaleBtnWithLabel(
-        res::frame::kBtnCommon, texts->getStringByName(choice.textKey), 38, kWhite, 2,
-        kButtonOutline, {0.5f, 0.5f});
+        res::frame::kBtnCommon, texts->getStringByName(choice.textKey), 38, palette::kWhite, 2,
+        palette::kButtonOutline, {0.5f, 0.5f});
     if (button == nullptr)
       return false;
     button->setCallback(
@@ -151,7 +149,7 @@ void GameOverPanel::initRankList() {
       continue;
     engine::Label* steps = QXLabelUtils::createLabelWithSizeColorAndOutline(
         texts->formatIntByName("format_player_step", roster->getPlayerStep(rank.seatIndex), 31), 40,
-        kWhite, 2, kStepOutline, "");
+        palette::kWhite, 2, kStepOutline, "");
     const bool showsBest = person && person->seatIndex == rank.seatIndex && bestRounds > 0;
     if (steps != nullptr) {
       steps->setPosition(columns.steps * innerSize.width,
@@ -169,7 +167,7 @@ void GameOverPanel::initRankList() {
 void GameOverPanel::addBestRound(engine::Node* inner, engine::Vec2 at, int rounds, float room) {
   bestRound = QXLabelUtils::createLabelWithSizeColorAndOutline(
       QXTextManager::getInstance()->formatIntByName("format_best_round", rounds, 31), kBestFontSize,
-      kWhite, 2, kStepOutline, "");
+      palette::kWhite, 2, kStepOutline, "");
   if (bestRound == nullptr)
     return;
   bestRound->setPosition(at);

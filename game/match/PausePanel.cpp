@@ -6,16 +6,13 @@
 #include "engine/ui/ButtonMenu.h"
 #include "engine/ui/SpriteButton.h"
 #include "game/match/MatchLinks.h"
+#include "game/services/Palette.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
 
 namespace {
-
-constexpr engine::Rgba kWhite{255, 255, 255, 255};
-constexpr engine::Rgba kTitleColor{185, 101, 76, 255};
-constexpr engine::Rgba kCaptionOutline{178, 31, 199, 255};
 
 constexpr float kCaptionSize = 34;
 constexpr float kGapRate = 0.08f;
@@ -51,7 +48,7 @@ bool PausePanel::init() {
 
   QXTextManager* texts = QXTextManager::getInstance();
   engine::Label* title = QXLabelUtils::createLabelWithSizeColorAndOutline(
-      texts->getStringByName("title_pause"), 60, kTitleColor, 4, kWhite, "");
+      texts->getStringByName("title_pause"), 60, palette::kPanelTitle, 4, palette::kWhite, "");
   if (title != nullptr) {
     title->setPosition(0.5f * bodySize.width, 0.82f * bodySize.height);
     body->addChild(title, 2);
@@ -74,8 +71,8 @@ bool PausePanel::init() {
   };
   for (const Choice& choice : choices) {
     engine::SpriteButton* button = QXButtonUtils::createScaleBtnWithLabel(
-        choice.frame, texts->getStringByName(choice.textKey), kCaptionSize, kWhite, 0,
-        kCaptionOutline, {0.5f, -0.08f});
+        choice.frame, texts->getStringByName(choice.textKey), kCaptionSize, palette::kWhite, 0,
+        palette::kButtonOutline, {0.5f, -0.08f});
     if (button == nullptr)
       return false;
     widenCaption(button, kGapRate * bodySize.width);

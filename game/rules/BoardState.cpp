@@ -122,10 +122,10 @@ std::vector<int> finishedSeatPositions(const BoardState& state) {
   std::vector<int> finished;
   for (std::size_t i = 0; i < state.seats.size(); ++i) {
     const int seat = state.seats[i].seat;
-    const auto& target = board_tables::area_grids[(seat + 3) % kSeatCount];
+    const auto& target = board_tables::area_grids[targetSeat(seat)];
     int filled = 0;
     for (const auto& hole : target) {
-      const int piece = state.position.pieceIndexOn(hole[0] * kGridSize + hole[1]);
+      const int piece = state.position.pieceIndexOn(holeIndex(hole[0], hole[1]));
       filled += piece >= 0 && state.position.piece(piece).seat == seat;
     }
     if (filled == kAreaHoleCount)

@@ -10,7 +10,7 @@ namespace computer_player {
 namespace {
 
 int targetArea(int seatIndex) {
-  return (seatIndex + 3) % kSeatCount;
+  return targetSeat(seatIndex);
 }
 
 int distance(int x, int y, int hx, int hy) {
@@ -78,7 +78,7 @@ std::vector<int> innerPiecesOfArea(const Position& position, int areaIndex, int 
     if (piece.seat == seatIndex)
       continue;
     for (int k = 0; k < 3; ++k) {
-      if (piece.hole == area[k][0] * kGridSize + area[k][1]) {
+      if (piece.hole == holeIndex(area[k][0], area[k][1])) {
         pieces.push_back(i);
         break;
       }

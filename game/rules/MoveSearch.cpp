@@ -16,7 +16,7 @@ bool isAllEmptyCells(const std::int32_t* status, int x, int y, int dx, int dy, i
   for (int k = 1; k < count; ++k) {
     const int cx = x + k * dx;
     const int cy = y + k * dy;
-    if (!insideGrid(cx, cy) || status[cx * kGridSize + cy] != GRID_EMPTY)
+    if (!insideGrid(cx, cy) || status[holeIndex(cx, cy)] != GRID_EMPTY)
       return false;
   }
   return true;
@@ -50,22 +50,22 @@ void MoveSearch::searchJumps(const std::int32_t* status, int originX, int origin
   if (!insideGrid(x, y))
     return;
   status_ = status;
-  originIndex_ = insideGrid(originX, originY) ? originX * kGridSize + originY : -1;
+  originIndex_ = insideGrid(originX, originY) ? holeIndex(originX, originY) : -1;
   nodeCount_ = 0;
-  nodes_[nodeCount_++] = {static_cast<std::int16_t>(x * kGridSize + y), -1,
+  nodes_[nodeCount_++] = {static_cast<std::int16_t>(holeIndex(x, y)), -1,
                           static_cast<std::int16_t>(baseLength)};
   searchFrom(0);
 }
 
 void MoveSearch::addSteps(const std::int32_t* status, int x0, int y0) {
   if (nodeCount_ == 0) {
-    nodes_[nodeCount_++] = {static_cast<std::int16_t>(x0 * kGridSize + y0), -1, 0};
+    nodes_[nodeCount_++] = {static_cast<std::int16_t>(holeIndex(x0, y0)), -1, 0};
   }
   for (const auto& offset : board_tables::neighbor_offsets) {
     const int nx = x0 + offset[0];
     const int ny = y0 + offset[1];
-    if (insideGrid(nx, ny) && status[nx * kGridSize + ny] == GRID_EMPTY) {
-      record(nx * kGridSize + ny, 1, 0);
+    if (insideGrid(nx, ny) && status[holeIndex(nx, ny)] == GRID_EMPTY) {
+      record(holeIndex(nx, ny), 1, 0);
     }
   }
 }
@@ -90,7 +90,7 @@ void MoveSearch::searchFrom(int nodeId) {
     int qy = y + dy;
     bool found = false;
     while (insideGrid(qx, qy)) {
-      const std::int32_t s = status_[qx * kGridSize + qy];
+      const std::int32_t s = status_[holeIndex(qx, qy)];
       if (s == GRID_OFF_BOARD)
         break;
       if (s >= 0) {
@@ -101,15 +101,15 @@ void MoveSearch::searchFrom(int nodeId) {
       qx += dx;
       qy += dy;
     }
-    if (!found || qx * kGridSize + qy == originIndex_)
+    if (!found || holeIndex(qx, qy) == originIndex_)
       continue;
     const int lx = x + 2 * j * dx;
     const int ly = y + 2 * j * dy;
-    if (!insideGrid(lx, ly) || status_[lx * kGridSize + ly] != GRID_EMPTY)
+    if (!insideGrid(lx, ly) || status_[holeIndex(lx, ly)] != GRID_EMPTY)
       continue;
     if (j >= 2 && !isAllEmptyCells(status_, qx, qy, dx, dy, j))
       continue;
-    const int landing = lx * kGridSize + ly;
+    const int landing = holeIndex(lx, ly);
     if (length_[landing] < 0) {
       record(landing, landings, nodeId);
       const int child = static_cast<int>(nodeCount_++);

@@ -11,7 +11,7 @@
 inline std::int32_t statusAt(const std::int32_t* status, int x, int y) {
   if (x < 0 || x >= kGridSize || y < 0 || y >= kGridSize)
     return GRID_OFF_BOARD;
-  return status[x * kGridSize + y];
+  return status[holeIndex(x, y)];
 }
 
 // True when count < 2, or when the count - 1 cells after (x, y) along (dx, dy) are all empty holes.

@@ -14,7 +14,7 @@ constexpr std::array<bool, kGridCellCount> makeHoleMask() {
   std::array<bool, kGridCellCount> mask{};
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      mask[static_cast<std::size_t>(x * kGridSize + y)] = holeByTriangles(x, y);
+      mask[static_cast<std::size_t>(holeIndex(x, y))] = holeByTriangles(x, y);
   return mask;
 }
 
@@ -31,13 +31,13 @@ bool Position::isHole(int index) {
 }
 
 bool Position::isHole(int x, int y) {
-  return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize && isHole(x * kGridSize + y);
+  return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize && isHole(holeIndex(x, y));
 }
 
 int Position::statusAt(int x, int y) const {
   if (x < 0 || x >= kGridSize || y < 0 || y >= kGridSize)
     return GRID_OFF_BOARD;
-  return status_[static_cast<std::size_t>(x * kGridSize + y)];
+  return status_[static_cast<std::size_t>(holeIndex(x, y))];
 }
 
 int Position::statusOf(int index) const {

@@ -21,8 +21,8 @@ constexpr int kWidestBeam = 10;
 constexpr int kBeamBudget = 1'500;
 
 int tipOf(int seatIndex) {
-  const auto& tip = board_tables::area_grids[(seatIndex + 3) % kSeatCount][0];
-  return tip[0] * kGridSize + tip[1];
+  const auto& tip = board_tables::area_grids[targetSeat(seatIndex)][0];
+  return holeIndex(tip[0], tip[1]);
 }
 
 // The one other seat that has pieces and has not filled its corner, or -1 when there are more

@@ -32,9 +32,9 @@ bool isAllLeftPlayerIsAI(const MatchTurns& turns) {
 bool isSeatFinished(const std::int32_t* status, int seatIndex) {
   if (seatIndex < 0 || seatIndex >= kSeatCount)
     return false;
-  const int target = (seatIndex + 3) % kSeatCount;
+  const int target = targetSeat(seatIndex);
   for (const auto& hole : board_tables::area_grids[target]) {
-    if (status[hole[0] * kGridSize + hole[1]] != seatIndex)
+    if (status[holeIndex(hole[0], hole[1])] != seatIndex)
       return false;
   }
   return true;

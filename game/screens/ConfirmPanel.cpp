@@ -5,18 +5,14 @@
 #include "engine/ui/ButtonMenu.h"
 #include "engine/ui/SpriteButton.h"
 #include "game/screens/ScreenNames.h"
+#include "game/services/Palette.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
 #include "game/services/TextDirection.h"
 
-namespace {
-
-constexpr engine::Rgba kWhite{255, 255, 255, 255};
-constexpr engine::Rgba kButtonOutline{178, 31, 199, 255};
-
-}  // namespace
+namespace {}  // namespace
 
 ConfirmPanel* ConfirmPanel::create(std::string confirmKey, std::string cancelKey) {
   auto* panel = new ConfirmPanel();
@@ -36,7 +32,8 @@ bool ConfirmPanel::initPanel(std::string confirmKey, std::string cancelKey) {
     return true;
   const engine::Size size = body->contentSize();
   addInner(engine::Sprite::fromFrame(res::frame::kDialogInnerBg), 0.6f);
-  messageLabel = QXLabelUtils::createLabelWithFontSizeAndColor("", 0.06f * size.width, kWhite, "");
+  messageLabel =
+      QXLabelUtils::createLabelWithFontSizeAndColor("", 0.06f * size.width, palette::kWhite, "");
   if (messageLabel != nullptr) {
     messageLabel->setName(screen_names::kMessage);
     messageLabel->setLineWidth(0.8f * size.width);
@@ -56,8 +53,8 @@ bool ConfirmPanel::initPanel(std::string confirmKey, std::string cancelKey) {
   for (const Choice& choice : {Choice{confirmKey, screen_names::kConfirm, &ConfirmPanel::onConfirm},
                                Choice{cancelKey, screen_names::kCancel, &ConfirmPanel::onCancel}}) {
     engine::MenuButton* button = QXButtonUtils::createScaleBtnWithLabel(
-        res::frame::kBtnCommon, texts->getStringByName(choice.key), 38, kWhite, 2, kButtonOutline,
-        {0.5f, 0.5f});
+        res::frame::kBtnCommon, texts->getStringByName(choice.key), 38, palette::kWhite, 2,
+        palette::kButtonOutline, {0.5f, 0.5f});
     if (button == nullptr)
       continue;
     button->setName(choice.name);

@@ -9,6 +9,7 @@
 #include "engine/ui/SpriteButton.h"
 #include "game/data/GameData.h"
 #include "game/screens/ScreenNames.h"
+#include "game/services/Palette.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
@@ -18,8 +19,6 @@
 #include "game/services/TextDirection.h"
 
 namespace {
-
-constexpr engine::Rgba kWhite{255, 255, 255, 255};
 
 std::string numbered(const char* pattern, int index) {
   char name[50];
@@ -33,10 +32,6 @@ std::string caption(int page) {
 
 constexpr float kDotSpacing = 40;
 constexpr float kDotHeightRate = 0.12f;
-
-void playClick() {
-  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
-}
 
 }  // namespace
 
@@ -64,7 +59,7 @@ bool HelpPanel::init() {
   const engine::Size size = body->contentSize();
   engine::Node* inner = addInner(engine::Sprite::fromFrame(res::frame::kHelpInner), 0.46f);
   addTitle(QXTextManager::getInstance()->getStringByName("title_help"), 60, 0.92f);
-  tipsLabel = QXLabelUtils::createLabelWithFontSizeAndColor(caption(0), 30, kWhite, "");
+  tipsLabel = QXLabelUtils::createLabelWithFontSizeAndColor(caption(0), 30, palette::kWhite, "");
   if (tipsLabel != nullptr) {
     tipsLabel->setName(screen_names::kCaption);
     tipsLabel->setAnchorPoint({0, 1});

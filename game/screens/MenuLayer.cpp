@@ -29,10 +29,6 @@
 
 namespace {
 
-void playClick() {
-  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
-}
-
 std::string text(const char* key) {
   return QXTextManager::getInstance()->getStringByName(key);
 }

@@ -12,6 +12,7 @@
 #include "game/rules/BoardDefs.h"
 #include "game/screens/MatchStart.h"
 #include "game/screens/ScreenNames.h"
+#include "game/services/Palette.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
@@ -23,19 +24,17 @@
 
 namespace {
 
-constexpr engine::Rgba kWhite{255, 255, 255, 255};
-constexpr engine::Rgba kButtonOutline{178, 31, 199, 255};
 constexpr engine::Rgba kNoneOutline{166, 166, 166, 255};
 constexpr engine::Rgba kSwitchText{251, 255, 152, 255};
 constexpr engine::Rgba kSwitchOutline{239, 78, 0, 255};
 constexpr float kToastSeconds = 4.0f;
 
-constexpr engine::Rgba kSeatColours[res::kSeatCount] = {
+constexpr engine::Rgba kSeatColours[kSeatCount] = {
     {255, 64, 65, 255}, {255, 168, 0, 255},  {255, 102, 0, 255},
     {45, 178, 17, 255}, {165, 77, 255, 255}, {0, 150, 255, 255},
 };
 // Where each seat's toggle sits on the seat grid, as fractions of its size from its lower left.
-constexpr engine::Vec2 kSeatPlaces[res::kSeatCount] = {
+constexpr engine::Vec2 kSeatPlaces[kSeatCount] = {
     {0.50f, 0.16f}, {0.83f, 0.33f}, {0.83f, 0.73f}, {0.50f, 0.88f}, {0.17f, 0.73f}, {0.17f, 0.33f},
 };
 
@@ -55,7 +54,7 @@ engine::MenuButton* seatButton(const char* frame, const std::string& caption,
     return nullptr;
   const engine::Size size = button->contentSize();
   if (engine::Label* label = QXLabelUtils::createLabelWithSizeColorAndOutline(
-          caption, 0.3f * size.width, kWhite, 4, outline, "")) {
+          caption, 0.3f * size.width, palette::kWhite, 4, outline, "")) {
     QXLabelUtils::shrinkToFit(label, {0.96f * size.width, 0});
     label->setPosition(0.5f * size.width, 0.1f * size.height);
     button->addChild(label);
@@ -118,7 +117,8 @@ bool SettingPanel::init() {
     menu->addChild(close);
   }
   if (engine::MenuButton* ok = QXButtonUtils::createScaleBtnWithLabel(
-          res::frame::kBtnCommon, text("str_ok"), 38, kWhite, 2, kButtonOutline, {0.5f, 0.5f})) {
+          res::frame::kBtnCommon, text("str_ok"), 38, palette::kWhite, 2, palette::kButtonOutline,
+          {0.5f, 0.5f})) {
     ok->setName(screen_names::kOk);
     ok->setPosition(0.5f * size.width, 0.1f * size.height);
     ok->setCallback(whileOpen([this](engine::Node* sender) { onOk(sender); }));
@@ -128,7 +128,7 @@ bool SettingPanel::init() {
     return true;
   const engine::Size innerSize = inner->contentSize();
   if (engine::Label* hint = QXLabelUtils::createLabelWithFontSizeAndColor(
-          text("setting_tips"), 0.05f * size.width, kWhite, "")) {
+          text("setting_tips"), 0.05f * size.width, palette::kWhite, "")) {
     QXLabelUtils::shrinkToFit(hint, {0.94f * innerSize.width, 0});
     // The line starts on the reading side of the inner frame.
     const bool mirrored = textsRunRightToLeft();
@@ -152,7 +152,7 @@ void SettingPanel::addSeatToggles(engine::Node* menu, engine::Vec2 gridCentre,
   const std::string computer = text("str_ai");
   const std::string none = text("str_none");
   GameData* data = GameData::getInstance();
-  for (int seat = 0; seat < res::kSeatCount; ++seat) {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
     engine::MenuButton* states[] = {
         seatButton(res::frame::kHumanAvatar[seat], human, kSeatColours[seat]),
         seatButton(res::frame::kComputerAvatar[seat], computer, kSeatColours[seat]),

@@ -13,6 +13,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/text/Utf8.h"
 #include "game/screens/MenuScene.h"
+#include "game/services/Palette.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXLabelUtils.h"
 
@@ -21,8 +22,6 @@ const char* const splash_font = "fonts/font_fzcyt.ttf";
 
 namespace {
 
-constexpr engine::Rgba kWhite{255, 255, 255, 255};
-constexpr engine::Rgba kBlack{0, 0, 0, 255};
 constexpr engine::Rgba kAdvisoryColor{83, 51, 38, 255};
 // Ratings read "8+", "12+", "16+"; anything much longer would not fit the badge.
 constexpr std::size_t kMaxAgeCharacters = 6;
@@ -73,7 +72,7 @@ bool SplashScene::init() {
   if (!Scene::init())
     return false;
   const engine::Size window = engine::Stage::instance().visibleSize();
-  if (engine::ColorLayer* backdrop = engine::ColorLayer::create(kWhite, window))
+  if (engine::ColorLayer* backdrop = engine::ColorLayer::create(palette::kWhite, window))
     addChild(backdrop);
   addBadge(window.width, window.height);
   addAdvisory(window.width, window.height);
@@ -88,14 +87,14 @@ void SplashScene::addBadge(float width, float height) {
   addChild(badge);
   const engine::Size size = badge->contentSize();
   const std::string age = ageRatingText(PlatformHandler::getGameAgeStr());
-  if (engine::Label* rating = addLabel(badge, age, 0.5f * size.width, kWhite, "",
+  if (engine::Label* rating = addLabel(badge, age, 0.5f * size.width, palette::kWhite, "",
                                        {0.5f * size.width, 0.6f * size.height})) {
     // A wide rating ("16+" in a wide font) shrinks to stay on the badge.
     QXLabelUtils::shrinkToFit(rating, {0.9f * size.width, 0});
   }
-  addLabel(badge, "CADPA", 0.18f * size.width, kWhite, "",
+  addLabel(badge, "CADPA", 0.18f * size.width, palette::kWhite, "",
            {0.5f * size.width, 0.32f * size.height});
-  addLabel(badge, "适龄提示", 0.2f * size.width, kBlack, splash_font,
+  addLabel(badge, "适龄提示", 0.2f * size.width, palette::kBlack, splash_font,
            {0.5f * size.width, 0.14f * size.height});
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Label.h"
+#include "game/services/Palette.h"
 #include "game/services/QXLabelUtils.h"
 
 MessageToast* MessageToast::create() {
@@ -22,7 +23,7 @@ bool MessageToast::init() {
 void MessageToast::setData(std::string text, float duration) {
   const float maxWidth = engine::Stage::instance().visibleSize().width * kMaxWidthRate;
   engine::Label* label =
-      QXLabelUtils::createLabelWithFontSizeAndColor(text, kFontSize, {255, 255, 255, 255}, "");
+      QXLabelUtils::createLabelWithFontSizeAndColor(text, kFontSize, palette::kWhite, "");
   if (!label)
     return;
   const engine::Size natural = label->contentSize();
@@ -39,7 +40,7 @@ void MessageToast::setData(std::string text, float duration) {
   // A duration that is not a number of seconds would keep the toast for ever.
   duration_ = std::isfinite(duration) && duration > 0 ? duration : 0;
   const engine::Size box = label->contentSize() * kBoxRate;
-  engine::ColorLayer* background = engine::ColorLayer::create({0, 0, 0, 255}, box);
+  engine::ColorLayer* background = engine::ColorLayer::create(palette::kBlack, box);
   background->setAnchorPoint({0, 0});
   background->setPosition(-box.width / 2, -box.height / 2);
   addChild(background, -1);

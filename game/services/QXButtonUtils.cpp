@@ -82,7 +82,7 @@ void QXButtonUtils::setClickHandler(engine::MenuButton* button,
   if (!button)
     return;
   button->setCallback([handler = std::move(handler)](engine::MenuButton* sender) {
-    QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
+    playClick();
     if (handler)
       handler(sender);
   });

@@ -76,8 +76,8 @@ class QXButtonUtils {
       engine::Vec2 positionRate);
 
   // Sets the click callback of a button (or toggle) so that it first plays the button sound,
-  // then runs handler with the button as sender. Every button handler of the game goes
-  // through here, so none forgets the sound.
+  // then runs handler with the button as sender. Screens that set a button's callback
+  // themselves, to check first whether a panel is open or closing, call playClick() in it.
   static void setClickHandler(engine::MenuButton* button,
                               std::function<void(engine::MenuButton* sender)> handler);
 

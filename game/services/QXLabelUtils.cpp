@@ -8,6 +8,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Label.h"
+#include "game/services/Palette.h"
 #include "game/services/QXTextLanguage.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr const char* kTag = "QXLabelUtils";
-constexpr engine::Rgba kWhite{255, 255, 255, 255};
 // Below this a shrunk label would no longer be read; it stays too wide instead.
 constexpr float kSmallestFontSize = 8;
 
@@ -48,7 +48,8 @@ engine::Label* QXLabelUtils::createLabel(std::string text, std::string fontFile)
 
 engine::Label* QXLabelUtils::createLabelWithFontSize(std::string text, float fontSize,
                                                      std::string fontFile) {
-  return createLabelWithFontSizeAndColor(std::move(text), fontSize, kWhite, std::move(fontFile));
+  return createLabelWithFontSizeAndColor(std::move(text), fontSize, palette::kWhite,
+                                         std::move(fontFile));
 }
 
 engine::Label* QXLabelUtils::createLabelWithFontSizeAndColor(std::string text, float fontSize,

@@ -3,6 +3,7 @@
 #include "engine/core/Backends.h"
 #include "engine/platform/ResetHooks.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/services/ResourceNames.h"
 #include "game/services/SingleInstance.h"
 
 const char* const data_IsSoundEnable = "dalfkalkdga1dlenable";
@@ -195,4 +196,8 @@ void QXSoundEngine::restart() {
     audioEngine()->shutDown();
   if (musicAllowed() && !bgmFile_.empty())
     bgmId_ = play(bgmFile_, bgmLoop_);
+}
+
+void playClick() {
+  QXSoundEngine::getInstance()->playEffect(res::sound::kButton);
 }

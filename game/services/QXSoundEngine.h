@@ -75,3 +75,6 @@ class QXSoundEngine : public engine::Ref {
   std::map<std::string, engine::AudioId> loopEffects_;
   std::vector<engine::AudioId> oneShotEffects_;  // may have ended since
 };
+
+// The click that every button handler, and a tap on the board, plays first.
+void playClick();

@@ -3,12 +3,13 @@
 #include <array>
 #include <span>
 
+#include "game/rules/BoardDefs.h"
+
 // Every file and sprite-sheet frame that the game loads, under the name it is loaded by.
 // Screens, the board and the tests take the names from here, so a renamed or missing picture
 // fails the resource tests instead of showing nothing.
 namespace res {
 
-inline constexpr int kSeatCount = 6;
 // Per-seat names, in seat order: red, yellow, orange, green, purple, blue.
 using PerSeat = std::array<const char*, kSeatCount>;
 inline constexpr PerSeat kSeatColours = {"red", "yellow", "orange", "green", "purple", "blue"};

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/SpriteButton.h"
 #include "engine/ui/ToggleButton.h"
+#include "game/services/Palette.h"
 #include "game/services/QXButtonUtils.h"
 #include "game/services/QXLabelUtils.h"
 #include "game/services/ResourceNames.h"
@@ -50,7 +51,7 @@ engine::SpriteButton* GameLogic::createIconScaleBtn(std::string background, std:
   if (!button || text.empty())
     return button;
   engine::Label* caption = QXLabelUtils::createLabelWithSizeColorAndOutline(
-      std::move(text), size.height * kCaptionSizeRate, {255, 255, 255, 255}, kCaptionOutline,
+      std::move(text), size.height * kCaptionSizeRate, palette::kWhite, kCaptionOutline,
       kCaptionOutlineColor, "");
   if (caption) {
     QXLabelUtils::shrinkToFit(caption, QXButtonUtils::labelRoom(size, {0.5f, kCaptionHeightRate}));
