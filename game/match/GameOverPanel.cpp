@@ -73,8 +73,8 @@ bool GameOverPanel::init() {
 
   QXTextManager* texts = QXTextManager::getInstance();
   title = QXLabelUtils::createLabelWithSizeColorAndOutline(
-      titleText(lonePersonFinish(*LevelData::getInstance())), 0.1f * bodySize.width, palette::kPanelTitle, 4,
-      palette::kWhite, "");
+      titleText(lonePersonFinish(*LevelData::getInstance())), 0.1f * bodySize.width,
+      palette::kPanelTitle, 4, palette::kWhite, "");
   if (title != nullptr) {
     title->setPosition(0.5f * bodySize.width, 0.92f * bodySize.height);
     QXLabelUtils::shrinkToFit(title, {kTitleRoomRate * bodySize.width, 0.12f * bodySize.height});
