@@ -74,7 +74,8 @@ SDL_Renderer* DesktopWindow::makeRenderer(RendererChoice choice) {
   return made;
 }
 
-DesktopWindow::DesktopWindow(const std::string& title, Size frameSize, RendererChoice choice)
+DesktopWindow::DesktopWindow(const std::string& title, Size frameSize, RendererChoice choice,
+                             Size windowSize)
     : frameSize_(frameSize) {
   if (!video_.ok())
     return;
@@ -85,7 +86,11 @@ DesktopWindow::DesktopWindow(const std::string& title, Size frameSize, RendererC
                driver != nullptr ? driver : "no");
     return;
   }
-  const SDL_Point size = initialWindowSize(frameSize);
+  const SDL_Point size =
+      windowSize.width >= 1 && windowSize.height >= 1
+          ? SDL_Point{static_cast<int>(std::lround(windowSize.width)),
+                      static_cast<int>(std::lround(windowSize.height))}
+          : initialWindowSize(frameSize);
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {

@@ -16,10 +16,11 @@ namespace engine::sdl {
 // pixels) is shown whole, scaled to fit the window and letterboxed.
 class DesktopWindow {
  public:
-  // The window starts as large as the desktop allows, in the frame's proportions. The log
-  // says which renderer draws it and why.
+  // The window starts as large as the desktop allows, in the frame's proportions, or at
+  // windowSize (in window points) when one is given (a page's canvas). The log says which
+  // renderer draws it and why.
   DesktopWindow(const std::string& title, Size frameSize,
-                RendererChoice choice = RendererChoice::Automatic);
+                RendererChoice choice = RendererChoice::Automatic, Size windowSize = {});
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 

@@ -1,0 +1,70 @@
+#include "app/web/WebPage.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// clang-format off
+EM_JS(double, zelmo_canvas_width, (), { return Module.zelmoPage.canvasSize().width; });
+EM_JS(double, zelmo_canvas_height, (), { return Module.zelmoPage.canvasSize().height; });
+EM_JS(double, zelmo_pixel_ratio, (), { return window.devicePixelRatio || 1; });
+EM_JS(int, zelmo_has_notch, (), { return Module.zelmoPage.hasNotch() ? 1 : 0; });
+EM_JS(char*, zelmo_browser_language, (), {
+  const text = navigator.language || "";
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
+EM_JS(void, zelmo_sync_storage, (), { Module.zelmoPage.syncStorage(); });
+EM_JS(void, zelmo_first_frame, (), { Module.zelmoPage.firstFrameShown(); });
+EM_JS(void, zelmo_leave, (), { Module.zelmoPage.leave(); });
+EM_JS(int, zelmo_confirm, (const char* message), { return window.confirm(UTF8ToString(message)) ? 1 : 0; });
+EM_JS(void, zelmo_alert, (const char* message), { window.alert(UTF8ToString(message)); });
+// clang-format on
+
+}  // namespace
+
+namespace zelmo::web::page {
+
+engine::Size canvasSize() {
+  return {static_cast<float>(zelmo_canvas_width()), static_cast<float>(zelmo_canvas_height())};
+}
+
+double pixelRatio() {
+  return zelmo_pixel_ratio();
+}
+
+bool hasNotch() {
+  return zelmo_has_notch() != 0;
+}
+
+std::string browserLanguage() {
+  const std::unique_ptr<char, decltype(&std::free)> text(zelmo_browser_language(), &std::free);
+  return text ? std::string(text.get()) : std::string();
+}
+
+void syncStorage() {
+  zelmo_sync_storage();
+}
+
+void firstFrameShown() {
+  zelmo_first_frame();
+}
+
+void leave() {
+  zelmo_leave();
+}
+
+bool confirm(const std::string& message) {
+  return zelmo_confirm(message.c_str()) != 0;
+}
+
+void alert(const std::string& message) {
+  zelmo_alert(message.c_str());
+}
+
+}  // namespace zelmo::web::page

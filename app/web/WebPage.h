@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <string>
+
+namespace zelmo::web {
+
+// What the game asks of the page it runs in (app/web/site/pre.js holds the page's side).
+namespace page {
+
+// The canvas's size in CSS pixels, and the screen's pixels per CSS pixel.
+engine::Size canvasSize();
+double pixelRatio();
+// True when the screen has a notch or a cut-out at the top (a CSS safe-area inset there).
+bool hasNotch();
+// The browser's preferred language, such as "de-AT"; empty when it names none.
+std::string browserLanguage();
+// Copies the settings folder to the browser's lasting storage (queued behind a running copy).
+void syncStorage();
+// The first frame is on the screen: the loading screen goes.
+void firstFrameShown();
+// Leaves the page, as quitting a phone's app leaves it.
+void leave();
+// The browser's own modal dialogs.
+bool confirm(const std::string& message);
+void alert(const std::string& message);
+
+}  // namespace page
+
+}  // namespace zelmo::web

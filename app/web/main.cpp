@@ -1,0 +1,179 @@
+#include "app/desktop/DesktopHost.h"
+#include "app/desktop/DesktopOptions.h"
+#include "app/desktop/HostTable.h"
+#include "app/web/PageDialogs.h"
+#include "app/web/PageProbe.h"
+#include "app/web/WebOptions.h"
+#include "app/web/WebPage.h"
+#include "engine/backends/sdl/BackendServices.h"
+#include "engine/backends/sdl/DesktopWindow.h"
+#include "engine/backends/sdl/FrameLoop.h"
+#include "engine/backends/sdl/WindowView.h"
+#include "engine/backends/sdl/audio/SdlMixerAudioEngine.h"
+#include "engine/core/Backends.h"
+#include "engine/core/KeyEvent.h"
+#include "engine/core/Stage.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/NativeJniTable.h"
+#include "engine/platform/StorageSync.h"
+#include "game/screens/GameEntry.h"
+#include "game/services/QXTools.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The page's settings folder, on the browser's lasting storage (mounted by pre.js).
+constexpr const char* kDataFolder = "/data";
+constexpr const char* kResourcesFolder = "/resources";
+
+// Everything the game runs on in the page. It lives until the page goes: the browser never
+// returns from main's loop.
+class WebApp {
+ public:
+  explicit WebApp(const zelmo::desktop::DesktopOptions& options)
+      : window_("Zelmo", options.frameSize, engine::sdl::RendererChoice::Accelerated,
+                windowPoints(options.frameSize)),
+        audio_(engine::files()),
+        host_(dialogs_, [this] { quit(); }) {
+    zelmo::desktop::fillHostTable(hostTable_, options.host, host_);
+    engine::changeBackends([this](engine::Backends& backends) {
+      backends.audio = &audio_;
+      backends.jni = &hostTable_;
+      backends.viewFactory = [this](const std::string& title) {
+        return std::make_unique<engine::sdl::WindowView>(window_, title);
+      };
+    });
+    application_ = createGameApplication();
+    loop_ = std::make_unique<engine::sdl::FrameLoop>(window_, *application_);
+  }
+
+  bool start() { return window_.ok() && loop_->start(); }
+
+  void frame() {
+    const double now = emscripten_get_now() / 1000.0;
+    const double elapsed = lastFrame_ < 0 ? 1.0 / 60.0 : now - lastFrame_;
+    lastFrame_ = now;
+    if (quitting_ || !loop_->frame(engine::sdl::clampFrameTime(elapsed))) {
+      leave();
+      return;
+    }
+    if (!firstFrameShown_) {
+      firstFrameShown_ = true;
+      zelmo::web::page::firstFrameShown();
+    }
+  }
+
+  void back() { engine::Stage::instance().queueKeyReleased(engine::keys::kBack); }
+
+  // A hidden tab, a locked phone or a page being closed: the match is stored and the sound
+  // pauses, as when a phone's app goes to the background.
+  void background() {
+    if (backgrounded_)
+      return;
+    backgrounded_ = true;
+    application_->onBackground();
+    zelmo::web::page::syncStorage();
+  }
+
+  void foreground() {
+    if (!backgrounded_)
+      return;
+    backgrounded_ = false;
+    lastFrame_ = -1;
+    application_->onForeground();
+  }
+
+ private:
+  // SDL sizes the canvas in CSS pixels and multiplies by the pixel ratio itself.
+  static engine::Size windowPoints(engine::Size frame) {
+    const double ratio = zelmo::web::page::pixelRatio();
+    return {static_cast<float>(frame.width / ratio), static_cast<float>(frame.height / ratio)};
+  }
+
+  void quit() { quitting_ = true; }
+
+  void leave() {
+    emscripten_cancel_main_loop();
+    background();
+    zelmo::web::page::leave();
+  }
+
+  engine::sdl::DesktopWindow window_;
+  engine::SdlMixerAudioEngine audio_;
+  zelmo::web::PageDialogs dialogs_;
+  zelmo::desktop::DesktopHost host_;
+  engine::NativeJniTable hostTable_;
+  std::unique_ptr<engine::Application> application_;
+  std::unique_ptr<engine::sdl::FrameLoop> loop_;
+  double lastFrame_ = -1;
+  bool firstFrameShown_ = false;
+  bool backgrounded_ = false;
+  bool quitting_ = false;
+};
+
+WebApp* app = nullptr;
+
+void runFrame() {
+  if (app != nullptr)
+    app->frame();
+}
+
+}  // namespace
+
+// The page's events that do not pass through SDL (pre.js calls them).
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void zelmo_back() {
+  if (app != nullptr)
+    app->back();
+}
+EMSCRIPTEN_KEEPALIVE void zelmo_background() {
+  if (app != nullptr)
+    app->background();
+}
+EMSCRIPTEN_KEEPALIVE void zelmo_foreground() {
+  if (app != nullptr)
+    app->foreground();
+}
+// The screen as the browser tests read it (PageProbe.h); the text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* zelmo_describe_screen() {
+  static std::string described;
+  const float cssPerFramePixel =
+      static_cast<float>(1.0 / zelmo::web::page::pixelRatio());
+  described = zelmo::web::describeScreen(engine::Stage::instance().runningScene(),
+                                         cssPerFramePixel);
+  return described.c_str();
+}
+}
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const zelmo::desktop::DesktopOptions options = zelmo::web::optionsForPage(
+      arguments, zelmo::web::page::canvasSize(), zelmo::web::page::pixelRatio(),
+      zelmo::web::page::hasNotch(), zelmo::web::page::browserLanguage());
+  engine::DataDir::setOverride(kDataFolder);
+  engine::DeviceLanguage::setOverride(options.language);
+  engine::files().setSearchPaths({kResourcesFolder});
+  engine::StorageSync::setHook([] { zelmo::web::page::syncStorage(); });
+  engine::sdl::installBackendServices();
+  // The platform's wall clock; the game and the engine core only ever see it through this.
+  QXTools::setWallClock([] { return static_cast<double>(std::time(nullptr)); });
+
+  static WebApp running(options);
+  if (!running.start()) {
+    engine::Log::error("web", "the game could not start");
+    return 1;
+  }
+  app = &running;
+  emscripten_set_main_loop(runFrame, 0, 1);
+  return 0;
+}
