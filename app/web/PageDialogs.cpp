@@ -10,7 +10,8 @@ bool PageDialogs::ask(const std::string& title, const std::string& message,
   return page::confirm(title + "\n\n" + message);
 }
 
-void PageDialogs::tell(const std::string& title, const std::string& message) {
+void PageDialogs::tell(const std::string& title, const std::string& message,
+                       const std::string& /*ok*/) {
   page::alert(title + "\n\n" + message);
 }
 

@@ -9,7 +9,7 @@ class PageDialogs : public desktop::HostDialogs {
  public:
   bool ask(const std::string& title, const std::string& message, const std::string& yes,
            const std::string& no) override;
-  void tell(const std::string& title, const std::string& message) override;
+  void tell(const std::string& title, const std::string& message, const std::string& ok) override;
 };
 
 }  // namespace zelmo::web

@@ -1,5 +1,7 @@
 #include "app/web/PageProbe.h"
 
+#include "engine/backends/sdl/SdlTextEngine.h"
+#include "engine/core/Backends.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
@@ -49,7 +51,8 @@ class Writer {
   std::string css(engine::Vec2 design) const {
     const engine::Vec2 frame = engine::Stage::instance().resolution().designToFrame(design);
     char text[64];
-    std::snprintf(text, sizeof text, "[%.1f,%.1f]", static_cast<double>(frame.x * cssPerFramePixel_),
+    std::snprintf(text, sizeof text, "[%.1f,%.1f]",
+                  static_cast<double>(frame.x * cssPerFramePixel_),
                   static_cast<double>(frame.y * cssPerFramePixel_));
     return text;
   }
@@ -67,7 +70,8 @@ class Writer {
     const auto& seats = board.getPlayerList();
     const Player* onTurn =
         turn >= 0 && static_cast<std::size_t>(turn) < seats.size() ? seats.at(turn) : nullptr;
-    const bool human = onTurn != nullptr && onTurn->getPlayerType() == PT_HUMAN &&
+    const bool human = board.getGameState() == GS_PLAYING && onTurn != nullptr &&
+                       onTurn->getPlayerType() == PT_HUMAN &&
                        onTurn->getPlayerState() == PS_WAIT_MOVE;
     std::string moves;
     if (human) {
@@ -104,12 +108,16 @@ std::string describeScreen(engine::Scene* scene, float cssPerFramePixel) {
   for (engine::Node* node : shown) {
     if (const auto* label = dynamic_cast<engine::Label*>(node); label && !label->string().empty()) {
       const engine::Size size = label->contentSize();
+      auto* sdlText = dynamic_cast<engine::sdl::SdlTextEngine*>(engine::textEngine());
+      const std::size_t missing = sdlText ? sdlText->missingGlyphs(label->style()).size() : 0;
       texts += (texts.empty() ? "" : ",") + std::string("{\"text\":") + quoted(label->string()) +
-               ",\"at\":" + writer.css(label->toWorld({size.width / 2, size.height / 2})) + "}";
+               ",\"at\":" + writer.css(label->toWorld({size.width / 2, size.height / 2})) +
+               ",\"missingGlyphs\":" + std::to_string(missing) + "}";
     }
     if (const auto* button = dynamic_cast<engine::MenuButton*>(node)) {
       const engine::Size size = button->contentSize();
-      const float scale = engine::Stage::instance().resolution().scale() * writer.cssPerFramePixel();
+      const float scale =
+          engine::Stage::instance().resolution().scale() * writer.cssPerFramePixel();
       char box[48];
       std::snprintf(box, sizeof box, "[%.1f,%.1f]", static_cast<double>(size.width * scale),
                     static_cast<double>(size.height * scale));
@@ -120,7 +128,8 @@ std::string describeScreen(engine::Scene* scene, float cssPerFramePixel) {
     if (board == nullptr)
       board = dynamic_cast<GameBoard*>(node);
   }
-  return "{\"texts\":[" + texts + "],\"buttons\":[" + buttons + "],\"board\":" + (board ? writer.board(*board) : "null") + "}";
+  return "{\"texts\":[" + texts + "],\"buttons\":[" + buttons +
+         "],\"board\":" + (board ? writer.board(*board) : "null") + "}";
 }
 
 }  // namespace zelmo::web

@@ -2,7 +2,6 @@
 
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Log.h"
-#include "game/services/QXTextLanguage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,15 +14,6 @@ bool given(const std::vector<std::string_view>& arguments, std::string_view flag
   return std::find(arguments.begin(), arguments.end(), flag) != arguments.end();
 }
 
-bool givesSwitch(const std::vector<std::string_view>& arguments, int index) {
-  const std::string value = std::to_string(index) + "=";
-  for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
-    if (arguments[i] == "--host-switch" && arguments[i + 1].substr(0, value.size()) == value)
-      return true;
-  }
-  return false;
-}
-
 float screenPixels(float cssPixels, double ratio) {
   const double pixels = std::round(static_cast<double>(cssPixels) * ratio);
   return static_cast<float>(std::clamp(pixels, 16.0, 8192.0));
@@ -32,13 +22,13 @@ float screenPixels(float cssPixels, double ratio) {
 }  // namespace
 
 desktop::DesktopOptions optionsForPage(const std::vector<std::string_view>& arguments,
-                                       engine::Size canvasCssSize, double pixelRatio,
-                                       bool notch, const std::string& browserLanguage) {
+                                       engine::Size canvasCssSize, double pixelRatio, bool notch,
+                                       const std::string& browserLanguage) {
   std::vector<std::string_view> accepted = arguments;
   desktop::ParsedOptions parsed = desktop::parseDesktopOptions(accepted);
-  if (parsed.options && (!parsed.options->screenshotPath.empty() ||
-                         !parsed.options->dataDir.empty() || parsed.options->showHelp ||
-                         parsed.options->showVersion)) {
+  if (parsed.options &&
+      (!parsed.options->screenshotPath.empty() || !parsed.options->dataDir.empty() ||
+       parsed.options->showHelp || parsed.options->showVersion)) {
     parsed = {std::nullopt, "the page takes no file names, help or version"};
   }
   if (!parsed.options) {
@@ -56,9 +46,8 @@ desktop::DesktopOptions optionsForPage(const std::vector<std::string_view>& argu
     options.language = engine::DeviceLanguage::parse(browserLanguage).value_or("en");
   if (!given(accepted, "--notch"))
     options.host.notch = notch;
-  // The splash carries the Chinese health advisory: it is shown only to Chinese players.
-  if (!givesSwitch(accepted, 0))
-    options.host.switches[0] = QXTextLanguage::forDevice(options.language).suffix == "_zh.";
+  // One rule with the desktop: the splash and its advisory only where the game speaks Chinese.
+  desktop::settleSplashSwitch(options, options.language);
   return options;
 }
 

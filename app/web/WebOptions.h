@@ -15,7 +15,7 @@ namespace zelmo::web {
 // screen's pixels, the language the browser's, the notch the safe-area inset. Flags that name
 // files (--screenshot, --data-dir) have no meaning in a page and are refused.
 desktop::DesktopOptions optionsForPage(const std::vector<std::string_view>& arguments,
-                                       engine::Size canvasCssSize, double pixelRatio,
-                                       bool notch, const std::string& browserLanguage);
+                                       engine::Size canvasCssSize, double pixelRatio, bool notch,
+                                       const std::string& browserLanguage);
 
 }  // namespace zelmo::web

@@ -44,7 +44,8 @@ class WebApp {
       : window_("Zelmo", options.frameSize, engine::sdl::RendererChoice::Accelerated,
                 windowPoints(options.frameSize)),
         audio_(engine::files()),
-        host_(dialogs_, [this] { quit(); }) {
+        host_(
+            dialogs_, [this] { quit(); }, "in the browser") {
     zelmo::desktop::fillHostTable(hostTable_, options.host, host_);
     engine::changeBackends([this](engine::Backends& backends) {
       backends.audio = &audio_;
@@ -147,10 +148,9 @@ EMSCRIPTEN_KEEPALIVE void zelmo_foreground() {
 // The screen as the browser tests read it (PageProbe.h); the text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* zelmo_describe_screen() {
   static std::string described;
-  const float cssPerFramePixel =
-      static_cast<float>(1.0 / zelmo::web::page::pixelRatio());
-  described = zelmo::web::describeScreen(engine::Stage::instance().runningScene(),
-                                         cssPerFramePixel);
+  const float cssPerFramePixel = static_cast<float>(1.0 / zelmo::web::page::pixelRatio());
+  described =
+      zelmo::web::describeScreen(engine::Stage::instance().runningScene(), cssPerFramePixel);
   return described.c_str();
 }
 }

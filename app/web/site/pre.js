@@ -88,8 +88,28 @@ Module.zelmoPage = (function () {
     });
   }
 
+  // SDL places a mouse button where the mouse last moved, not where the button went down: a
+  // click with no move before it (a stylus, a click from assistive or test software, the first
+  // click after the page got focus) landed on the place of the click before. The fault seen
+  // was a click on a hint hole that chose the selected piece again instead of moving it. Each
+  // press and release that comes from elsewhere gets a move to its own place first.
+  function clicksAtTheirOwnPlace() {
+    var last = null;
+    window.addEventListener('mousemove', function (e) { last = [e.clientX, e.clientY]; }, true);
+    ['mousedown', 'mouseup'].forEach(function (type) {
+      window.addEventListener(type, function (e) {
+        if (e.target !== Module.canvas || (last && last[0] === e.clientX && last[1] === e.clientY)) return;
+        Module.canvas.dispatchEvent(new MouseEvent('mousemove', {
+          bubbles: true, cancelable: true, clientX: e.clientX, clientY: e.clientY,
+          screenX: e.screenX, screenY: e.screenY, buttons: e.buttons,
+        }));
+      }, true);
+    });
+  }
+
   guardBackButton();
   watchVisibility();
+  clicksAtTheirOwnPlace();
   return {
     syncStorage: syncStorage,
     canvasSize: canvasSize,

@@ -86,11 +86,10 @@ DesktopWindow::DesktopWindow(const std::string& title, Size frameSize, RendererC
                driver != nullptr ? driver : "no");
     return;
   }
-  const SDL_Point size =
-      windowSize.width >= 1 && windowSize.height >= 1
-          ? SDL_Point{static_cast<int>(std::lround(windowSize.width)),
-                      static_cast<int>(std::lround(windowSize.height))}
-          : initialWindowSize(frameSize);
+  const SDL_Point size = windowSize.width >= 1 && windowSize.height >= 1
+                             ? SDL_Point{static_cast<int>(std::lround(windowSize.width)),
+                                         static_cast<int>(std::lround(windowSize.height))}
+                             : initialWindowSize(frameSize);
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {

@@ -5,8 +5,8 @@
 
 namespace engine::sdl {
 
-// Label text measured and drawn with SDL_ttf; the system font comes from fontconfig by the
-// language of the text. Works without a window.
+// Label text measured and drawn with SDL_ttf; the system font comes from the build's font
+// locator (FontLocator.h) by the language of the text. Works without a window.
 class SdlTextEngine : public TextEngine {
  public:
   Size measure(const TextStyle& style) override;
