@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/web.sh --build-only
-command -v npm >/dev/null || bash scripts/install-deps.sh optional/npm
+command -v npm >/dev/null || bash scripts/install-deps.sh npm
 export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
 cd tests/web
 npm ci --no-audit --no-fund

@@ -44,8 +44,7 @@ class WebApp {
       : window_("Zelmo", options.frameSize, engine::sdl::RendererChoice::Accelerated,
                 windowPoints(options.frameSize)),
         audio_(engine::files()),
-        host_(
-            dialogs_, [this] { quit(); }, "in the browser") {
+        host_(dialogs_, [this] { quit(); }) {
     zelmo::desktop::fillHostTable(hostTable_, options.host, host_);
     engine::changeBackends([this](engine::Backends& backends) {
       backends.audio = &audio_;

@@ -100,7 +100,7 @@ test('the app starts again with the network off', async ({ page, context }) => {
   await context.setOffline(false);
 });
 
-for (const [language, setupTitle] of [['ar', null], ['ja', null]]) {
+for (const language of ['ar', 'ja']) {
   test(`${language}: every text on the menu, the setup and the board draws without a missing glyph`, async ({ page }) => {
     const console = z.watchConsole(page);
     await z.openGame(page, `?lang=${language}`);
@@ -108,6 +108,10 @@ for (const [language, setupTitle] of [['ar', null], ['ja', null]]) {
     seen.push(await z.waitForScreen(page, 'the menu', (s) => s.texts.length > 0));
     await z.tapPlay(page);
     seen.push(await z.waitForScreen(page, 'the setup', (s) => s.texts.length > 8));
+    // The setup's one wide button starts the match, whatever its caption.
+    await page.waitForTimeout(500);
+    await z.tap(page, (await z.screen(page)).buttons.find((b) => b.size[0] > 2 * b.size[1]).at);
+    seen.push(await z.waitForScreen(page, 'the board', (s) => s.board && s.board.humanOnTurn, 30_000));
     const missing = seen.flatMap((s) => s.texts).filter((t) => t.missingGlyphs > 0);
     expect(missing).toEqual([]);
     expect(seen.flatMap((s) => s.texts).length).toBeGreaterThan(8);
