@@ -11,9 +11,9 @@
 #include "engine/testing/TempDir.h"
 #include "game/board/GameBoard.h"
 #include "game/rules/BoardDefs.h"
-#include "tests/scenarios/support/AppDriver.h"
-#include "tests/scenarios/support/GameFlow.h"
-#include "tests/scenarios/support/ScreenTour.h"
+#include "shared/scenario/AppDriver.h"
+#include "shared/scenario/GameFlow.h"
+#include "shared/scenario/ScreenTour.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // A person's touches on the match board, from the menu on: which hole a touch means, and which
 // touches fall outside the board.
 #include "game/board/GameBoard.h"
+#include "shared/scenario/AppDriver.h"
+#include "shared/scenario/GameFlow.h"
+#include "shared/scenario/ScreenTour.h"
 #include "tests/platform/TempDir.h"
-#include "tests/scenarios/support/AppDriver.h"
-#include "tests/scenarios/support/GameFlow.h"
-#include "tests/scenarios/support/ScreenTour.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // have moved on, so a picture that went stale would show.
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/core/Stage.h"
+#include "shared/scenario/ScreenTour.h"
 #include "tests/platform/TempDir.h"
-#include "tests/scenarios/support/ScreenTour.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "game/board/GameBoard.h"
 #include "game/match/PausePanel.h"
 #include "game/rules/BoardDefs.h"
-#include "tests/scenarios/support/AppDriver.h"
-#include "tests/scenarios/support/GameFlow.h"
-#include "tests/scenarios/support/Panels.h"
-#include "tests/scenarios/support/SceneQuery.h"
-#include "tests/scenarios/support/ScreenTour.h"
+#include "shared/scenario/AppDriver.h"
+#include "shared/scenario/GameFlow.h"
+#include "shared/scenario/Panels.h"
+#include "shared/scenario/SceneQuery.h"
+#include "shared/scenario/ScreenTour.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Every label of every screen and panel, in each of the fifteen languages and on four screens,
 // lies inside the picture or button that carries it, and its font has every glyph of its text.
+#include "shared/scenario/LabelCheck.h"
+#include "shared/scenario/ScreenTour.h"
 #include "tests/platform/TempDir.h"
-#include "tests/scenarios/support/LabelCheck.h"
-#include "tests/scenarios/support/ScreenTour.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 #include "engine/render/Label.h"
 #include "game/screens/MenuScene.h"
 #include "game/screens/SplashScene.h"
+#include "shared/scenario/AppDriver.h"
+#include "shared/scenario/GameFlow.h"
+#include "shared/scenario/Panels.h"
+#include "shared/scenario/SceneQuery.h"
+#include "shared/scenario/ScreenTour.h"
 #include "tests/platform/TempDir.h"
-#include "tests/scenarios/support/AppDriver.h"
-#include "tests/scenarios/support/GameFlow.h"
-#include "tests/scenarios/support/Panels.h"
-#include "tests/scenarios/support/SceneQuery.h"
-#include "tests/scenarios/support/ScreenTour.h"
 
 #include <gtest/gtest.h>
 

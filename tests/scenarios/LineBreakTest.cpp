@@ -6,10 +6,10 @@
 #include "engine/render/Label.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/QXToastManager.h"
+#include "shared/scenario/AppDriver.h"
+#include "shared/scenario/SceneQuery.h"
+#include "shared/scenario/ScreenTour.h"
 #include "tests/platform/TempDir.h"
-#include "tests/scenarios/support/AppDriver.h"
-#include "tests/scenarios/support/SceneQuery.h"
-#include "tests/scenarios/support/ScreenTour.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 #include "game/match/GameScene.h"
 #include "game/rules/ComputerPlayer.h"
 #include "game/screens/SettingPanel.h"
-#include "tests/scenarios/support/AppDriver.h"
-#include "tests/scenarios/support/BoardInvariants.h"
-#include "tests/scenarios/support/Panels.h"
-#include "tests/scenarios/support/SceneQuery.h"
-#include "tests/scenarios/support/ScreenTour.h"
+#include "shared/scenario/AppDriver.h"
+#include "shared/scenario/BoardInvariants.h"
+#include "shared/scenario/Panels.h"
+#include "shared/scenario/SceneQuery.h"
+#include "shared/scenario/ScreenTour.h"
 
 #include <gtest/gtest.h>
 

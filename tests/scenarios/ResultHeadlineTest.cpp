@@ -5,11 +5,11 @@
 #include "game/data/GameData.h"
 #include "game/data/MatchRecords.h"
 #include "game/match/GameOverPanel.h"
+#include "shared/scenario/AppDriver.h"
+#include "shared/scenario/GameFlow.h"
+#include "shared/scenario/Panels.h"
+#include "shared/scenario/ScreenTour.h"
 #include "tests/platform/TempDir.h"
-#include "tests/scenarios/support/AppDriver.h"
-#include "tests/scenarios/support/GameFlow.h"
-#include "tests/scenarios/support/Panels.h"
-#include "tests/scenarios/support/ScreenTour.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include "game/framework/BaseLayer.h"
 #include "game/rules/BoardDefs.h"
 #include "game/screens/MenuLayer.h"
+#include "shared/scenario/GameFlow.h"
+#include "shared/scenario/Panels.h"
+#include "shared/scenario/SceneQuery.h"
+#include "shared/scenario/ScreenTour.h"
 #include "tests/platform/TempDir.h"
-#include "tests/scenarios/support/GameFlow.h"
-#include "tests/scenarios/support/Panels.h"
-#include "tests/scenarios/support/SceneQuery.h"
-#include "tests/scenarios/support/ScreenTour.h"
 
 #include <gtest/gtest.h>
 

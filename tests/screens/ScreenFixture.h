@@ -13,7 +13,7 @@
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
-#include "tests/scenarios/support/SceneQuery.h"
+#include "shared/scenario/SceneQuery.h"
 
 namespace screenstest {
 

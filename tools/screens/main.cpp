@@ -8,7 +8,7 @@
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
 #include "engine/testing/TempDir.h"
-#include "tests/scenarios/support/ScreenTour.h"
+#include "shared/scenario/ScreenTour.h"
 #include "tools/screens/ContactSheet.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/platform/SettingsStore.h"
-#include "tests/scenarios/support/AppDriver.h"
+#include "shared/scenario/AppDriver.h"
 
 class GameBoard;
 

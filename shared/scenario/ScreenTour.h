@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "tests/scenarios/support/AppDriver.h"
+#include "shared/scenario/AppDriver.h"
 
 namespace scenario {
 

@@ -1,4 +1,4 @@
-#include "tests/scenarios/support/BoardInvariants.h"
+#include "shared/scenario/BoardInvariants.h"
 
 #include "game/board/GameBoard.h"
 

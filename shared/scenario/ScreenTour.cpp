@@ -1,4 +1,4 @@
-#include "tests/scenarios/support/ScreenTour.h"
+#include "shared/scenario/ScreenTour.h"
 
 #include "engine/render/Label.h"
 #include "game/board/GameBoard.h"
@@ -8,9 +8,9 @@
 #include "game/services/MessageToast.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
-#include "tests/scenarios/support/GameFlow.h"
-#include "tests/scenarios/support/Panels.h"
-#include "tests/scenarios/support/SceneQuery.h"
+#include "shared/scenario/GameFlow.h"
+#include "shared/scenario/Panels.h"
+#include "shared/scenario/SceneQuery.h"
 
 namespace scenario {
 

@@ -1,4 +1,4 @@
-#include "tests/scenarios/support/SceneQuery.h"
+#include "shared/scenario/SceneQuery.h"
 
 #include <algorithm>
 

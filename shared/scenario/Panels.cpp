@@ -1,8 +1,8 @@
-#include "tests/scenarios/support/Panels.h"
+#include "shared/scenario/Panels.h"
 
 #include "engine/core/ColorLayer.h"
 #include "engine/ui/ToggleButton.h"
-#include "tests/scenarios/support/SceneQuery.h"
+#include "shared/scenario/SceneQuery.h"
 
 #include <limits>
 

@@ -1,9 +1,9 @@
-#include "tests/scenarios/support/AppDriver.h"
+#include "shared/scenario/AppDriver.h"
 
 #include "engine/backends/sdl/BackendServices.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/DeviceLanguage.h"
-#include "tests/scenarios/support/SceneQuery.h"
+#include "shared/scenario/SceneQuery.h"
 
 namespace scenario {
 

@@ -1,4 +1,4 @@
-#include "tests/scenarios/support/LabelCheck.h"
+#include "shared/scenario/LabelCheck.h"
 
 #include "engine/backends/sdl/SdlTextEngine.h"
 #include "engine/core/Backends.h"
@@ -8,7 +8,7 @@
 #include "engine/render/NinePatchSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/MenuButton.h"
-#include "tests/scenarios/support/SceneQuery.h"
+#include "shared/scenario/SceneQuery.h"
 
 #include <cstdio>
 #include <typeinfo>

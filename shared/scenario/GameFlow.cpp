@@ -1,10 +1,10 @@
-#include "tests/scenarios/support/GameFlow.h"
+#include "shared/scenario/GameFlow.h"
 
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
 #include "game/match/GameOverPanel.h"
-#include "tests/scenarios/support/Panels.h"
-#include "tests/scenarios/support/SceneQuery.h"
+#include "shared/scenario/Panels.h"
+#include "shared/scenario/SceneQuery.h"
 
 namespace scenario {
 
