@@ -41,7 +41,9 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # Play (the menu's middle button), then OK at the foot of the setup panel.
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * 44 / 100)) click 1
 sleep 1
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * ${OK_AT:-79} / 100)) click 1
+# OK stands lower on screens of the design's proportions than on taller ones.
+ok=$((HEIGHT * 1000 / WIDTH > 1900 ? 73 : 79))
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * ${OK_AT:-$ok} / 100)) click 1
 sleep "$seconds"
 echo "window ${WIDTH}x${HEIGHT}, peak resident $(awk '/VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$pid/status")"
 [[ -n "${SHOT:-}" ]] && xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$SHOT"

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace engine::sdl {
 namespace {
@@ -32,6 +37,30 @@ INSTANTIATE_TEST_SUITE_P(
                       RasteriserCase{"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
                       RasteriserCase{"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
                       RasteriserCase{"", false}));
+
+TEST(GraphicsDevice, IsADrmNodeOrNvidiasControlNode) {
+  const std::filesystem::path base =
+      std::filesystem::path(::testing::TempDir()) / ("zelmo_dev_" + std::to_string(::getpid()));
+  const struct {
+    std::vector<std::string> files;
+    bool device;
+  } cases[] = {
+      {{}, false},           {{"dri/by-path"}, false}, {{"dri/renderD128"}, true},
+      {{"dri/card0"}, true}, {{"nvidiactl"}, true},    {{"null", "dri"}, false},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    const std::filesystem::path folder = base / std::to_string(index++);
+    std::filesystem::create_directories(folder);
+    for (const std::string& file : c.files) {
+      std::filesystem::create_directories((folder / file).parent_path());
+      std::ofstream(folder / file) << "";
+    }
+    EXPECT_EQ(hasGraphicsDevice(folder.string()), c.device) << ::testing::PrintToString(c.files);
+  }
+  EXPECT_FALSE(hasGraphicsDevice((base / "missing").string()));
+  std::filesystem::remove_all(base);
+}
 
 struct RateCase {
   const char* name;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "tests/platform/LogCapture.h"
@@ -105,7 +106,8 @@ TEST_F(SdlMixerAudioEngineTest, MoreSoundsThanChannelsAllPlay) {
 }
 
 TEST_F(SdlMixerAudioEngineTest, PastTheLastChannelPlayGivesTheInvalidIdAndStopsNothing) {
-  std::vector<AudioId> ids;
+  // The first looping sound takes the music stream; the channels hold the rest.
+  std::vector<AudioId> ids{audio.play("sounds/bgm_menu.wav", true, 1.0f)};
   for (int i = 0; i < 256; ++i) {
     ids.push_back(audio.play("sounds/effect_button.wav", true, 1.0f));
     ASSERT_NE(ids.back(), AudioEngine::kInvalidId) << i;
@@ -116,11 +118,49 @@ TEST_F(SdlMixerAudioEngineTest, PastTheLastChannelPlayGivesTheInvalidIdAndStopsN
   for (AudioId id : ids) {
     EXPECT_EQ(audio.state(id), State::Playing) << id;
   }
-  audio.stop(ids[7]);
+  audio.stop(ids[8]);
   const AudioId again = audio.play("sounds/effect_button.wav", false, 0.5f);
   ASSERT_NE(again, AudioEngine::kInvalidId);
   EXPECT_FLOAT_EQ(audio.volume(again), 0.5f);
-  EXPECT_EQ(audio.state(ids[8]), State::Playing);
+  EXPECT_EQ(audio.state(ids[9]), State::Playing);
+}
+
+// Regression: the music was decoded whole into memory before it could start.
+TEST_F(SdlMixerAudioEngineTest, TheMusicStreamsAndIsControlledByItsIdLikeAnyOther) {
+  const AudioId music = audio.play("sounds/bgm_menu.wav", true, 0.5f);
+  ASSERT_NE(music, AudioEngine::kInvalidId);
+  EXPECT_EQ(Mix_PlayingMusic(), 1) << "the looping sound is the mixer's music";
+  const AudioId effect = audio.play("sounds/effect_button.wav", false, 1.0f);
+  EXPECT_EQ(audio.state(effect), State::Playing);
+  EXPECT_FLOAT_EQ(audio.volume(music), 0.5f);
+  audio.setVolume(music, 0.25f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+  audio.pause(music);
+  EXPECT_EQ(audio.state(music), State::Paused);
+  EXPECT_EQ(audio.state(effect), State::Playing);
+  audio.resume(music);
+  EXPECT_EQ(audio.state(music), State::Playing);
+  // A second looping sound while the music plays goes onto a channel.
+  const AudioId second = audio.play("sounds/bgm_menu.wav", true, 1.0f);
+  EXPECT_EQ(audio.state(second), State::Playing);
+  audio.stop(music);
+  EXPECT_EQ(audio.state(music), State::Stopped);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(audio.state(second), State::Playing);
+  const AudioId next = audio.play("sounds/bgm_menu.wav", true, 1.0f);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  audio.stop(music);
+  EXPECT_EQ(audio.state(next), State::Playing) << "an old id controls nothing new";
+  audio.stopAll();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(SdlMixerAudioEngineTest, AMusicFileThatCannotBeReadGivesTheInvalidIdWithALogLine) {
+  for (const char* name : {"sounds/broken.mp3", "sounds/broken.wav", "sounds/missing.mp3"}) {
+    test::LogCapture capture;
+    EXPECT_EQ(audio.play(name, true, 1.0f), AudioEngine::kInvalidId) << name;
+    EXPECT_EQ(capture.lines.size(), 1u) << name;
+  }
 }
 
 TEST_F(SdlMixerAudioEngineTest, StartsAgainAfterShutDown) {

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace engine::sdl {
@@ -28,17 +27,26 @@ SDL_Point initialWindowSize(Size frame) {
           std::max(1, static_cast<int>(std::lround(frame.height * fit)))};
 }
 
-// The OpenGL driver's name of the renderer's context (current while the renderer is the
-// last made), or "" for a renderer that is not OpenGL.
-std::string glRendererName(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+// The name of the OpenGL driver, from a context made only to ask it (much quicker than a
+// whole renderer, whose shaders a software rasteriser compiles first), or "" without OpenGL.
+std::string glRendererName(SDL_Window* window) {
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) == 0)
+    return "";
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (context == nullptr)
     return "";
   using GetString = const unsigned char* (*)(unsigned int);
   constexpr unsigned int kGlRenderer = 0x1F01;
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
-  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+  std::string text = name != nullptr ? reinterpret_cast<const char*>(name) : "";
+  SDL_GL_DeleteContext(context);
+  return text;
+}
+
+bool userChoseTheDriver() {
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return hint != nullptr && *hint != '\0';
 }
 
 SDL_Renderer* softwareRenderer(SDL_Window* window) {
@@ -48,11 +56,32 @@ SDL_Renderer* softwareRenderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Software without asking OpenGL: when asked for, or (on Linux) when no graphics device is
+// there to run OpenGL on anything but the processor.
+bool softwareWithoutAsking(RendererChoice choice) {
+  if (choice == RendererChoice::Software)
+    return true;
+#ifdef __linux__
+  return choice == RendererChoice::Automatic && !userChoseTheDriver() && !hasGraphicsDevice();
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 SDL_Renderer* DesktopWindow::makeRenderer(RendererChoice choice) {
-  if (choice == RendererChoice::Software) {
-    Log::info("sdl", "SDL's software renderer, as asked");
+  if (softwareWithoutAsking(choice)) {
+    Log::info("sdl", choice == RendererChoice::Software
+                         ? "SDL's software renderer, as asked"
+                         : "SDL's software renderer: no graphics device in /dev, so OpenGL "
+                           "would be a software rasteriser");
+    return softwareRenderer(window_.get());
+  }
+  const std::string gl = glRendererName(window_.get());
+  if (choice == RendererChoice::Automatic && !userChoseTheDriver() && isSoftwareRasteriser(gl)) {
+    Log::info("sdl", "SDL's software renderer: OpenGL here is %s, a software rasteriser",
+              gl.c_str());
     return softwareRenderer(window_.get());
   }
   SDL_Renderer* made = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED);
@@ -60,17 +89,8 @@ SDL_Renderer* DesktopWindow::makeRenderer(RendererChoice choice) {
     Log::info("sdl", "SDL's software renderer: no accelerated one (%s)", SDL_GetError());
     return softwareRenderer(window_.get());
   }
-  const std::string gl = glRendererName(made);
-  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (choice == RendererChoice::Automatic && (hint == nullptr || *hint == '\0') &&
-      isSoftwareRasteriser(gl)) {
-    Log::info("sdl", "SDL's software renderer: OpenGL here is %s, a software rasteriser",
-              gl.c_str());
-    SDL_DestroyRenderer(made);
-    return softwareRenderer(window_.get());
-  }
   if (!gl.empty())
-    Log::info("sdl", "the accelerated renderer, OpenGL on %s", gl.c_str());
+    Log::info("sdl", "the accelerated renderer, with OpenGL on %s", gl.c_str());
   return made;
 }
 
@@ -90,8 +110,15 @@ DesktopWindow::DesktopWindow(const std::string& title, Size frameSize, RendererC
                              ? SDL_Point{static_cast<int>(std::lround(windowSize.width)),
                                          static_cast<int>(std::lround(windowSize.height))}
                              : initialWindowSize(frameSize);
+  // Ready for OpenGL from the start, so the accelerated renderer need not make it again.
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (softwareWithoutAsking(choice) ? 0 : SDL_WINDOW_OPENGL);
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                 size.x, size.y, flags));
+  if (!window_ && (flags & SDL_WINDOW_OPENGL) != 0) {
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   size.x, size.y, flags & ~SDL_WINDOW_OPENGL));
+  }
   if (!window_) {
     Log::error("sdl", "cannot open a window: %s", SDL_GetError());
     return;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace engine::sdl {
 
@@ -16,6 +18,19 @@ bool isSoftwareRasteriser(std::string_view glRenderer) {
   return std::any_of(kRasterisers.begin(), kRasterisers.end(), [&lower](std::string_view name) {
     return lower.find(name) != std::string::npos;
   });
+}
+
+bool hasGraphicsDevice(const std::string& deviceFolder) {
+  std::error_code error;
+  const std::filesystem::path folder(deviceFolder);
+  if (std::filesystem::exists(folder / "nvidiactl", error))
+    return true;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace engine::sdl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine::sdl {
@@ -12,5 +13,10 @@ enum class RendererChoice { Automatic, Software, Accelerated };
 
 // True for the OpenGL renderer strings of Mesa's llvmpipe and softpipe and of SwiftShader.
 bool isSoftwareRasteriser(std::string_view glRenderer);
+
+// True when the device folder (/dev) holds a graphics device: a DRM node (dri/card*,
+// dri/renderD*) or NVIDIA's control node. Without one, OpenGL on Linux can only run in
+// software, which is known without loading its driver (tens of megabytes) to ask it.
+bool hasGraphicsDevice(const std::string& deviceFolder = "/dev");
 
 }  // namespace engine::sdl

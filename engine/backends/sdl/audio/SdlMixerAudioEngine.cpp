@@ -25,6 +25,10 @@ void SdlMixerAudioEngine::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
   Mix_FreeChunk(chunk);
 }
 
+void SdlMixerAudioEngine::MusicDeleter::operator()(Mix_Music* music) const {
+  Mix_FreeMusic(music);
+}
+
 SdlMixerAudioEngine::SdlMixerAudioEngine(const Files& files) : files_(files) {}
 
 SdlMixerAudioEngine::~SdlMixerAudioEngine() {
@@ -78,9 +82,38 @@ int SdlMixerAudioEngine::freeChannel() {
   return grown > count ? count : -1;
 }
 
+bool SdlMixerAudioEngine::isMusic(AudioId id) const {
+  return id != kInvalidId && id == musicId_ && Mix_PlayingMusic() != 0;
+}
+
+AudioId SdlMixerAudioEngine::playMusic(const std::string& file, float volume) {
+  const std::string path = files_.fullPath(file);
+  if (path.empty()) {
+    Log::warn(kTag, "no sound file %s", file.c_str());
+    return kInvalidId;
+  }
+  Mix_HaltMusic();
+  music_.reset(Mix_LoadMUS(path.c_str()));
+  if (!music_) {
+    Log::warn(kTag, "cannot play %s: %s", file.c_str(), Mix_GetError());
+    return kInvalidId;
+  }
+  Mix_VolumeMusic(mixerVolume(volume));
+  if (Mix_PlayMusic(music_.get(), -1) != 0) {
+    Log::warn(kTag, "cannot play %s: %s", file.c_str(), Mix_GetError());
+    return kInvalidId;
+  }
+  musicId_ = nextId_++;
+  musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  return musicId_;
+}
+
 AudioId SdlMixerAudioEngine::play(const std::string& file, bool loop, float volume) {
   if (!start()) {
     return kInvalidId;
+  }
+  if (loop && Mix_PlayingMusic() == 0) {
+    return playMusic(file, volume);
   }
   Mix_Chunk* chunk = chunkFor(file);
   if (chunk == nullptr) {
@@ -117,6 +150,11 @@ int SdlMixerAudioEngine::channelOf(AudioId id) const {
 }
 
 void SdlMixerAudioEngine::stop(AudioId id) {
+  if (isMusic(id)) {
+    Mix_HaltMusic();
+    musicId_ = kInvalidId;
+    return;
+  }
   if (const int channel = channelOf(id); channel >= 0) {
     Mix_HaltChannel(channel);
     channelIds_[static_cast<std::size_t>(channel)] = kInvalidId;
@@ -124,18 +162,29 @@ void SdlMixerAudioEngine::stop(AudioId id) {
 }
 
 void SdlMixerAudioEngine::pause(AudioId id) {
+  if (isMusic(id)) {
+    Mix_PauseMusic();
+    return;
+  }
   if (const int channel = channelOf(id); channel >= 0) {
     Mix_Pause(channel);
   }
 }
 
 void SdlMixerAudioEngine::resume(AudioId id) {
+  if (isMusic(id)) {
+    Mix_ResumeMusic();
+    return;
+  }
   if (const int channel = channelOf(id); channel >= 0) {
     Mix_Resume(channel);
   }
 }
 
 AudioEngine::State SdlMixerAudioEngine::state(AudioId id) const {
+  if (isMusic(id)) {
+    return Mix_PausedMusic() != 0 ? State::Paused : State::Playing;
+  }
   const int channel = channelOf(id);
   if (channel < 0) {
     return State::Stopped;
@@ -144,6 +193,11 @@ AudioEngine::State SdlMixerAudioEngine::state(AudioId id) const {
 }
 
 void SdlMixerAudioEngine::setVolume(AudioId id, float volume) {
+  if (isMusic(id)) {
+    Mix_VolumeMusic(mixerVolume(volume));
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    return;
+  }
   if (const int channel = channelOf(id); channel >= 0) {
     Mix_Volume(channel, mixerVolume(volume));
     channelVolumes_[static_cast<std::size_t>(channel)] = std::clamp(volume, 0.0f, 1.0f);
@@ -151,6 +205,9 @@ void SdlMixerAudioEngine::setVolume(AudioId id, float volume) {
 }
 
 float SdlMixerAudioEngine::volume(AudioId id) const {
+  if (isMusic(id)) {
+    return musicVolume_;
+  }
   const int channel = channelOf(id);
   return channel < 0 ? 0.0f : channelVolumes_[static_cast<std::size_t>(channel)];
 }
@@ -158,13 +215,16 @@ float SdlMixerAudioEngine::volume(AudioId id) const {
 void SdlMixerAudioEngine::stopAll() {
   if (device_ && device_->valid()) {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
   }
+  musicId_ = kInvalidId;
   std::fill(channelIds_.begin(), channelIds_.end(), kInvalidId);
 }
 
 void SdlMixerAudioEngine::shutDown() {
   stopAll();
   chunks_.clear();
+  music_.reset();
   channelIds_.clear();
   channelVolumes_.clear();
   device_.reset();
