@@ -68,6 +68,12 @@ bool softwareWithoutAsking(RendererChoice choice) {
 #endif
 }
 
+// The automatic choice asks OpenGL which driver it runs on, unless that is known already.
+bool asksOpenGl(RendererChoice choice) {
+  return choice == RendererChoice::Automatic && !userChoseTheDriver() &&
+         !softwareWithoutAsking(choice);
+}
+
 }  // namespace
 
 SDL_Renderer* DesktopWindow::makeRenderer(RendererChoice choice) {
@@ -78,8 +84,8 @@ SDL_Renderer* DesktopWindow::makeRenderer(RendererChoice choice) {
                            "would be a software rasteriser");
     return softwareRenderer(window_.get());
   }
-  const std::string gl = glRendererName(window_.get());
-  if (choice == RendererChoice::Automatic && !userChoseTheDriver() && isSoftwareRasteriser(gl)) {
+  const std::string gl = asksOpenGl(choice) ? glRendererName(window_.get()) : "";
+  if (asksOpenGl(choice) && isSoftwareRasteriser(gl)) {
     Log::info("sdl", "SDL's software renderer: OpenGL here is %s, a software rasteriser",
               gl.c_str());
     return softwareRenderer(window_.get());
@@ -112,7 +118,7 @@ DesktopWindow::DesktopWindow(const std::string& title, Size frameSize, RendererC
                              : initialWindowSize(frameSize);
   // Ready for OpenGL from the start, so the accelerated renderer need not make it again.
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       (softwareWithoutAsking(choice) ? 0 : SDL_WINDOW_OPENGL);
+                       (asksOpenGl(choice) ? SDL_WINDOW_OPENGL : 0);
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.x, size.y, flags));
   if (!window_ && (flags & SDL_WINDOW_OPENGL) != 0) {
