@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,13 +15,6 @@
 
 namespace engine {
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
 
 // Passes every call on to the system and notes it as "<call> <file name>", file descriptors
 // named after the file they were opened on. The call named in failing fails instead.
@@ -146,7 +137,7 @@ TEST_F(AtomicFileTest, AFailedStepLeavesTheOldFileAndNoTemporary) {
     const auto failure = std::find(calls.begin(), calls.end(), c.failing + " fails");
     ASSERT_NE(failure, calls.end());
     EXPECT_EQ(std::vector<std::string>(failure + 1, calls.end()), c.calls);
-    EXPECT_EQ(readFile(path()), "old");
+    EXPECT_EQ(dir.read("settings.xml"), "old");
     EXPECT_FALSE(std::filesystem::exists(dir.file(temporary())));
     EXPECT_EQ(log.lines.size(), 1u);
   }

@@ -64,29 +64,24 @@ TEST_F(TextManagerTest, TheDeviceLanguagePicksTheFileTheFontAndTheScale) {
   }
 }
 
-TEST_F(TextManagerTest, AMissingFileGivesEnglishTextsButKeepsTheLanguagesLabelSettings) {
+// A folder where the file should be was skipped without a word.
+TEST_F(TextManagerTest, AMissingFileOrAFolderInItsPlaceGivesEnglishTextsAndALogLine) {
   useOwnFiles();
   writeStrings("_en.", entry("title_pause", "Paused"));
-  engine::test::LogCapture log;
-  QXTextManager* texts = managerFor("de");
-  EXPECT_EQ(texts->getStringByName("title_pause"), "Paused");
-  EXPECT_FALSE(texts->isUseFontFile());
-  EXPECT_FLOAT_EQ(texts->getFontScaleRate(), 0.92f);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("strings/gameinfo_de.plist is missing"), std::string::npos)
-      << log.lines[0];
-}
-
-TEST_F(TextManagerTest, AFolderWhereTheStringsFileShouldBeIsLoggedAndEnglishIsUsed) {
-  useOwnFiles();
-  writeStrings("_en.", entry("title_pause", "Paused"));
-  std::filesystem::create_directories(folderPath() / "strings/gameinfo_de.plist");
-  engine::test::LogCapture log;
-  QXTextManager* texts = managerFor("de");
-  EXPECT_EQ(texts->getStringByName("title_pause"), "Paused");
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("strings/gameinfo_de.plist is a folder"), std::string::npos)
-      << log.lines[0];
+  for (const bool folder : {false, true}) {
+    if (folder)
+      std::filesystem::create_directories(folderPath() / "strings/gameinfo_de.plist");
+    engine::test::LogCapture log;
+    QXTextManager* texts = managerFor("de");
+    EXPECT_EQ(texts->getStringByName("title_pause"), "Paused");
+    // The language's own label settings stay.
+    EXPECT_FALSE(texts->isUseFontFile());
+    EXPECT_FLOAT_EQ(texts->getFontScaleRate(), 0.92f);
+    ASSERT_EQ(log.lines.size(), 1u);
+    const std::string said = folder ? "is a folder, not a strings file" : "is missing";
+    EXPECT_NE(log.lines[0].find("strings/gameinfo_de.plist " + said), std::string::npos)
+        << log.lines[0];
+  }
 }
 
 TEST_F(TextManagerTest, AnEnglishDeviceWithItsFileLogsNothing) {
