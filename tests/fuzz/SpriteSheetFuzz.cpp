@@ -1,6 +1,7 @@
 // SpriteFrameCache::addSheet on any plist text, with a fake image decoder: a sheet is taken
 // whole or not at all, and no frame ever reaches outside its texture.
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -39,6 +40,10 @@ void setUp() {
   static const bool done = [] {
     for (const auto& [name, size] : kImageSizes)
       std::ofstream(fuzz::scratch().file(name)) << "";
+    // The second sheet is the same file under another name: one write per input serves both.
+    std::ofstream(fuzz::scratch().file("sheet.plist")) << "";
+    std::filesystem::create_hard_link(fuzz::scratch().file("sheet.plist"),
+                                      fuzz::scratch().file("again.plist"));
     files().setSearchPaths({fuzz::scratch().path().string()});
     static FakeImageDecoder decoder;
     changeBackends([](Backends& backends) { backends.imageDecoder = &decoder; });
@@ -100,7 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = fuzz::textOf(data, size);
   auto& cache = SpriteFrameCache::instance();
   writeFile("sheet.plist", text);
-  writeFile("again.plist", text);
   const std::set<std::string> names = frameNamesOf(text);
 
   const bool read = cache.addSheet("sheet.plist");
