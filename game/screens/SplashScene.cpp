@@ -41,6 +41,13 @@ engine::Label* addLabel(engine::Node* parent, const std::string& text, float siz
   return label;
 }
 
+// The fixed Chinese texts stay Chinese whatever the device language: a Japanese device would
+// otherwise draw their Han characters with Japanese glyph forms.
+void markChinese(engine::Label* label) {
+  if (label != nullptr)
+    label->setLanguage("zh");
+}
+
 }  // namespace
 
 SplashScene* SplashScene::create() {
@@ -94,15 +101,15 @@ void SplashScene::addBadge(float width, float height) {
   }
   addLabel(badge, "CADPA", 0.18f * size.width, palette::kWhite, "",
            {0.5f * size.width, 0.32f * size.height});
-  addLabel(badge, "适龄提示", 0.2f * size.width, palette::kBlack, splash_font,
-           {0.5f * size.width, 0.14f * size.height});
+  markChinese(addLabel(badge, "适龄提示", 0.2f * size.width, palette::kBlack, splash_font,
+                       {0.5f * size.width, 0.14f * size.height}));
 }
 
 void SplashScene::addAdvisory(float width, float height) {
-  addLabel(this, kAdvisoryTitle, 0.064f * width, kAdvisoryColor, splash_font,
-           {0.5f * width, 0.725f * height});
-  addLabel(this, kAdvisory, 0.043f * width, kAdvisoryColor, splash_font,
-           {0.5f * width, 0.45f * height});
+  markChinese(addLabel(this, kAdvisoryTitle, 0.064f * width, kAdvisoryColor, splash_font,
+                       {0.5f * width, 0.725f * height}));
+  markChinese(addLabel(this, kAdvisory, 0.043f * width, kAdvisoryColor, splash_font,
+                       {0.5f * width, 0.45f * height}));
 }
 
 void SplashScene::onEnter() {

@@ -91,6 +91,25 @@ TEST_F(LaunchTest, SplashShowsTheBadgeAndTheAdvisory) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
 }
 
+// Regression: on a Japanese device the advisory was drawn with Japanese glyph forms.
+TEST_F(LaunchTest, SplashMarksItsChineseTextsAsChineseInEveryLanguage) {
+  for (const char* language : {"ja", "en", "zh", "ko"}) {
+    useLanguage(language);
+    launchWithSplash(true);
+    int chinese = 0;
+    for (const engine::Label* label : findAll<engine::Label>(scene())) {
+      const std::string& text = label->string();
+      if (text == "适龄提示" || text == "健康游戏忠告" || text.rfind("抵制不良游戏", 0) == 0) {
+        EXPECT_EQ(label->style().language, "zh") << language << ": " << text;
+        ++chinese;
+      }
+    }
+    EXPECT_EQ(chinese, 3) << language;
+    app.reset();
+    Stage::instance().reset();
+  }
+}
+
 TEST_F(LaunchTest, EmptyAgeTextFromTheHostShowsEightPlus) {
   launchWithSplash(true, "");
   const std::vector<std::string> texts = labelTexts();
