@@ -1,5 +1,6 @@
 #include "engine/ui/ButtonMenu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -88,7 +89,7 @@ void ButtonMenu::dropTracked() {
   touchId_.reset();
 }
 
-void ButtonMenu::arrangeInRow(float gap) {
+void ButtonMenu::arrangeInRow(float gap, RowOrder order) {
   std::vector<MenuButton*> buttons;
   for (Node* child : children()) {
     if (auto* button = dynamic_cast<MenuButton*>(child))
@@ -96,6 +97,8 @@ void ButtonMenu::arrangeInRow(float gap) {
   }
   if (buttons.empty())
     return;
+  if (order == RowOrder::RightToLeft)
+    std::reverse(buttons.begin(), buttons.end());
   auto widthOf = [](const MenuButton* b) {
     return b->contentSize().width * std::fabs(b->scaleX());
   };

@@ -30,10 +30,13 @@ class ButtonMenu : public Node {
   // The button held by the current touch (pressed or not), or nullptr.
   MenuButton* trackedButton() const { return tracked_.get(); }
 
-  // Lines the buttons up left to right in the order they were added, `gap` points apart,
-  // the row centred on the menu's origin and every button's anchor on the x axis. Widths
-  // are content widths times horizontal scale.
-  void arrangeInRow(float gap);
+  enum class RowOrder { LeftToRight, RightToLeft };
+
+  // Lines the buttons up in the order they were added, from the left (or, for a
+  // right-to-left reading order, from the right), `gap` points apart, the row centred on the
+  // menu's origin and every button's anchor on the x axis. Widths are content widths times
+  // horizontal scale.
+  void arrangeInRow(float gap, RowOrder order = RowOrder::LeftToRight);
 
   void onEnter() override;
   void onExit() override;

@@ -39,12 +39,21 @@ bool HorizontalPager::init(Size viewSize) {
 
 void HorizontalPager::setContentSize(Size size) {
   Node::setContentSize(size);
-  if (!strip_)
-    return;
+  if (strip_)
+    layOutPages();
+}
+
+void HorizontalPager::setRightToLeft(bool rightToLeft) {
+  direction_ = rightToLeft ? -1.0f : 1.0f;
+  if (strip_)
+    layOutPages();
+}
+
+void HorizontalPager::layOutPages() {
   stopScroll();
   touchId_.reset();
   for (std::size_t i = 0; i < pageCount(); ++i)
-    pageAt(i)->setPosition(static_cast<float>(i) * size.width, 0);
+    pageAt(i)->setPosition(pageX(i), 0);
   placeStrip(current_ < 0 ? 0 : offsetOf(current_));
 }
 
@@ -62,7 +71,7 @@ void HorizontalPager::addPage(Node* page) {
     return;
   }
   page->setAnchorPoint({0, 0});
-  page->setPosition(static_cast<float>(pageCount()) * pageWidth(), 0);
+  page->setPosition(pageX(pageCount()), 0);
   strip_->addChild(page);
   if (current_ < 0)
     current_ = reported_ = 0;
@@ -100,7 +109,7 @@ void HorizontalPager::placeStrip(float offset) {
   strip_->setPosition(offset, 0);
   const float width = pageWidth();
   for (std::size_t i = 0; i < pageCount(); ++i) {
-    const float left = offset + static_cast<float>(i) * width;
+    const float left = offset + pageX(i);
     pageAt(i)->setVisible(left < width && left + width > 0);
   }
 }
@@ -154,8 +163,8 @@ int HorizontalPager::settleTarget() const {
   if (!(width > 0))
     return current_;
   // Fractional page positions where the drag began and where it ends.
-  const float from = -dragStartOffset_ / width;
-  const float to = -stripOffset() / width;
+  const float from = -dragStartOffset_ / (direction_ * width);
+  const float to = -stripOffset() / (direction_ * width);
   const int nearest = static_cast<int>(std::lround(to));
   int target = current_;
   if (to - from >= kTurnFraction)
@@ -205,7 +214,8 @@ void HorizontalPager::onTouchMoved(const Touch& touch) {
     return;
   const float dragged = toLocal(touch.location).x - dragStartX_;
   const float lastOffset = offsetOf(static_cast<int>(pageCount()) - 1);
-  placeStrip(std::clamp(dragStartOffset_ + dragged, lastOffset, 0.0f));
+  placeStrip(std::clamp(dragStartOffset_ + dragged, std::min(lastOffset, 0.0f),
+                        std::max(lastOffset, 0.0f)));
 }
 
 void HorizontalPager::onTouchEnded(const Touch& touch) {

@@ -20,6 +20,9 @@ namespace engine {
 // heading for. Settling and scrollToPage() move the strip in kScrollSeconds,
 // easing out, advanced by the frame step.
 //
+// Right to left (for languages read that way), page i sits at x = -i * width instead: the next
+// page comes in from the left, and a drag to the right turns to it.
+//
 // currentPage() is the page the strip rests on or is heading for. When a settle or a scroll
 // ends on another page than the last one reported, the turn listener runs with the new page.
 // setCurrentPage() jumps without a report.
@@ -46,8 +49,12 @@ class HorizontalPager : public Node {
   void scrollToPage(int index);
   bool isScrolling() const { return scrolling_; }
   bool isDragging() const { return touchId_.has_value(); }
-  // Where the strip is: 0 on the first page, -i * width on page i.
+  // Where the strip is: 0 on the first page, -i * width on page i (+i * width right to left).
   float stripOffset() const;
+
+  // Lays the pages out again in that order and rests on the current page.
+  void setRightToLeft(bool rightToLeft);
+  bool isRightToLeft() const { return direction_ < 0; }
 
   void setTurnListener(TurnListener listener) { turnListener_ = std::move(listener); }
 
@@ -60,7 +67,11 @@ class HorizontalPager : public Node {
  private:
   bool validIndex(int index, const char* what) const;
   float pageWidth() const { return contentSize().width; }
-  float offsetOf(int page) const { return -static_cast<float>(page) * pageWidth(); }
+  float offsetOf(int page) const { return -direction_ * static_cast<float>(page) * pageWidth(); }
+  float pageX(std::size_t index) const {
+    return direction_ * static_cast<float>(index) * pageWidth();
+  }
+  void layOutPages();
   void placeStrip(float offset);
   void startSettling(int page);
   void advanceScroll(float dt);
@@ -74,6 +85,7 @@ class HorizontalPager : public Node {
   Node* strip_ = nullptr;  // non-owning: a child
   Handle<TouchListener> touchListener_;
   TurnListener turnListener_;
+  float direction_ = 1;  // 1 left to right, -1 right to left
   int current_ = -1;
   int reported_ = -1;
   bool scrolling_ = false;

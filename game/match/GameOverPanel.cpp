@@ -104,7 +104,7 @@ bool GameOverPanel::init() {
         [this, handler = choice.handler](engine::MenuButton* sender) { (this->*handler)(sender); });
     menu->addChild(button);
   }
-  menu->arrangeInRow(0.01f * bodySize.width);
+  menu->arrangeInRow(0.01f * bodySize.width, readingRowOrder());
 
   initRankList();
   GameData::getInstance()->cleanIncompleteGame();

@@ -11,6 +11,7 @@
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
+#include "game/services/TextDirection.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ bool PausePanel::init() {
         [this, handler = choice.handler](engine::MenuButton* sender) { (this->*handler)(sender); });
     menu->addChild(button);
   }
-  menu->arrangeInRow(kGapRate * bodySize.width);
+  menu->arrangeInRow(kGapRate * bodySize.width, readingRowOrder());
   return true;
 }
 

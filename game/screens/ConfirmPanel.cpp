@@ -62,7 +62,7 @@ bool ConfirmPanel::initPanel(std::string confirmKey, std::string cancelKey) {
         [this, handler = choice.handler](engine::Node* sender) { (this->*handler)(sender); }));
     menu->addChild(button);
   }
-  menu->arrangeInRow(0.08f * size.width);
+  menu->arrangeInRow(0.08f * size.width, readingRowOrder());
   return true;
 }
 

@@ -88,6 +88,7 @@ void HelpPanel::addPages(engine::Node* body, engine::Node* inner) {
   if (pageView == nullptr)
     return;
   pageView->setName(screen_names::kPages);
+  pageView->setRightToLeft(textsRunRightToLeft());
   pageView->setPosition(0.5f * bodySize.width - 0.49f * innerSize.width,
                         0.46f * bodySize.height - 0.5f * innerSize.height);
   body->addChild(pageView, 0);
@@ -116,10 +117,20 @@ void HelpPanel::addButtons(engine::Node* body) {
     engine::Vec2 at;
     void (HelpPanel::*handler)(engine::Node*);
   };
+  // Right to left the pages run the other way: the arrow on the right goes back.
+  const bool mirrored = textsRunRightToLeft();
+  const Entry backArrow{mirrored ? res::frame::kHelpArrowRight : res::frame::kHelpArrowLeft,
+                        screen_names::kLeft,
+                        {mirrored ? 1.01f : -0.01f, 0.46f},
+                        &HelpPanel::onLeft};
+  const Entry onArrow{mirrored ? res::frame::kHelpArrowLeft : res::frame::kHelpArrowRight,
+                      screen_names::kRight,
+                      {mirrored ? -0.01f : 1.01f, 0.46f},
+                      &HelpPanel::onRight};
   const Entry entries[] = {
       {res::frame::kBtnClose, screen_names::kClose, {0.94f, 0.94f}, &HelpPanel::onClose},
-      {res::frame::kHelpArrowLeft, screen_names::kLeft, {-0.01f, 0.46f}, &HelpPanel::onLeft},
-      {res::frame::kHelpArrowRight, screen_names::kRight, {1.01f, 0.46f}, &HelpPanel::onRight},
+      backArrow,
+      onArrow,
   };
   for (const Entry& entry : entries) {
     engine::MenuButton* button = QXButtonUtils::createScaleBtn(entry.frame, "");

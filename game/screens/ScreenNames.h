@@ -13,6 +13,8 @@ inline constexpr const char* kClose = "close";
 inline constexpr const char* kOk = "ok";
 inline constexpr const char* kConfirm = "confirm";
 inline constexpr const char* kCancel = "cancel";
+// The help panel's arrows by what they do, onLeft (the page before) and onRight (the page
+// after); for right-to-left texts they stand on the other sides.
 inline constexpr const char* kLeft = "left";
 inline constexpr const char* kRight = "right";
 inline constexpr const char* kCheckTips = "check tips";

@@ -20,3 +20,8 @@ void alignToReadingSide(engine::Label* label) {
   if (label != nullptr && textsRunRightToLeft())
     label->setAlignment(engine::HorizontalAlignment::Right);
 }
+
+engine::ButtonMenu::RowOrder readingRowOrder() {
+  return textsRunRightToLeft() ? engine::ButtonMenu::RowOrder::RightToLeft
+                               : engine::ButtonMenu::RowOrder::LeftToRight;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Label.h"
+#include "engine/ui/ButtonMenu.h"
 
 // Whether texts in this language (ISO 639-1) run right to left.
 bool isRightToLeftLanguage(const char* language);
@@ -10,3 +11,7 @@ bool textsRunRightToLeft();
 
 // Lines of a wrapped label start on the reading side: the right one for right-to-left texts.
 void alignToReadingSide(engine::Label* label);
+
+// The order of a row of buttons whose order means something (confirm before cancel, previous
+// before next): from the right for right-to-left texts, as phones mirror them.
+engine::ButtonMenu::RowOrder readingRowOrder();

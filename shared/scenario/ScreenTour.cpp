@@ -8,6 +8,7 @@
 #include "game/services/MessageToast.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
+#include "game/services/TextDirection.h"
 #include "shared/scenario/GameFlow.h"
 #include "shared/scenario/Panels.h"
 #include "shared/scenario/SceneQuery.h"
@@ -70,8 +71,10 @@ bool helpPage(AppDriver& app, int page) {
   app.seconds(kSettle);
   if (openPanels(app.scene()).size() != 1)
     return false;
+  // The arrow to the next page: on the right, or on the left for right-to-left texts.
+  const float side = textsRunRightToLeft() ? -0.01f : 1.01f;
   for (int i = 0; i < page; ++i) {
-    app.tap(inBody(openPanels(app.scene()).front(), 1.01f, 0.46f));
+    app.tap(inBody(openPanels(app.scene()).front(), side, 0.46f));
     app.seconds(1);
   }
   return true;

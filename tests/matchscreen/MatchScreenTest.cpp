@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/CachedNode.h"
+#include "engine/ui/ButtonMenu.h"
 #include "engine/ui/ToggleButton.h"
+#include "game/match/GameOverPanel.h"
 #include "game/match/PausePanel.h"
 #include "game/rules/BoardState.h"
 #include "game/services/QXButtonUtils.h"
@@ -392,6 +396,10 @@ TEST_P(PauseCaptionTest, CaptionsStayReadableAndApart) {
   std::vector<const engine::Label*> captions;
   collectCaptions(panel, captions);
   ASSERT_EQ(captions.size(), 3u);
+  // From the left, whichever way the row reads.
+  std::sort(captions.begin(), captions.end(), [](const engine::Label* a, const engine::Label* b) {
+    return worldBox(a).minX() < worldBox(b).minX();
+  });
   const float scale = QXTextManager::getInstance()->getFontScaleRate();
   for (std::size_t i = 0; i < captions.size(); ++i) {
     SCOPED_TRACE(captions[i]->string());
@@ -401,6 +409,69 @@ TEST_P(PauseCaptionTest, CaptionsStayReadableAndApart) {
     }
   }
 }
+
+struct RowOrderCase {
+  const char* language;
+  bool mirrored;
+};
+
+class PanelRowOrderTest : public MatchScreenTest,
+                          public ::testing::WithParamInterface<RowOrderCase> {};
+
+// The buttons' centres from the left.
+std::vector<float> buttonCentres(const std::vector<engine::MenuButton*>& buttons) {
+  std::vector<float> centres;
+  for (const engine::MenuButton* button : buttons)
+    centres.push_back(button->toWorld({0.5f * button->contentSize().width, 0}).x);
+  return centres;
+}
+
+void expectReadingOrder(const std::vector<engine::MenuButton*>& buttons, bool mirrored) {
+  const std::vector<float> centres = buttonCentres(buttons);
+  for (std::size_t i = 1; i < centres.size(); ++i) {
+    if (mirrored) {
+      EXPECT_LT(centres[i], centres[i - 1]) << "button " << i;
+    } else {
+      EXPECT_GT(centres[i], centres[i - 1]) << "button " << i;
+    }
+  }
+}
+
+// The buttons of a panel's menu, in the order they were added.
+std::vector<engine::MenuButton*> menuButtons(const engine::Node* node) {
+  std::vector<engine::MenuButton*> buttons;
+  for (engine::Node* child : node->children()) {
+    if (auto* button = dynamic_cast<engine::MenuButton*>(child))
+      buttons.push_back(button);
+    if (dynamic_cast<const engine::ButtonMenu*>(node) == nullptr) {
+      const std::vector<engine::MenuButton*> below = menuButtons(child);
+      buttons.insert(buttons.end(), below.begin(), below.end());
+    }
+  }
+  return buttons;
+}
+
+// Regression: in Arabic the pause panel's continue, restart and home, and the result panel's
+// restart and home, kept their left-to-right order.
+TEST_P(PanelRowOrderTest, PauseAndResultButtonsRunInReadingOrder) {
+  useLanguage(GetParam().language);
+  engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);
+  engine::Handle<PausePanel> pause(PausePanel::create());
+  ASSERT_NE(pause.get(), nullptr);
+  const std::vector<engine::MenuButton*> pauseButtons = menuButtons(pause.get());
+  ASSERT_EQ(pauseButtons.size(), 3u);
+  expectReadingOrder(pauseButtons, GetParam().mirrored);
+  engine::Handle<GameOverPanel> result(GameOverPanel::create());
+  ASSERT_NE(result.get(), nullptr);
+  const std::vector<engine::MenuButton*> resultButtons = menuButtons(result.get());
+  ASSERT_EQ(resultButtons.size(), 2u);
+  expectReadingOrder(resultButtons, GetParam().mirrored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PanelRowOrderTest,
+                         ::testing::Values(RowOrderCase{"ar", true}, RowOrderCase{"en", false},
+                                           RowOrderCase{"ja", false}),
+                         [](const auto& param) { return std::string(param.param.language); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, PauseCaptionTest,
                          ::testing::Values("en", "zh", "fr", "it", "de", "es", "ru", "ko", "ja",

@@ -53,6 +53,13 @@ TEST_F(ConfirmPanelTest, ButtonsCarryTheCaptionsOfTheirKeysFirstOnTheLeft) {
   EXPECT_TRUE(panel->getMessageLabel()->string().empty());
 }
 
+// Regression: in Arabic the question's buttons kept their left-to-right order.
+TEST_F(ConfirmPanelTest, RightToLeftTheFirstButtonStandsOnTheRight) {
+  useLanguage("ar");
+  openPanel();
+  EXPECT_GT(worldCentre(button(names::kConfirm)).x, worldCentre(button(names::kCancel)).x);
+}
+
 struct AnswerCase {
   const char* name;
   const char* button;  // null: the back key

@@ -7,6 +7,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/HorizontalPager.h"
+#include "engine/ui/SpriteButton.h"
 #include "game/data/GameData.h"
 #include "game/screens/HelpPanel.h"
 #include "game/screens/ScreenNames.h"
@@ -173,6 +174,50 @@ TEST_F(HelpPanelTest, FourDotsUnderThePicturesMarkTheCurrentPage) {
   }
   press(names::kLeft);
   EXPECT_EQ(markedDot(*panel), 2);
+}
+
+// Regression: in Arabic the arrows and the pages kept their left-to-right order. Right to left
+// the next page comes in from the left: its arrow, pointing left, stands on the left, and the
+// dots run from the right.
+TEST_F(HelpPanelTest, RightToLeftThePagesArrowsAndDotsRunFromTheRight) {
+  useLanguage("ar");
+  openPanel();
+  const engine::Rect body = worldBox(panel->getPanelBg());
+  const auto* next =
+      dynamic_cast<const engine::SpriteButton*>(findNamed(panel.get(), names::kRight));
+  const auto* back =
+      dynamic_cast<const engine::SpriteButton*>(findNamed(panel.get(), names::kLeft));
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(back, nullptr);
+  EXPECT_LT(worldCentre(next).x, body.minX());
+  EXPECT_GT(worldCentre(back).x, body.maxX());
+  const engine::SpriteFrameCache& cache = engine::SpriteFrameCache::instance();
+  const auto frameOf = [](const engine::SpriteButton* button) {
+    const auto* image = dynamic_cast<const engine::Sprite*>(button->normalImage());
+    return image != nullptr ? image->spriteFrame() : nullptr;
+  };
+  EXPECT_EQ(frameOf(next), cache.find(res::frame::kHelpArrowLeft));
+  EXPECT_EQ(frameOf(back), cache.find(res::frame::kHelpArrowRight));
+  EXPECT_TRUE(panel->getPageView()->isRightToLeft());
+  EXPECT_LT(worldCentre(panel->getPageDots()[1]).x, worldCentre(panel->getPageDots()[0]).x);
+  press(names::kRight);
+  EXPECT_EQ(page(), 1);
+  EXPECT_EQ(caption(), captionOf(1));
+  EXPECT_EQ(markedDot(*panel), 1);
+  // A drag to the right brings the next page in from the left.
+  const engine::Rect view = worldBox(panel->getPageView());
+  const engine::Vec2 from{view.minX() + 20, view.minY() + 0.5f * view.size.height};
+  const engine::Vec2 to{view.maxX() - 20, from.y};
+  down(from);
+  for (int i = 1; i <= 8; ++i) {
+    Stage::instance().queueTouch(engine::TouchPhase::Moved, 0, from + (to - from) * (i / 8.0f));
+    frames(1);
+  }
+  up(to);
+  seconds(kScroll);
+  EXPECT_EQ(page(), 2);
+  press(names::kLeft);
+  EXPECT_EQ(page(), 1);
 }
 
 TEST_F(HelpPanelTest, ArrowsSitJustOutsideTheBodyLevelWithThePictures) {

@@ -15,6 +15,7 @@
 #include "game/screens/ScreenNames.h"
 #include "game/screens/SettingPanel.h"
 #include "game/services/MessageToast.h"
+#include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -190,6 +191,30 @@ TEST_F(SettingPanelTest, ClosingDropsSeatChangesButKeepsTheSwitches) {
   EXPECT_EQ(storedSeats(), (Seats{PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE}));
   restartProcess();
   EXPECT_FALSE(GameData::getInstance()->getAllowTips());
+}
+
+// Regression: in Arabic the hint switch stayed on the left, read after the track switch.
+TEST_F(SettingPanelTest, SwitchesAndTheirCaptionsRunInReadingOrder) {
+  for (const auto& [language, hintsOnTheRight] : {std::pair{"en", false}, std::pair{"ar", true}}) {
+    useLanguage(language);
+    openPanel();
+    const engine::Node* tips = findNamed(panel.get(), names::kCheckTips);
+    const engine::Node* track = findNamed(panel.get(), names::kCheckTrack);
+    ASSERT_NE(tips, nullptr);
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(worldCentre(tips).x > worldCentre(track).x, hintsOnTheRight) << language;
+    // Each caption stands over its own box.
+    for (const auto& [box, key] :
+         {std::pair{tips, "str_jump_tips"}, std::pair{track, "str_track_tips"}}) {
+      const std::string caption = QXTextManager::getInstance()->getStringByName(key);
+      const engine::Label* over = nullptr;
+      for (const engine::Label* label : findAll<engine::Label>(panel.get()))
+        if (label->string() == caption)
+          over = label;
+      ASSERT_NE(over, nullptr) << language << " " << key;
+      EXPECT_NEAR(worldCentre(over).x, worldCentre(box).x, 0.5f) << language << " " << key;
+    }
+  }
 }
 
 TEST_F(SettingPanelTest, SwitchesOpenAsStored) {

@@ -20,6 +20,7 @@ struct RowCase {
   std::vector<RowButton> buttons;
   float gap;
   std::vector<float> expectedX;
+  ButtonMenu::RowOrder order = ButtonMenu::RowOrder::LeftToRight;
 };
 
 class ArrangeInRowTest : public UiTest {};
@@ -38,6 +39,17 @@ TEST_F(ArrangeInRowTest, LinesButtonsUpCentredOnTheMenu) {
        twoButtonGap,
        {-50 - twoButtonGap / 2, 50 + twoButtonGap / 2}},
       {"negative gap overlaps", {{100}, {100}}, -20, {-40, 40}},
+      // For a right-to-left reading order the first button added stands on the right.
+      {"three from the right",
+       {{80}, {80}, {80}},
+       10,
+       {90, 0, -90},
+       ButtonMenu::RowOrder::RightToLeft},
+      {"two unequal from the right",
+       {{100}, {50}},
+       0,
+       {25, -50},
+       ButtonMenu::RowOrder::RightToLeft},
   };
   for (const RowCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,7 +67,7 @@ TEST_F(ArrangeInRowTest, LinesButtonsUpCentredOnTheMenu) {
       menu->addChild(button);
       buttons.push_back(button);
     }
-    menu->arrangeInRow(c.gap);
+    menu->arrangeInRow(c.gap, c.order);
     ASSERT_EQ(buttons.size(), c.expectedX.size());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       EXPECT_NEAR(buttons[i]->position().x, c.expectedX[i], 1e-3) << "button " << i;

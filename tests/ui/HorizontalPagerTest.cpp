@@ -45,7 +45,8 @@ class HorizontalPagerTest : public UiTest {
   void expectRestingOn(int page) {
     EXPECT_EQ(pager->currentPage(), page);
     EXPECT_FALSE(pager->isScrolling());
-    EXPECT_FLOAT_EQ(pager->stripOffset(), -kWidth * static_cast<float>(page));
+    const float toNext = pager->isRightToLeft() ? 1.0f : -1.0f;
+    EXPECT_FLOAT_EQ(pager->stripOffset(), toNext * kWidth * static_cast<float>(page));
     for (std::size_t i = 0; i < pager->pageCount(); ++i) {
       EXPECT_EQ(pager->pageAt(i)->isVisible(), static_cast<int>(i) == page) << "page " << i;
     }
@@ -57,26 +58,57 @@ TEST_F(HorizontalPagerTest, StartsOnTheFirstPage) {
   EXPECT_EQ(pager->pageAt(2)->position(), (Vec2{800, 0}));
 }
 
+struct SwipeCase {
+  int from;
+  float dx;  // left to right; mirrored for right to left
+  int settlesOn;
+};
+
+const SwipeCase kSwipes[] = {
+    {0, -200, 1}, {0, -70, 1},  {0, -50, 0}, {0, 50, 0},   {0, 300, 0},  {0, -2000, 3},
+    {2, 100, 1},  {2, -100, 3}, {2, 20, 2},  {3, -300, 3}, {1, -390, 2}, {3, 700, 1},
+};
+
 TEST_F(HorizontalPagerTest, SwipeSettlesOnThePageItWasDraggedTowards) {
-  const struct {
-    int from;
-    float dx;
-    int settlesOn;
-  } cases[] = {
-      {0, -200, 1}, {0, -70, 1},  {0, -50, 0}, {0, 50, 0},   {0, 300, 0},  {0, -2000, 3},
-      {2, 100, 1},  {2, -100, 3}, {2, 20, 2},  {3, -300, 3}, {1, -390, 2}, {3, 700, 1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "from " << c.from << " by " << c.dx);
-    pager->setCurrentPage(c.from);
-    turns.clear();
-    swipe(c.dx);
-    frames(kSettleFrames);
-    expectRestingOn(c.settlesOn);
-    const std::vector<int> expected =
-        c.settlesOn == c.from ? std::vector<int>{} : std::vector<int>{c.settlesOn};
-    EXPECT_EQ(turns, expected);
+  for (bool rightToLeft : {false, true}) {
+    pager->setRightToLeft(rightToLeft);
+    for (const SwipeCase& c : kSwipes) {
+      SCOPED_TRACE(testing::Message()
+                   << "from " << c.from << " by " << c.dx << (rightToLeft ? " right to left" : ""));
+      pager->setCurrentPage(c.from);
+      turns.clear();
+      swipe(rightToLeft ? -c.dx : c.dx);
+      frames(kSettleFrames);
+      expectRestingOn(c.settlesOn);
+      const std::vector<int> expected =
+          c.settlesOn == c.from ? std::vector<int>{} : std::vector<int>{c.settlesOn};
+      EXPECT_EQ(turns, expected);
+    }
   }
+}
+
+// Right to left the next page comes in from the left: page i stands at -i * width.
+TEST_F(HorizontalPagerTest, RightToLeftPagesStandLeftOfTheFirst) {
+  pager->setCurrentPage(1);
+  pager->setRightToLeft(true);
+  expectRestingOn(1);
+  EXPECT_EQ(pager->pageAt(2)->position(), (Vec2{-800, 0}));
+  pager->setCurrentPage(0);
+  down(kMiddle);
+  move({kMiddle.x + 120, kMiddle.y});
+  EXPECT_FLOAT_EQ(pager->stripOffset(), 120);
+  EXPECT_TRUE(pager->pageAt(0)->isVisible());
+  EXPECT_TRUE(pager->pageAt(1)->isVisible());
+  EXPECT_FALSE(pager->pageAt(2)->isVisible());
+  move({kMiddle.x - 100, kMiddle.y});
+  EXPECT_FLOAT_EQ(pager->stripOffset(), 0);
+  up({kMiddle.x - 100, kMiddle.y});
+  frames(kSettleFrames);
+  expectRestingOn(0);
+  pager->scrollToPage(3);
+  frames(kSettleFrames);
+  expectRestingOn(3);
+  EXPECT_EQ(turns, (std::vector<int>{3}));
 }
 
 TEST_F(HorizontalPagerTest, FingerDragsTheStripWithinTheEnds) {
