@@ -63,7 +63,9 @@ class WebApp {
     const double now = emscripten_get_now() / 1000.0;
     const double elapsed = lastFrame_ < 0 ? 1.0 / 60.0 : now - lastFrame_;
     lastFrame_ = now;
-    if (quitting_ || !loop_->frame(engine::sdl::clampFrameTime(elapsed))) {
+    const bool running = !quitting_ && loop_->frame(engine::sdl::clampFrameTime(elapsed));
+    frameWork_.add(emscripten_get_now() - now * 1000.0);
+    if (!running) {
       leave();
       return;
     }
@@ -74,6 +76,29 @@ class WebApp {
   }
 
   void back() { engine::Stage::instance().queueKeyReleased(engine::keys::kBack); }
+
+  // What the frames of the last seconds cost: events, the stage's step and the drawing calls,
+  // in milliseconds (the browser's own compositing aside).
+  struct FrameWork {
+    static constexpr int kFrames = 240;
+    double ms[kFrames] = {};
+    int count = 0;
+    void add(double value) { ms[count++ % kFrames] = value; }
+    std::string json() const {
+      const int n = count < kFrames ? count : kFrames;
+      double sum = 0;
+      double most = 0;
+      for (int i = 0; i < n; ++i) {
+        sum += ms[i];
+        most = ms[i] > most ? ms[i] : most;
+      }
+      char text[96];
+      std::snprintf(text, sizeof text, "{\"frames\":%d,\"meanMs\":%.3f,\"maxMs\":%.3f}", n,
+                    n > 0 ? sum / n : 0.0, most);
+      return text;
+    }
+  };
+  const FrameWork& frameWork() const { return frameWork_; }
 
   // A hidden tab, a locked phone or a page being closed: the match is stored and the sound
   // pauses, as when a phone's app goes to the background.
@@ -119,6 +144,7 @@ class WebApp {
   bool firstFrameShown_ = false;
   bool backgrounded_ = false;
   bool quitting_ = false;
+  FrameWork frameWork_;
 };
 
 WebApp* app = nullptr;
@@ -143,6 +169,12 @@ EMSCRIPTEN_KEEPALIVE void zelmo_background() {
 EMSCRIPTEN_KEEPALIVE void zelmo_foreground() {
   if (app != nullptr)
     app->foreground();
+}
+// The work of the last frames (WebApp::FrameWork), for the figures of scripts/web-figures.sh.
+EMSCRIPTEN_KEEPALIVE const char* zelmo_frame_work() {
+  static std::string described;
+  described = app != nullptr ? app->frameWork().json() : "{}";
+  return described.c_str();
 }
 // The screen as the browser tests read it (PageProbe.h); the text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* zelmo_describe_screen() {

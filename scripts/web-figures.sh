@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Prints the web build's figures measured in Debian's headless chromium on this machine: the
+# sizes of the wasm, the script and the data (raw, gzip, brotli), the time from navigation to the
+# first frame, the frame work in a six-seat match and the memory of a Japanese match.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+bash scripts/web.sh --build-only | grep '^web:'
+command -v npm >/dev/null || bash scripts/install-deps.sh npm
+export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
+(cd tests/web && npm ci --no-audit --no-fund >/dev/null)
+exec node tests/web/figures.js "$PWD/build/web/site"
