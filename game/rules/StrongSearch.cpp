@@ -119,6 +119,10 @@ void StrongSearch::rateFirstMoves(int excludedHole) {
       }
       playReply(candidate.reply, true);
       candidate.pair = lookahead(1, 1) + candidate.charge;
+      // Among several other seats the second move of a plan rarely survives their moves, so
+      // where the first move leaves the pieces counts as much.
+      if (rival_ < 0 && candidate.pair > kHomeScore / 2)
+        candidate.pair += totalSteps_;
       playReply(candidate.reply, false);
       move(own, origin);
       ++candidateCount_;

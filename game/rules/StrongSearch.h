@@ -12,13 +12,14 @@
 // cost at its end, lower being better; a plan that fills the corner beats every other, the
 // shorter the better.
 //
-// Every move of the seat is rated by the best pair of moves it begins. When exactly one other
-// seat is still playing (the rival), the rival's reply is put between the two moves, the
-// rival's best one move by the same measure; that reply's gain is charged to the first move,
-// as is walling in a rival piece that sits in the seat's target corner (the corner would never
-// fill). The best few first moves of a two-seat match are then rated by the best three moves.
-// Ties go to the move that is better alone, then to the first move found (piece-list order,
-// then the move search's order).
+// Every move of the seat is rated by the best pair of moves it begins, and with several other
+// seats playing also by where it leaves the pieces itself. When exactly one other seat is
+// still playing (the rival), the rival's reply is put between the two moves, the rival's best
+// one move by the same measure; that reply's gain is charged to the first move, as is walling
+// in a rival piece that sits in the seat's target corner (the corner would never fill). The
+// best few first moves of a two-seat match are then rated by the best three moves. Ties go to
+// the move that is better alone, then to the first move found (piece-list order, then the
+// move search's order).
 class StrongSearch {
  public:
   struct Choice {
