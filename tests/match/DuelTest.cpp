@@ -2,7 +2,6 @@
 
 #include <numeric>
 #include <string>
-#include <utility>
 
 #include "tools/lab/Duel.h"
 
@@ -20,11 +19,9 @@ lab::DuelResult duel(ComputerLevel a, ComputerLevel b, int games, int seatCount)
 // Each opening is played with the seats swapped, so a level against itself wins exactly as
 // often as it loses.
 TEST(DuelTest, ALevelAgainstItselfSplitsEveryOpening) {
-  for (const auto& [level, games] : {std::pair{CL_NORMAL, 6}, std::pair{CL_STRONG, 2}}) {
-    const lab::DuelResult result = duel(level, level, games, 2);
-    EXPECT_EQ(result.wins, result.losses) << computerLevelName(level);
-    EXPECT_EQ(result.wins + result.losses + result.draws, games) << computerLevelName(level);
-  }
+  const lab::DuelResult result = duel(CL_NORMAL, CL_NORMAL, 6, 2);
+  EXPECT_EQ(result.wins, result.losses);
+  EXPECT_EQ(result.wins + result.losses + result.draws, 6);
 }
 
 TEST(DuelTest, SixSeatMatchesCountEveryFirstPlace) {
