@@ -20,7 +20,7 @@ set(allowed_engine/core engine/core engine/platform)
 set(allowed_engine/actions engine/actions engine/core engine/platform)
 set(allowed_engine/render engine/render engine/core engine/platform engine/text)
 set(allowed_engine/ui ${engine_all})
-set(allowed_engine/testing engine/testing ${engine_all})
+set(allowed_engine/testing engine/testing engine/backends ${engine_all})
 set(allowed_engine/backends engine/backends ${engine_all})
 
 set(allowed_game/rules game/rules)

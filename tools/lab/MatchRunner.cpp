@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/backends/headless/HeadlessBackends.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/testing/HeadlessEngine.h"
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
@@ -86,7 +86,7 @@ MatchResult playOnBoard(const std::vector<int>& seats) {
   QuietLog quiet;
   engine::Stage& stage = engine::Stage::instance();
   stage.reset();
-  engine::test::HeadlessEngine settings;
+  engine::HeadlessBackends settings;
   GameData* gameData = GameData::getInstance();
   for (int seat = 0; seat < kSeatCount; ++seat)
     gameData->setPlayerType(seat, PT_NONE);
