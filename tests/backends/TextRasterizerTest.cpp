@@ -434,7 +434,13 @@ INSTANTIATE_TEST_SUITE_P(Table, MultiLinePlacement,
 TEST(MultiLinePlacement, WrappedLinesKeepTheDirectionOfTheirParagraph) {
   // The second line of the Arabic paragraph begins with a Latin word, yet starts on the right.
   TextStyle style = styleOf("لعبة جديدة ممتعة Zelmo Zelmo Zelmo", 32);
-  style.lineWidth = rasterizer().layout(styleOf("لعبة جديدة ممتعة", 32)).width + 4;
+  // The Arabic words alone, measured in the face that draws the whole text (a face with Latin
+  // letters too, where the Arabic words alone would get the Arabic face).
+  const FontFace face = rasterizer().layout(style).face;
+  ASSERT_EQ(face.index, 0) << face.path;
+  TextStyle arabicWords = styleOf("لعبة جديدة ممتعة", 32);
+  arabicWords.fontFile = face.path;
+  style.lineWidth = rasterizer().layout(arabicWords).width + 4;
   const TextLayout laid = rasterizer().layout(style);
   ASSERT_GE(laid.lines.size(), 2u);
   EXPECT_EQ(laid.lines[1].substr(0, 5), "Zelmo");

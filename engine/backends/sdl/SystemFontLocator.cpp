@@ -53,7 +53,25 @@ bool isScalable(FcPattern* font) {
   return FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable;
 }
 
+struct PreferredFamily {
+  const char* language;
+  const char* family;
+};
+
+constexpr PreferredFamily kPreferredFamilies[] = {
+    {"ar", "Noto Sans Arabic"}, {"he", "Noto Sans Hebrew"}, {"zh-cn", "Noto Sans CJK SC"},
+    {"ja", "Noto Sans CJK JP"}, {"ko", "Noto Sans CJK KR"},
+};
+
 }  // namespace
+
+const char* SystemFontLocator::preferredFamily(std::string_view language) {
+  for (const PreferredFamily& preferred : kPreferredFamilies) {
+    if (language == preferred.language)
+      return preferred.family;
+  }
+  return "Noto Sans";
+}
 
 SystemFontLocator::SystemFontLocator() : config_(FcInitLoadConfigAndFonts()) {}
 
@@ -69,6 +87,9 @@ FcFontSet* SystemFontLocator::sortedFontsFor(const std::string& language) {
   FontSetHandle sorted;
   if (config_ != nullptr) {
     PatternHandle pattern(FcPatternCreate());
+    // A family that is not installed matches nothing and leaves the order to sans-serif.
+    FcPatternAddString(pattern.get(), FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(preferredFamily(language)));
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);

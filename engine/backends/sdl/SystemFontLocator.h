@@ -13,7 +13,9 @@
 namespace engine::sdl {
 
 // Picks the system font for a text through fontconfig: the fonts preferred for the text's
-// language, first one that has a glyph for every character of the text.
+// language, first one that has a glyph for every character of the text. The Noto face of the
+// text's script comes first where it is installed (fontconfig's own first choice for Arabic
+// and Hebrew is DejaVu Sans, which draws them poorly); then fontconfig's sans-serif order.
 class SystemFontLocator : public FontLocator {
  public:
   SystemFontLocator();
@@ -24,6 +26,11 @@ class SystemFontLocator : public FontLocator {
   // Empty when fontconfig knows no font at all.
   std::optional<FontFace> faceFor(std::string_view utf8,
                                   std::string_view textLanguage = {}) override;
+
+  // The family asked for first for a fontconfig language tag (TextScript::language): "Noto
+  // Sans Arabic", "Noto Sans Hebrew", "Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK
+  // KR", and "Noto Sans" for every other script (Latin, Cyrillic).
+  static const char* preferredFamily(std::string_view language);
 
  private:
   struct FontSetDeleter {
