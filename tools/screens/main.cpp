@@ -8,6 +8,7 @@
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
 #include "engine/testing/TempDir.h"
+#include "engine/text/Utf8.h"
 #include "shared/scenario/ScreenTour.h"
 #include "tools/screens/ContactSheet.h"
 
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(frames, error);
   if (error) {
-    std::fprintf(stderr, "zelmo-screens: cannot make %s\n", frames.c_str());
+    std::fprintf(stderr, "zelmo-screens: cannot make %s\n",
+                 engine::escapeUnprintable(frames.string()).c_str());
     return 1;
   }
   engine::Log::setDebugEnabled(false);
