@@ -8,7 +8,8 @@ const path = require('path');
 const site = process.argv[2];
 const port = 8960 + Math.floor(Math.random() * 30);
 const base = `http://127.0.0.1:${port}/`;
-const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const ratio = Number(process.env.ZELMO_FIGURES_RATIO || 3);
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: ratio, isMobile: true, hasTouch: true };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const screen = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zelmo_describe_screen())));
 
@@ -85,7 +86,7 @@ async function frameFigures(page, seconds) {
     const six = await frameFigures(page, 3);
     const shown = await screen(page);
     const seats = new Set(shown.board.pieces.map((p) => p[0])).size;
-    console.log(`six-seat match (${seats} seats with pieces, 1170x2532): frame work mean ${six.meanMs.toFixed(2)} ms, max ${six.maxMs.toFixed(2)} ms over ${six.frames} frames; frames every ${six.frameIntervalMs.toFixed(2)} ms`);
+    console.log(`six-seat match (${seats} seats with pieces, ${390 * ratio}x${844 * ratio}): frame work mean ${six.meanMs.toFixed(2)} ms, max ${six.maxMs.toFixed(2)} ms over ${six.frames} frames; frames every ${six.frameIntervalMs.toFixed(2)} ms`);
     await context.close();
 
     const jaContext = await browser.newContext(phone);

@@ -157,3 +157,23 @@ test('quitting from the exit question leaves the page', async ({ page }) => {
   await page.goBack();
   await page.waitForURL(/from=start/, { timeout: 10_000 });
 });
+
+test('about, rate and more games answer in the page', async ({ page }) => {
+  const console = z.watchConsole(page);
+  await z.openGame(page);
+  const messages = [];
+  page.on('dialog', async (dialog) => {
+    messages.push(dialog.message());
+    await dialog.accept();
+  });
+  const menu = await z.waitForScreen(page, 'the menu', (s) => z.hasText(s, 'About'));
+  for (const caption of ['About', 'Rate', 'More Games']) {
+    const label = menu.texts.find((t) => t.text === caption);
+    const button = menu.buttons.reduce((a, b) => (Math.hypot(b.at[0] - label.at[0], b.at[1] - label.at[1]) < Math.hypot(a.at[0] - label.at[0], a.at[1] - label.at[1]) ? b : a));
+    const before = messages.length;
+    await z.tap(page, button.at);
+    await expect.poll(() => messages.length, { timeout: 10_000 }).toBeGreaterThan(before);
+  }
+  expect(messages[0]).toContain('Zelmo');
+  z.expectNoErrors(console);
+});
