@@ -1,5 +1,6 @@
 #include "game/screens/SplashScene.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/actions/CallBack.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Utf8.h"
+#include "game/screens/AppDelegate.h"
 #include "game/screens/MenuScene.h"
 #include "game/services/Palette.h"
 #include "game/services/PlatformHandler.h"
@@ -106,9 +108,13 @@ void SplashScene::addBadge(float width, float height) {
 }
 
 void SplashScene::addAdvisory(float width, float height) {
-  markChinese(addLabel(this, kAdvisoryTitle, 0.064f * width, kAdvisoryColor, splash_font,
+  // Sized by the width of an upright screen: on a tablet held wide, sizes taken from its width
+  // would run the title into the advisory.
+  const engine::Size design = AppDelegate::designSize;
+  const float column = std::min(width, height * design.width / design.height);
+  markChinese(addLabel(this, kAdvisoryTitle, 0.064f * column, kAdvisoryColor, splash_font,
                        {0.5f * width, 0.725f * height}));
-  markChinese(addLabel(this, kAdvisory, 0.043f * width, kAdvisoryColor, splash_font,
+  markChinese(addLabel(this, kAdvisory, 0.043f * column, kAdvisoryColor, splash_font,
                        {0.5f * width, 0.45f * height}));
 }
 

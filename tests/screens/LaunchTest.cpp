@@ -110,6 +110,30 @@ TEST_F(LaunchTest, SplashMarksItsChineseTextsAsChineseInEveryLanguage) {
   }
 }
 
+// Regression: on a tablet held wide the advisory's sizes followed the wide window's width and
+// its title ran into the advisory.
+TEST_F(LaunchTest, SplashTitleStaysAboveTheAdvisoryOnEveryScreen) {
+  for (const engine::Size frame : {engine::Size{750, 1334}, engine::Size{1080, 2400},
+                                   engine::Size{1536, 2048}, engine::Size{2048, 1536}}) {
+    useFrame(frame);
+    Stage::instance().run(SplashScene::create());
+    ASSERT_NE(dynamic_cast<SplashScene*>(scene()), nullptr);
+    const engine::Label* title = nullptr;
+    const engine::Label* advisory = nullptr;
+    for (const engine::Label* label : findAll<engine::Label>(scene())) {
+      if (label->string() == "健康游戏忠告")
+        title = label;
+      if (label->string().rfind("抵制不良游戏", 0) == 0)
+        advisory = label;
+    }
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(advisory, nullptr);
+    EXPECT_GT(worldBox(title).minY(), worldBox(advisory).maxY())
+        << frame.width << "x" << frame.height;
+    Stage::instance().reset();
+  }
+}
+
 TEST_F(LaunchTest, EmptyAgeTextFromTheHostShowsEightPlus) {
   launchWithSplash(true, "");
   const std::vector<std::string> texts = labelTexts();
