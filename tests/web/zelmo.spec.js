@@ -177,3 +177,24 @@ test('about, rate and more games answer in the page', async ({ page }) => {
   expect(messages[0]).toContain('Zelmo');
   z.expectNoErrors(console);
 });
+
+test('the page neither scrolls, zooms, selects nor opens a context menu', async ({ page }) => {
+  await z.openGame(page);
+  const facts = await page.evaluate(() => {
+    const canvas = Module.canvas;
+    const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+    canvas.dispatchEvent(menu);
+    const style = getComputedStyle(document.body);
+    const viewport = document.querySelector('meta[name=viewport]').content;
+    return { menuBlocked: menu.defaultPrevented, touchAction: getComputedStyle(canvas).touchAction,
+      userSelect: style.userSelect || style.webkitUserSelect, overflow: style.overflow, viewport };
+  });
+  expect(facts.menuBlocked).toBe(true);
+  expect(facts.touchAction).toBe('none');
+  expect(facts.userSelect).toBe('none');
+  expect(facts.overflow).toBe('hidden');
+  expect(facts.viewport).toContain('user-scalable=no');
+  await page.touchscreen.tap(195, 700);
+  await page.mouse.wheel(0, 600);
+  expect(await page.evaluate(() => [window.scrollX, window.scrollY])).toEqual([0, 0]);
+});
