@@ -15,12 +15,18 @@ struct PatternDeleter {
 struct FontSetDeleter {
   void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
 };
+struct ConfigDeleter {
+  void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+};
 
+// A config of its own: fontconfig's implicit default one is never freed and shows as a leak.
 bool familyInstalled(const std::string& family) {
+  std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
   std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-  std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontList(nullptr, pattern.get(), objects));
+  std::unique_ptr<FcFontSet, FontSetDeleter> fonts(
+      FcFontList(config.get(), pattern.get(), objects));
   FcObjectSetDestroy(objects);
   return fonts != nullptr && fonts->nfont > 0;
 }
