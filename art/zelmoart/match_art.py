@@ -199,6 +199,30 @@ def cur_player_tag():
     return svg(TAG_W, TAG_H, "".join(body), blur("g", 2.5))
 
 
+def turn_ring():
+    """The ring that pulses round the avatar of the seat on turn: white, tinted by the game."""
+    size, c = 140, 70
+    body = [
+        f'<circle cx="{c}" cy="{c}" r="62" fill="none" stroke="#ffffff" stroke-width="9" opacity="0.5" '
+        f'filter="url(#g)"/>',
+        f'<circle cx="{c}" cy="{c}" r="61" fill="none" stroke="#ffffff" stroke-width="5"/>',
+    ]
+    return svg(size, size, "".join(body), blur("g", 3))
+
+
+def last_move_ring():
+    """Round the start and landing holes of the last move: a thin white ring, tinted by the game."""
+    size, c = 56, 28
+    body = [f'<circle cx="{c}" cy="{c}" r="24" fill="none" stroke="#ffffff" stroke-width="3.5"/>']
+    return svg(size, size, "".join(body))
+
+
+def last_move_dot():
+    """In a hole the last move hopped through: a small white dot, tinted by the game."""
+    size, c = 16, 8
+    return svg(size, size, f'<circle cx="{c}" cy="{c}" r="6" fill="#ffffff"/>')
+
+
 def arrow(seat):
     colour = SEAT_COLOURS[seat]
     pts = [(7, 14), (19, 14), (19, 7), (34, 20), (19, 33), (19, 26), (7, 26)]
@@ -274,7 +298,8 @@ def rank(place):
 def pictures():
     """Frame name to SVG text, for the match sheet."""
     out = {"game_board.png": board(), "cur_player_tag.png": cur_player_tag(), "chess_hint.png": chess_hint(),
-           "pos_hint.png": pos_hint()}
+           "pos_hint.png": pos_hint(), "turn_ring.png": turn_ring(), "last_move_ring.png": last_move_ring(),
+           "last_move_dot.png": last_move_dot()}
     for frame in range(4):
         out[f"pointer_{frame}.png"] = pointer(frame)
     for seat, name in enumerate(SEAT_NAMES):

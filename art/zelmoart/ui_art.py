@@ -70,6 +70,11 @@ def icon(kind):
         shape = ('<circle cx="32" cy="21" r="11" stroke="none"/>'
                  '<path d="M11,54 C11,38 21,34 32,34 C43,34 53,38 53,54 Z" stroke-width="2" '
                  'stroke-linejoin="round"/>')
+    elif kind == "undo":
+        # A hooked arrow turning back to the left; the match mirrors it for right-to-left texts.
+        shape = ('<path d="M22,22 L40,22 C50,22 55,29 55,36 C55,44 49,50 40,50 L27,50" fill="none" '
+                 'stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>'
+                 '<path d="M8,22 L24,9 L24,35 Z" stroke-width="3" stroke-linejoin="round"/>')
     elif kind == "more":
         shape = "".join(f'<rect x="{x}" y="{y}" width="18" height="18" rx="5" stroke="none"/>'
                         for x in (12, 34) for y in (12, 34))
@@ -231,7 +236,7 @@ def switch_point():
 
 def common_pictures():
     out = {"icon_btn_bg.png": icon_btn_bg()}
-    for kind in ("pause", "help", "sound_on", "sound_off", "rate", "person", "more"):
+    for kind in ("pause", "help", "sound_on", "sound_off", "rate", "person", "more", "undo"):
         out[f"icon_{kind}.png"] = icon(kind)
     out["btn_play.png"] = glyph_button(260, GREEN, GLYPH_PLAY, "b")
     from . import bgs_art

@@ -228,6 +228,8 @@ class GameBoard : public engine::Node {
   Player* currentPlayer() const;
   void clearSelection();
   void reportStep();
+  // Only the avatar of the seat on turn is ringed, and only while the match is played.
+  void showSeatOnTurn();
 
   Listener boardListener;
   int reportedStep = 0;

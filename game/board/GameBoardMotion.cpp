@@ -107,7 +107,14 @@ void GameBoard::clearSelection() {
   reachablePaths.clear();
 }
 
+void GameBoard::showSeatOnTurn() {
+  const SeatTurn* seat = gameState == GS_PLAYING ? match->seatOnTurn() : nullptr;
+  for (Player* player : playerList)
+    player->setOnTurn(seat != nullptr && player->getPlayerIndex() == seat->seatIndex);
+}
+
 void GameBoard::updateBoardView() {
+  showSeatOnTurn();
   for (Chess* chess : chessList)
     chess->setSelectStatus(false);
   if (selectedChess)

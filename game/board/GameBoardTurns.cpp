@@ -69,8 +69,10 @@ void GameBoard::setGameState(GameState state) {
       if (boardListener.showResult)
         boardListener.showResult();
       break;
-    case GS_WAIT_DEAL:
     case GS_GAME_OVER:
+      showSeatOnTurn();
+      break;
+    case GS_WAIT_DEAL:
       break;
   }
 }

@@ -2,9 +2,20 @@
 
 #include <utility>
 
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
 #include "game/board/FrameSprite.h"
 #include "game/board/SeatStyle.h"
 #include "game/data/LevelData.h"
+#include "game/services/ResourceNames.h"
+
+namespace {
+
+constexpr float kPulseSeconds = 0.6f;
+constexpr float kPulseScale = 1.08f;
+
+}  // namespace
 
 Player* Player::create(int seatIndex, int playerType) {
   return engine::createAutoreleased(new Player(seatIndex, playerType));
@@ -21,8 +32,30 @@ bool Player::init() {
     return false;
   engine::Sprite* avatar = createFrameSprite(avatarFrameName(playerIndex, playerType));
   avatar->setPosition(0, 0);
+  turnRing = engine::Sprite::fromFrame(res::frame::kTurnRing);
+  if (turnRing != nullptr) {
+    turnRing->setColor(seatTint(playerIndex));
+    turnRing->setVisible(false);
+    addChild(turnRing);
+  }
   addChild(avatar);
   return true;
+}
+
+void Player::setOnTurn(bool turn) {
+  if (turn == onTurn)
+    return;
+  onTurn = turn;
+  if (turnRing == nullptr)
+    return;
+  turnRing->setVisible(turn);
+  turnRing->stopAllActions();
+  turnRing->setScale(1.0f);
+  if (turn) {
+    turnRing->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::ScaleTo::create(kPulseSeconds, kPulseScale),
+                                  engine::ScaleTo::create(kPulseSeconds, 1.0f)})));
+  }
 }
 
 void Player::showSeat(std::shared_ptr<Match> shown, int position) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Node.h"
+#include "engine/render/Sprite.h"
 #include "game/rules/BoardDefs.h"
 #include "game/rules/Match.h"
 
@@ -25,6 +26,12 @@ class Player : public engine::Node {
   virtual int getCompleteOrder() const { return seat().completeOrder; }
   virtual int getCompleteStep() const { return seat().completeStep; }
 
+  // The ring round the avatar pulses gently while the seat is on turn, and is hidden otherwise.
+  void setOnTurn(bool onTurn);
+  bool isOnTurn() const { return onTurn; }
+  // Null when the sheet lacks its frame.
+  engine::Sprite* getTurnRing() const { return turnRing; }
+
   // Records the finishing place and round in the match and in LevelData.
   void completeGame(int order, int step);
   void resetPlayer();
@@ -40,4 +47,6 @@ class Player : public engine::Node {
   std::int32_t playerType;
   std::shared_ptr<Match> match;
   int seatPosition = 0;
+  engine::Sprite* turnRing = nullptr;  // non-owning: a child, behind the avatar
+  bool onTurn = false;
 };

@@ -20,7 +20,19 @@ constexpr SeatStyle kSeatStyles[kSeatCount] = {
      res::frame::kComputerAvatar[5], res::frame::kTrackArrow[5], res::frame::kTrackEnd[5]},
 };
 
+// The seats' colours of the art (art/zelmoart/svgkit.py).
+constexpr engine::Rgb kSeatTints[kSeatCount] = {
+    {0xef, 0x41, 0x39}, {0xff, 0xcc, 0x1a}, {0xff, 0x74, 0x17},
+    {0x38, 0xb4, 0x3a}, {0x9d, 0x52, 0xee}, {0x28, 0x90, 0xf4},
+};
+
 }  // namespace
+
+engine::Rgb seatTint(int seatIndex) {
+  if (seatIndex < 0 || seatIndex >= kSeatCount)
+    return kSeatTints[0];
+  return kSeatTints[seatIndex];
+}
 
 const SeatStyle& seatStyle(int seatIndex) {
   if (seatIndex < 0 || seatIndex >= kSeatCount)

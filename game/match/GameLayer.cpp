@@ -21,6 +21,7 @@
 #include "game/match/MatchLayout.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/PausePanel.h"
+#include "game/match/TurnCaption.h"
 #include "game/services/Palette.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXLabelUtils.h"
@@ -93,6 +94,7 @@ bool GameLayer::init() {
     gameBoard->setPosition(0.5f * window.width, layout.boardY);
   addButtons(layout.top, layout.low);
   addRoundHeader(layout.top);
+  addTurnCaption(layout.low);
   return true;
 }
 
@@ -147,6 +149,31 @@ void GameLayer::addRoundHeader(float top) {
   }
 }
 
+void GameLayer::addTurnCaption(float low) {
+  if (gameBoard == nullptr)
+    return;
+  int people = 0;
+  for (const SeatTurn& seat : gameBoard->getMatch().seats())
+    people += seat.playerType == PT_HUMAN ? 1 : 0;
+  if (people < 2)
+    return;
+  const float width = engine::Stage::instance().visibleSize().width;
+  // Between the two round buttons at 0.12 and 0.88 of the width.
+  turnCaption = TurnCaption::create(0.5f * width);
+  if (turnCaption == nullptr)
+    return;
+  turnCaption->setPosition(0.5f * width, low);
+  addChild(turnCaption);
+}
+
+void GameLayer::showTurnCaption() {
+  if (turnCaption == nullptr || gameBoard == nullptr)
+    return;
+  const SeatTurn* seat =
+      gameBoard->getGameState() == GS_PLAYING ? gameBoard->getMatch().seatOnTurn() : nullptr;
+  turnCaption->show(seat != nullptr ? seat->seatIndex : -1);
+}
+
 void GameLayer::onEnter() {
   BaseLayer::onEnter();
   schedule(
@@ -164,6 +191,7 @@ void GameLayer::gameLoop(float dt) {
   if (gameBoard == nullptr)
     return;
   gameBoard->boardLoop(dt);
+  showTurnCaption();
   const int step = gameBoard->getGameStep();
   if (step != shownStep) {
     shownStep = step;

@@ -4,6 +4,7 @@
 #include "game/services/QXDataChangeListener.h"
 
 class GameBoard;
+class TurnCaption;
 namespace engine {
 class Label;
 class Node;
@@ -35,6 +36,8 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   GameBoard* getGameBoard() const { return gameBoard; }
   engine::Label* getStepLabel() const { return stepLabel; }
   engine::ToggleButton* getSoundSwitch() const { return soundSwitch; }
+  // Null unless two or more people play the match.
+  TurnCaption* getTurnCaption() const { return turnCaption; }
 
  protected:
   GameLayer();
@@ -46,6 +49,9 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
  private:
   void addButtons(float top, float low);
   void addRoundHeader(float top);
+  // Between the buttons under the board, when two or more people play.
+  void addTurnCaption(float low);
+  void showTurnCaption();
   // Stores the board state string (empty in the first round and once the match is settled).
   void storeMatch();
   // A settled match of one person counts in their records, before the result shows them.
@@ -55,6 +61,7 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   GameBoard* gameBoard = nullptr;               // non-owning: a child of the layer
   engine::Label* stepLabel = nullptr;           // non-owning: a child of the layer
   engine::ToggleButton* soundSwitch = nullptr;  // non-owning: in the layer's button menu
+  TurnCaption* turnCaption = nullptr;           // non-owning: a child of the layer
   int shownStep = 0;
   // The board asked for the result while another panel was still closing.
   bool resultPending = false;

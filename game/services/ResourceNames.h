@@ -59,6 +59,10 @@ inline constexpr const char* kGameBoard = "game_board.png";
 inline constexpr const char* kCurPlayerTag = "cur_player_tag.png";
 inline constexpr const char* kChessHint = "chess_hint.png";
 inline constexpr const char* kPosHint = "pos_hint.png";
+// White, tinted in the seat's colour: round the avatar on turn, and the last move's holes.
+inline constexpr const char* kTurnRing = "turn_ring.png";
+inline constexpr const char* kLastMoveRing = "last_move_ring.png";
+inline constexpr const char* kLastMoveDot = "last_move_dot.png";
 // The touch pointer's animation: frames "pointer_0.png" to "pointer_3.png".
 inline constexpr const char* kPointerAnimation = "pointer";
 inline constexpr const char* kPointerFirst = "pointer_0.png";
@@ -78,6 +82,7 @@ inline constexpr const char* kRankPattern = "rank_%d.png";
 inline constexpr const char* kIconBtnBg = "icon_btn_bg.png";
 inline constexpr const char* kIconPause = "icon_pause.png";
 inline constexpr const char* kIconHelp = "icon_help.png";
+inline constexpr const char* kIconUndo = "icon_undo.png";
 inline constexpr const char* kIconSoundOn = "icon_sound_on.png";
 inline constexpr const char* kIconSoundOff = "icon_sound_off.png";
 inline constexpr const char* kIconRate = "icon_rate.png";
@@ -136,8 +141,9 @@ struct SheetContents {
 };
 
 namespace sheet_frames {
-inline constexpr const char* kZelmo[] = {frame::kGameBoard, frame::kCurPlayerTag, frame::kChessHint,
-                                         frame::kPosHint};
+inline constexpr const char* kZelmo[] = {
+    frame::kGameBoard, frame::kCurPlayerTag, frame::kChessHint,  frame::kPosHint,
+    frame::kTurnRing,  frame::kLastMoveRing, frame::kLastMoveDot};
 inline constexpr const PerSeat* kZelmoPerSeat[] = {&frame::kMarble, &frame::kTrackArrow,
                                                    &frame::kTrackEnd};
 inline constexpr NumberedFrames kZelmoNumbered[] = {
@@ -150,7 +156,8 @@ inline constexpr const char* kCommon[] = {
     frame::kIconSoundOff, frame::kIconRate,    frame::kIconPerson, frame::kIconMore,
     frame::kBtnPlay,      frame::kBtnClose,    frame::kBtnCommon,  frame::kBtnContinue,
     frame::kBtnRestart,   frame::kBtnHome,     frame::kDialogBg,   frame::kDialogInnerBg,
-    frame::kSwitchBg,     frame::kSwitchPoint, frame::kPlayerNone, frame::kMenuTitle};
+    frame::kSwitchBg,     frame::kSwitchPoint, frame::kPlayerNone, frame::kMenuTitle,
+    frame::kIconUndo};
 inline constexpr const PerSeat* kCommonPerSeat[] = {&frame::kHumanAvatar, &frame::kComputerAvatar};
 
 inline constexpr const char* kSetting[] = {frame::kSettingGrid, frame::kIconCheckBg,

@@ -1,0 +1,147 @@
+// Whose turn it is: the avatar of the seat on turn is ringed, a caption names the seat by colour
+// when two or more people play, and a person's turn after a computer's sounds.
+#include "engine/render/Label.h"
+#include "game/board/GameBoard.h"
+#include "game/board/SeatStyle.h"
+#include "game/match/GameLayer.h"
+#include "game/match/GameScene.h"
+#include "game/match/TurnCaption.h"
+#include "game/services/QXTextManager.h"
+#include "game/services/ResourceNames.h"
+#include "tests/platform/TempDir.h"
+#include "tests/scenarios/support/AppDriver.h"
+#include "tests/scenarios/support/GameFlow.h"
+#include "tests/scenarios/support/ScreenTour.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+
+namespace scenario {
+namespace {
+
+class TurnShow : public ::testing::Test {
+ protected:
+  void launch(const std::array<int, 6>& seats, const std::string& language = "en") {
+    {
+      engine::SettingsStore store(dir.file("settings.xml"));
+      seedSeats(store, seats);
+    }
+    LaunchOptions options(dir.file("settings.xml"));
+    options.language = language;
+    app = std::make_unique<AppDriver>(options, makeGame);
+    ASSERT_TRUE(app->launch());
+    app->frames(1);
+    ASSERT_TRUE(startMatch(*app));
+    ASSERT_TRUE(waitForState(*app, GS_PLAYING, 30));
+    board = shownBoard(*app);
+    app->seconds(0.2);
+  }
+  TurnCaption* caption() const {
+    auto* scene = dynamic_cast<GameScene*>(app->scene());
+    return scene ? scene->getGameLayer()->getTurnCaption() : nullptr;
+  }
+  // Seat indices whose avatar is ringed.
+  std::vector<int> ringed() const {
+    std::vector<int> seats;
+    for (const Player* player : board->getPlayerList())
+      if (player->isOnTurn() && player->getTurnRing() && player->getTurnRing()->isVisible())
+        seats.push_back(player->getPlayerIndex());
+    return seats;
+  }
+  int seatOnTurn() const { return board->getMatch().seatOnTurn()->seatIndex; }
+  engine::Vec2 hole(int x, int y) const {
+    return board->getBoardSprite()->toWorld(board->getGridPosition(x, y));
+  }
+  // The person on turn taps one of their pieces that can move and the first hole it reaches.
+  void personMoves() {
+    const int seat = seatOnTurn();
+    for (const Chess* piece : board->getChessList()) {
+      if (piece->getPlayerIndex() != seat)
+        continue;
+      const engine::RefIntMap<MovePath> moves = board->getChessReachablePath(piece);
+      if (moves.empty())
+        continue;
+      const int target = moves.begin()->first;
+      app->tap(hole(piece->getGridX(), piece->getGridY()));
+      app->tap(hole(target / 17, target % 17));
+      return;
+    }
+    FAIL() << "seat " << seat << " has no move";
+  }
+  // Steps until the seat is on turn and waits for its move.
+  bool waitForTurnOf(int seat) {
+    return app->stepUntil(
+        [this, seat] {
+          const SeatTurn* turn = board->getMatch().seatOnTurn();
+          return turn && turn->seatIndex == seat && turn->state == PS_WAIT_MOVE;
+        },
+        20);
+  }
+
+  engine::test::TempDir dir;
+  std::unique_ptr<AppDriver> app;
+  GameBoard* board = nullptr;
+};
+
+TEST_F(TurnShow, TheAvatarOnTurnIsRingedAndTheRingFollowsTheTurn) {
+  launch({PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
+  EXPECT_EQ(ringed(), std::vector<int>{0});
+  personMoves();
+  ASSERT_TRUE(waitForTurnOf(3));
+  EXPECT_EQ(ringed(), std::vector<int>{3});
+  ASSERT_TRUE(waitForTurnOf(0));
+  EXPECT_EQ(ringed(), std::vector<int>{0});
+}
+
+TEST_F(TurnShow, OnePersonGetsNoCaption) {
+  launch({PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
+  EXPECT_EQ(caption(), nullptr);
+}
+
+// Regression guard for the sound: the person hears that the computer's move is over.
+TEST_F(TurnShow, APersonsTurnAfterAComputersPlaysTheYourTurnSound) {
+  launch({PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
+  personMoves();
+  ASSERT_TRUE(waitForTurnOf(3));
+  app->clearSounds();
+  ASSERT_TRUE(waitForTurnOf(0));
+  const std::vector<std::string> sounds = app->sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), res::sound::kHumanPlayer), 1);
+}
+
+class TurnCaptionText : public TurnShow, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(TurnCaptionText, TwoPeopleSeeWhoseTurnItIsByColour) {
+  launch({PT_HUMAN, PT_NONE, PT_COMPUTER, PT_HUMAN, PT_NONE, PT_NONE}, GetParam());
+  QXTextManager* texts = QXTextManager::getInstance();
+  ASSERT_NE(caption(), nullptr);
+  const auto expectSeat = [&](int seat) {
+    EXPECT_TRUE(caption()->isVisible());
+    EXPECT_EQ(caption()->shownSeat(), seat);
+    EXPECT_EQ(caption()->getLabel()->string(),
+              texts->getStringByName("turn_seat_" + std::to_string(seat)));
+    const engine::Rgb tint = seatTint(seat);
+    EXPECT_EQ(caption()->getLabel()->textColor(), (engine::Rgba{tint.r, tint.g, tint.b, 255}));
+  };
+  expectSeat(0);
+  personMoves();
+  ASSERT_TRUE(waitForTurnOf(2));
+  expectSeat(2);
+  ASSERT_TRUE(waitForTurnOf(3));
+  expectSeat(3);
+  // Inside the screen and between the buttons under the board.
+  const engine::Size window = app->windowSize();
+  const float width = caption()->getLabel()->contentSize().width * caption()->getLabel()->scale();
+  EXPECT_LE(width, 0.5f * window.width + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TurnCaptionText,
+                         ::testing::Values("en", "ar", "ja", "ru", "ro"),
+                         [](const auto& param) { return param.param; });
+
+}  // namespace
+}  // namespace scenario
