@@ -11,6 +11,8 @@ namespace engine {
 class ActionRunner {
  public:
   void activate(Node* node);
+  // Drops the node's reference now rather than at the next step; for a node cleaned up.
+  void release(const Node* node) { nodes_.remove(node); }
   void step(double dt);
   void clear();
   std::size_t activeNodeCount() const { return nodes_.size(); }

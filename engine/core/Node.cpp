@@ -268,6 +268,10 @@ void Node::cleanup() {
   Handle<Node> keep(this);
   stopAllActions();
   unscheduleAll();
+  // A node taken out for good goes with its parent, not a frame later (a loop of board loads
+  // without frames would otherwise pile up every removed piece's turning selection ring).
+  Stage::instance().actionRunner().release(this);
+  Stage::instance().scheduler().release(this);
   if (listenerCount_ > 0)
     Stage::instance().eventDispatcher().removeListenersOf(this);
   const RefList<Node> kids = children_;

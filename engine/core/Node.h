@@ -36,7 +36,8 @@ struct DrawContext {
 // Ownership: a parent holds one reference to each child; parent() is non-owning. The
 // action runner and the scheduler hold a reference to a node while it has actions or
 // timers; remove with clean-up (the default) stops both and removes the node's event
-// listeners, so a removed subtree is freed once nobody else holds it.
+// listeners (and the runner and the scheduler let go of the nodes at once), so a removed
+// subtree is freed once nobody else holds it.
 //
 // Callback order: when a subtree joins the running scene, onEnter() runs on the subtree's
 // root first, then on its children in drawing order (depth first). When it leaves,

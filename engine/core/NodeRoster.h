@@ -32,6 +32,10 @@ class NodeRoster {
   void dropIdle(Idle idle) {
     std::erase_if(nodes_, [&](const Handle<Node>& node) { return idle(*node); });
   }
+  // Lets go of the node at once (a node taken out of the tree with its work stopped).
+  void remove(const Node* node) {
+    std::erase_if(nodes_, [node](const Handle<Node>& held) { return held.get() == node; });
+  }
   std::vector<Handle<Node>> takeAll() { return std::exchange(nodes_, {}); }
   std::size_t size() const { return nodes_.size(); }
 

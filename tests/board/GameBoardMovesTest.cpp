@@ -46,6 +46,22 @@ Chess* load(TestBoard* board, const TestPosition& test) {
   return board->getChessList()[0];
 }
 
+// Regression: each load left the removed pieces' turning selection rings with the action
+// runner until the next frame, so loads without frames (the lab, a benchmark) kept growing.
+TEST_F(GameBoardMovesTest, LoadPositionReleasesTheRemovedPiecesSelectionRingsAtOnce) {
+  TestBoard* board = makeBoard();
+  const Position position = positionWith({{8, 8, 0}, {8, 9, 1}, {9, 10, 1}, {4, 4, 3}});
+  board->loadPosition(position);
+  engine::Handle<Chess> removed(board->getChessList()[0]);
+  const std::size_t afterOneLoad = engine::Stage::instance().actionRunner().activeNodeCount();
+  for (int load = 0; load < 50; ++load)
+    board->loadPosition(position);
+  EXPECT_EQ(engine::Stage::instance().actionRunner().activeNodeCount(), afterOneLoad);
+  EXPECT_EQ(removed->getSelectMark()->runningActionCount(), 0u);
+  engine::AutoreleasePool::instance().drain();
+  EXPECT_EQ(removed->getSelectMark()->refCount(), 1) << "only its piece holds the ring";
+}
+
 TEST_F(GameBoardMovesTest, LonePieceHasSixSteps) {
   TestBoard* board = makeBoard();
   board->loadPosition(positionWith({{8, 8, 0}}));

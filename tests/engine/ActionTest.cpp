@@ -119,6 +119,26 @@ TEST_F(ActionTest, HopCallBackRunsOnTheFrameTheGlideEnds) {
   EXPECT_FLOAT_EQ(node->position().x, 100);
 }
 
+TEST_F(ActionTest, ANodeRemovedWithCleanUpLeavesTheRunnerAndTheSchedulerAtOnce) {
+  engine::Scene* scene = runNewScene();
+  engine::Handle<engine::Node> parent(engine::Node::create());
+  engine::Node* child = engine::Node::create();
+  parent->addChild(child);
+  scene->addChild(parent.get());
+  child->runAction(engine::MoveTo::create(10, {1, 1}));
+  child->schedule("tick", [](float) {});
+  EXPECT_EQ(engine::Stage::instance().actionRunner().activeNodeCount(), 1u);
+  EXPECT_EQ(engine::Stage::instance().scheduler().activeNodeCount(), 1u);
+  parent->removeFromParent();
+  EXPECT_EQ(engine::Stage::instance().actionRunner().activeNodeCount(), 0u);
+  EXPECT_EQ(engine::Stage::instance().scheduler().activeNodeCount(), 0u);
+  // Without clean-up the work stays with the node.
+  scene->addChild(parent.get());
+  child->runAction(engine::MoveTo::create(10, {1, 1}));
+  parent->removeFromParent(false);
+  EXPECT_EQ(engine::Stage::instance().actionRunner().activeNodeCount(), 1u);
+}
+
 TEST_F(ActionTest, MoveToInterpolatesFromWhereTheNodeWasWhenRun) {
   Node* node = Node::create();
   node->setPosition(100, 0);
