@@ -1,12 +1,11 @@
 #include "game/rules/Match.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
 #include "game/rules/BoardState.h"
 #include "game/rules/BoardTables.h"
 #include "game/rules/MoveSearch.h"
+#include "game/rules/StopOnFault.h"
 
 Match::Match(const MatchSetup& setup) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -219,10 +218,6 @@ std::string Match::consistencyFault() const {
 
 void Match::debugCheck() const {
 #ifndef NDEBUG
-  const std::string fault = consistencyFault();
-  if (!fault.empty()) {
-    std::fprintf(stderr, "Match: unsound match: %s\n", fault.c_str());
-    std::abort();
-  }
+  stopOnFault("Match: unsound match", consistencyFault());
 #endif
 }

@@ -1,7 +1,5 @@
 #include "game/rules/Position.h"
-
-#include <cstdio>
-#include <cstdlib>
+#include "game/rules/StopOnFault.h"
 
 namespace {
 
@@ -139,12 +137,7 @@ std::string Position::consistencyFault() const {
 
 void Position::debugCheck() const {
 #ifndef NDEBUG
-  const std::string fault = consistencyFault();
-  if (!fault.empty()) {
-    // The rules know no log: a broken position stops a debug build at once, with its fault.
-    std::fprintf(stderr, "Position: inconsistent position: %s\n", fault.c_str());
-    std::abort();
-  }
+  stopOnFault("Position: inconsistent position", consistencyFault());
 #endif
 }
 
