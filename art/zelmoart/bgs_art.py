@@ -49,8 +49,9 @@ def menu_bg():
     for (u, v, k) in _scatter(7, 26):
         body.append(f'<circle cx="{u * SW:.1f}" cy="{v * SH:.1f}" r="{8 + k * 26:.1f}" fill="#ffffff" '
                     f'opacity="{0.08 + k * 0.12:.2f}"/>')
-    spots = [(92, 560, 34), (668, 470, 28), (610, 900, 40), (120, 960, 26), (690, 1090, 22), (60, 200, 22),
-             (700, 130, 30), (250, 1120, 18)]
+    # Clear of the bottom row also where the picture grows to cover a tablet's window.
+    spots = [(92, 560, 34), (668, 470, 28), (610, 810, 40), (120, 960, 26), (690, 1010, 22), (60, 200, 22),
+             (700, 130, 30), (260, 1000, 18)]
     for i, (x, y, r) in enumerate(spots):
         d, b = _marble(x, y, r, SEAT_COLOURS[i % 6], f"d{i}")
         defs.append(d)
