@@ -49,6 +49,22 @@ class HelpPanelTest : public ScreenTest {
     tap(findNamed(panel.get(), button));
     seconds(kScroll);
   }
+  // A finger across the pictures, from right to left or, rightwards, from left to right.
+  void swipeAcross(bool rightwards) {
+    const engine::Rect view = worldBox(panel->getPageView());
+    const float y = view.minY() + 0.5f * view.size.height;
+    const engine::Vec2 right{view.maxX() - 20, y};
+    const engine::Vec2 left{view.minX() + 20, y};
+    const engine::Vec2 from = rightwards ? left : right;
+    const engine::Vec2 to = rightwards ? right : left;
+    down(from);
+    for (int i = 1; i <= 8; ++i) {
+      Stage::instance().queueTouch(engine::TouchPhase::Moved, 0, from + (to - from) * (i / 8.0f));
+      frames(1);
+    }
+    up(to);
+    seconds(kScroll);
+  }
 };
 
 TEST_F(HelpPanelTest, OpensOnTheFirstPageWithItsCaption) {
@@ -80,18 +96,8 @@ TEST_F(HelpPanelTest, ArrowsStepThroughThePagesAndStopAtTheEnds) {
 
 TEST_F(HelpPanelTest, SwipingTurnsThePageAndTheCaption) {
   openPanel();
-  const engine::Rect view = worldBox(panel->getPageView());
-  const engine::Vec2 from{view.maxX() - 20, view.minY() + 0.5f * view.size.height};
-  const engine::Vec2 to{view.minX() + 20, from.y};
-  for (int turn = 0; turn < 2; ++turn) {
-    down(from);
-    for (int i = 1; i <= 8; ++i) {
-      Stage::instance().queueTouch(engine::TouchPhase::Moved, 0, from + (to - from) * (i / 8.0f));
-      frames(1);
-    }
-    up(to);
-    seconds(kScroll);
-  }
+  for (int turn = 0; turn < 2; ++turn)
+    swipeAcross(false);
   EXPECT_EQ(page(), 2);
   EXPECT_EQ(caption(), captionOf(2));
 }
@@ -205,16 +211,7 @@ TEST_F(HelpPanelTest, RightToLeftThePagesArrowsAndDotsRunFromTheRight) {
   EXPECT_EQ(caption(), captionOf(1));
   EXPECT_EQ(markedDot(*panel), 1);
   // A drag to the right brings the next page in from the left.
-  const engine::Rect view = worldBox(panel->getPageView());
-  const engine::Vec2 from{view.minX() + 20, view.minY() + 0.5f * view.size.height};
-  const engine::Vec2 to{view.maxX() - 20, from.y};
-  down(from);
-  for (int i = 1; i <= 8; ++i) {
-    Stage::instance().queueTouch(engine::TouchPhase::Moved, 0, from + (to - from) * (i / 8.0f));
-    frames(1);
-  }
-  up(to);
-  seconds(kScroll);
+  swipeAcross(true);
   EXPECT_EQ(page(), 2);
   press(names::kLeft);
   EXPECT_EQ(page(), 1);
