@@ -198,8 +198,10 @@ bool SdlRenderer::beginPicture(std::unique_ptr<BackendData>& picture, const Rect
     SDL_Texture* made = SDL_CreateTexture(renderer_.get(), pictureFormat_, SDL_TEXTUREACCESS_TARGET,
                                           covered.w, covered.h);
     if (made == nullptr) {
-      Log::warn("sdl", "no %d x %d picture for a cached node: %s", covered.w, covered.h,
-                SDL_GetError());
+      // Said once: from here on cached nodes draw directly.
+      Log::warn("sdl", "no %d x %d picture for a cached node, drawing directly: %s", covered.w,
+                covered.h, SDL_GetError());
+      keepsPictures_ = false;
       return false;
     }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
@@ -207,7 +209,9 @@ bool SdlRenderer::beginPicture(std::unique_ptr<BackendData>& picture, const Rect
     kept = static_cast<RenderedPicture*>(picture.get());
   }
   if (SDL_SetRenderTarget(renderer_.get(), kept->texture.textureFor(renderer_)) != 0) {
-    Log::warn("sdl", "cannot draw into a cached node's picture: %s", SDL_GetError());
+    Log::warn("sdl", "cannot draw into a cached node's picture, drawing directly: %s",
+              SDL_GetError());
+    keepsPictures_ = false;
     return false;
   }
   kept->area = covered;
