@@ -5,6 +5,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/render/FrameAnimate.h"
 #include "game/board/FrameSprite.h"
+#include "game/board/LastMoveMarks.h"
 #include "game/data/GameData.h"
 #include "game/services/QXAnimationManager.h"
 #include "game/services/ResourceNames.h"
@@ -30,6 +31,10 @@ bool GameBoard::init() {
   touchPointer->runAction(engine::RepeatForever::create(
       engine::FrameAnimate::create(QXAnimationManager::getInstance()->getAnimationByName(
           res::frame::kPointerAnimation, res::frame::kPointerFrameCount, 0.15f))));
+
+  // Added before the pieces, so the marks lie under them.
+  lastMoveMarks = LastMoveMarks::create();
+  boardSprite->addChild(lastMoveMarks);
 
   initBoardGrid();
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
@@ -33,8 +34,14 @@
 // touchPointer and curPlayerTag are children (the pointers are non-owning); gridNodes,
 // chessList, playerList, reachablePaths and doneMarks hold one reference per entry;
 // selectedChess is non-owning. Seats and pieces are also children of boardSprite.
+class LastMoveMarks;
+
 class GameBoard : public engine::Node {
  public:
+  // A computer's move starts no sooner than this after the previous move ended, so that a
+  // player can follow a table of computers. The match itself is not slowed (HeadlessMatch).
+  static constexpr float computerMovePause = 0.5f;
+
   static constexpr const std::int32_t (&neighbor_offsets)[6][2] = board_tables::neighbor_offsets;
   static constexpr const std::int32_t (&area_grids)[kSeatCount][kAreaHoleCount][2] =
       board_tables::area_grids;
@@ -159,6 +166,8 @@ class GameBoard : public engine::Node {
   engine::Sprite* getBoardSprite() const { return boardSprite; }
   engine::Sprite* getTouchPointer() const { return touchPointer; }
   engine::Sprite* getCurPlayerTag() const { return curPlayerTag; }
+  // The last move's marks; they stay until the next move starts.
+  LastMoveMarks* getLastMoveMarks() const { return lastMoveMarks; }
   const engine::RefIntMap<BoardGrid>& getGridNodes() const { return gridNodes; }
   const engine::RefList<Chess>& getChessList() const { return chessList; }
   const engine::RefList<Player>& getPlayerList() const { return playerList; }
@@ -230,7 +239,15 @@ class GameBoard : public engine::Node {
   void reportStep();
   // Only the avatar of the seat on turn is ringed, and only while the match is played.
   void showSeatOnTurn();
+  // A computer on turn waits until computerMovePause has passed since the last move ended.
+  bool isComputerResting() const;
+  // Marks the move that just ended, from the holes noted when it started.
+  void markLastMove(int seatIndex);
 
   Listener boardListener;
   int reportedStep = 0;
+  LastMoveMarks* lastMoveMarks = nullptr;  // non-owning: a child of boardSprite
+  // The holes of the move under way, its start first.
+  std::vector<int> movingHoles;
+  float sinceMoveEnd = computerMovePause;
 };

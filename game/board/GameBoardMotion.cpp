@@ -8,6 +8,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/platform/Log.h"
 #include "game/board/GameBoard.h"
+#include "game/board/LastMoveMarks.h"
 #include "game/data/GameData.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/ResourceNames.h"
@@ -33,8 +34,13 @@ void GameBoard::moveChess(Chess* piece, const MovePath* path) {
   changeCurPlayerState(PS_MOVING);
   const int seatIndex = piece->getPlayerIndex();
   piece->setLocalZOrder(kMovingZOrder);
+  if (lastMoveMarks)
+    lastMoveMarks->clear();
 
   const engine::RefList<BoardPosNode>& nodes = path->pathNodeList();
+  movingHoles = {holeIndex(piece->getGridX(), piece->getGridY())};
+  for (const BoardPosNode* node : nodes)
+    movingHoles.push_back(node->getGridIndex());
   std::vector<engine::Action*> hops;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const BoardPosNode* node = nodes.at(i);
@@ -70,8 +76,11 @@ void GameBoard::chessMoveEndHandler(Chess* piece, int x, int y) {
   updateChessGrid(piece, x, y);
   // The move is over even when the match refused it; the turn must not hang.
   const SeatTurn* mover = match->seatOnTurn();
-  if (mover && mover->state != PS_MOVE_DONE)
+  if (mover && mover->state == PS_MOVE_DONE)
+    markLastMove(mover->seatIndex);
+  else if (mover)
     match->passWithoutMove();
+  sinceMoveEnd = 0;
   if (piece)
     piece->setLocalZOrder(0);
   clearSelection();
@@ -81,6 +90,17 @@ void GameBoard::chessMoveEndHandler(Chess* piece, int x, int y) {
     recordResults();
     setPlayerDone(mover->seatIndex, mover->completeStep, mover->completeOrder);
   }
+}
+
+void GameBoard::markLastMove(int seatIndex) {
+  if (movingHoles.size() < 2 || !lastMoveMarks)
+    return;
+  const auto at = [this](int hole) { return getGridPosition(hole / kGridSize, hole % kGridSize); };
+  std::vector<engine::Vec2> through;
+  for (std::size_t i = 1; i + 1 < movingHoles.size(); ++i)
+    through.push_back(at(movingHoles[i]));
+  lastMoveMarks->show(seatIndex, at(movingHoles.front()), through, at(movingHoles.back()));
+  movingHoles.clear();
 }
 
 void GameBoard::updateChessGrid(Chess* piece, int x, int y) {

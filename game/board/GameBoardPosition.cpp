@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/board/GameBoard.h"
+#include "game/board/LastMoveMarks.h"
 #include "game/data/LevelData.h"
 
 int GameBoard::getChessIndex(const Chess* chess) const {
@@ -14,6 +15,8 @@ int GameBoard::getChessIndex(const Chess* chess) const {
 
 void GameBoard::showMatch(const Match& shown) {
   *match = shown;
+  if (lastMoveMarks)
+    lastMoveMarks->clear();
   std::array<int, kSeatCount> types = match->setup().seatTypes;
   LevelData::getInstance()->resetLevelData(types);
   recordResults();

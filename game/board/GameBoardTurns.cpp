@@ -4,6 +4,7 @@
 #include "engine/actions/Sequence.h"
 #include "game/board/DoneMark.h"
 #include "game/board/GameBoard.h"
+#include "game/board/LastMoveMarks.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/services/QXSoundEngine.h"
@@ -31,7 +32,9 @@ void GameBoard::boardLoop(float dt) {
         setGameState(GS_PLAYING);
       break;
     case GS_PLAYING:
-      takeTurnStep(nextTurnStep(*match, GameData::getInstance()->getComputerLevel()));
+      sinceMoveEnd += dt;
+      if (!isComputerResting())
+        takeTurnStep(nextTurnStep(*match, GameData::getInstance()->getComputerLevel()));
       break;
     case GS_GAME_OVER:
       if (stateTime > 1.0f)
@@ -41,6 +44,12 @@ void GameBoard::boardLoop(float dt) {
       break;
   }
   reportStep();
+}
+
+bool GameBoard::isComputerResting() const {
+  const SeatTurn* seat = match->seatOnTurn();
+  return seat && seat->playerType == PT_COMPUTER && seat->state == PS_WAIT_MOVE &&
+         sinceMoveEnd < computerMovePause;
 }
 
 void GameBoard::setGameState(GameState state) {
@@ -178,6 +187,9 @@ void GameBoard::resetGameBoard() {
   match->restart();
   resetBoardGridStatus();
   resetAllGridNode();
+  if (lastMoveMarks)
+    lastMoveMarks->clear();
+  sinceMoveEnd = computerMovePause;
   for (const auto& [seat, mark] : doneMarks)
     mark->removeFromParent();
   doneMarks.clear();

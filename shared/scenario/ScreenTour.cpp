@@ -2,6 +2,7 @@
 
 #include "engine/render/Label.h"
 #include "game/board/GameBoard.h"
+#include "game/board/LastMoveMarks.h"
 #include "game/data/GameData.h"
 #include "game/data/MatchRecords.h"
 #include "game/screens/GameEntry.h"
@@ -82,6 +83,20 @@ bool helpPage(AppDriver& app, int page) {
 
 bool match(AppDriver& app) {
   return startMatch(app) && waitForState(app, GS_PLAYING, 60) && settled(app, true);
+}
+
+// A few rounds of three computers, stopped while the last move's marks wait for the next one.
+bool lastMove(AppDriver& app) {
+  if (!startMatch(app) || !waitForState(app, GS_PLAYING, 60))
+    return false;
+  const GameBoard* board = shownBoard(app);
+  return app.stepUntil(
+      [board] {
+        const SeatTurn* turn = board->getMatch().seatOnTurn();
+        return board->getGameStep() >= 4 && board->getLastMoveMarks()->isShown() && turn &&
+               turn->state == PS_WAIT_MOVE;
+      },
+      120);
 }
 
 bool pause(AppDriver& app) {
@@ -167,6 +182,10 @@ void oneSeat(engine::SettingsStore& store) {
   seedSeats(store, {PT_HUMAN, PT_NONE, PT_NONE, PT_NONE, PT_NONE, PT_NONE});
 }
 
+void threeComputers(engine::SettingsStore& store) {
+  seedSeats(store, {PT_COMPUTER, PT_NONE, PT_COMPUTER, PT_NONE, PT_COMPUTER, PT_NONE});
+}
+
 void sixSeats(engine::SettingsStore& store) {
   seedSeats(store, {PT_HUMAN, PT_COMPUTER, PT_HUMAN, PT_COMPUTER, PT_HUMAN, PT_COMPUTER});
 }
@@ -222,6 +241,7 @@ const std::vector<ScreenVisit>& screenTour() {
       {"help_page3", {}, {}, [](AppDriver& app) { return helpPage(app, 3); }},
       {"match", {}, sixSeats, match},
       {"pause", {}, sixSeats, pause},
+      {"last_move", {}, threeComputers, lastMove},
       {"finish_round2", {}, storedMatch, finishMarks},
       {"finish_round38",
        {},

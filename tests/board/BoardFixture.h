@@ -65,8 +65,10 @@ class BoardTest : public ::testing::Test {
     for (int i = 0; i < res::frame::kPointerFrameCount; ++i) {
       addFrame("pointer_" + std::to_string(i) + ".png", {40, 40});
     }
-    for (const char* name : {res::frame::kChessHint, res::frame::kPosHint,
-                             res::frame::kCurPlayerTag, res::frame::kPlayerNone}) {
+    for (const char* name :
+         {res::frame::kChessHint, res::frame::kPosHint, res::frame::kCurPlayerTag,
+          res::frame::kPlayerNone, res::frame::kTurnRing, res::frame::kLastMoveRing,
+          res::frame::kLastMoveDot}) {
       addFrame(name, {40, 40});
     }
     for (const res::PerSeat* names :

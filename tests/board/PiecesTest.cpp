@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/board/SeatStyle.h"
+
 #include "engine/actions/MoveTo.h"
 #include "tests/board/BoardFixture.h"
 #include "tests/rules/TestPosition.h"
@@ -186,8 +188,11 @@ TEST_F(PiecesTest, AvatarFollowsSeatAndType) {
                        {1, PT_NONE, "player_none.png"},
                        {2, 7, "player_none.png"}}) {
     engine::Handle<Player> player = Player::create(c.seat, c.type);
-    ASSERT_EQ(player->childCount(), 1u);
-    EXPECT_EQ(static_cast<engine::Sprite*>(player->children()[0])->spriteFrame(),
+    // The turn ring, hidden, behind the avatar.
+    ASSERT_EQ(player->childCount(), 2u);
+    EXPECT_EQ(player->children()[0], player->getTurnRing());
+    EXPECT_FALSE(player->getTurnRing()->isVisible());
+    EXPECT_EQ(static_cast<engine::Sprite*>(player->children()[1])->spriteFrame(),
               frame(c.frameName))
         << c.frameName;
     EXPECT_EQ(player->getPlayerIndex(), c.seat);
@@ -208,11 +213,13 @@ TEST_F(PiecesTest, EverySeatDrawsWithItsOwnColour) {
     EXPECT_EQ(static_cast<engine::Sprite*>(chess->children()[0])->spriteFrame(),
               frame("marble_" + colour + ".png"));
     engine::Handle<Player> human = Player::create(c.seat, PT_HUMAN);
-    EXPECT_EQ(static_cast<engine::Sprite*>(human->children()[0])->spriteFrame(),
+    // The avatar stands over the turn ring.
+    EXPECT_EQ(static_cast<engine::Sprite*>(human->children().back())->spriteFrame(),
               frame("player_" + colour + ".png"));
     engine::Handle<Player> computer = Player::create(c.seat, PT_COMPUTER);
-    EXPECT_EQ(static_cast<engine::Sprite*>(computer->children()[0])->spriteFrame(),
+    EXPECT_EQ(static_cast<engine::Sprite*>(computer->children().back())->spriteFrame(),
               frame("computer_" + colour + ".png"));
+    EXPECT_EQ(computer->getTurnRing()->color(), seatTint(c.seat));
     engine::Handle<BoardGrid> grid = BoardGrid::create();
     grid->showTrack(c.seat, MD_UP_RIGHT, 0);
     EXPECT_EQ(grid->getTrackMark()->spriteFrame(), frame("arrow_" + colour + ".png"));

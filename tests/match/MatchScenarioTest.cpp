@@ -48,7 +48,8 @@ TEST_P(MatchScenarioTest, TouchedMatchEndsAsTheRulesAlonePlayIt) {
   const auto settled = [board] { return board->getGameState() >= GS_GAME_OVER; };
   int humanMoves = 0;
   while (!settled()) {
-    ASSERT_TRUE(stepUntil([&] { return settled() || board->isCanTouchBoard(); }, 120))
+    // Computers alone may play on to the round limit, each move after a half-second pause.
+    ASSERT_TRUE(stepUntil([&] { return settled() || board->isCanTouchBoard(); }, 400))
         << describe();
     if (settled())
       break;
