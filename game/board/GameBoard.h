@@ -138,7 +138,8 @@ class GameBoard : public engine::Node {
   };
   void setListener(Listener listener) { boardListener = std::move(listener); }
 
-  // The seat on turn: a computer moves, a walled-in seat passes (game/board/GameBoardSeatTurn.cpp).
+  // A computer seat on turn takes its turn policy step: it moves, or passes when walled in
+  // (game/board/GameBoardSeatTurn.cpp).
   void playerAIHandler();
 
   // Board input (game/board/GameBoardInput.cpp).
