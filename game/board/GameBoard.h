@@ -142,6 +142,12 @@ class GameBoard : public engine::Node {
   // (game/board/GameBoardSeatTurn.cpp).
   void playerAIHandler();
 
+  // Undo (game/board/GameBoardUndo.cpp): while the match is played and no move is under way,
+  // the last person's move and every move after it are taken back (Match::takeBackToPerson), and
+  // the board shows the match as it was.
+  bool canUndo() const;
+  bool undoMove();
+
   // Board input (game/board/GameBoardInput.cpp).
   void onEnter() override;
   void onExit() override;

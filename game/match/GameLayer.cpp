@@ -40,6 +40,19 @@ constexpr const char* kTag = "match";
 constexpr engine::Rgba kTitleOutline{90, 37, 29, 255};
 constexpr engine::Rgba kStepColor{250, 85, 28, 255};
 
+constexpr std::uint8_t kDisabledOpacity = 110;
+
+// Turns the button's images round their middle, for texts that run right to left.
+void mirrorImages(engine::SpriteButton* button) {
+  for (engine::Node* image : {button->normalImage(), button->pressedImage()}) {
+    if (image == nullptr)
+      continue;
+    const float width = image->contentSize().width * image->scale();
+    image->setScaleX(-image->scale());
+    image->setPosition(image->position().x + width, image->position().y);
+  }
+}
+
 float iconButtonHeight() {
   // Measured from a sprite made only for that purpose.
   engine::Handle<engine::Sprite> probe(engine::Sprite::fromFrame(res::frame::kIconBtnBg));
@@ -120,6 +133,16 @@ void GameLayer::addButtons(float top, float low) {
     help->setCallback([this](engine::MenuButton* sender) { onHelp(sender); });
     menu->addChild(help);
   }
+  undoButton = GameLogic::createIconScaleBtn(res::frame::kIconBtnBg, res::frame::kIconUndo, "");
+  if (undoButton != nullptr) {
+    if (textsRunRightToLeft())
+      mirrorImages(undoButton);
+    undoButton->setPosition(0.12f * width, low);
+    undoButton->setCallback([this](engine::MenuButton* sender) { onUndo(sender); });
+    undoButton->setPassOpacity(true);
+    menu->addChild(undoButton);
+    showUndo();
+  }
   soundSwitch = GameLogic::createSoundBtn(res::frame::kIconBtnBg, res::frame::kIconSoundOn,
                                           res::frame::kIconSoundOff, "", "");
   if (soundSwitch != nullptr) {
@@ -192,6 +215,7 @@ void GameLayer::gameLoop(float dt) {
     return;
   gameBoard->boardLoop(dt);
   showTurnCaption();
+  showUndo();
   const int step = gameBoard->getGameStep();
   if (step != shownStep) {
     shownStep = step;
@@ -248,6 +272,26 @@ void GameLayer::onHelp(engine::Node* /*sender*/) {
     if (gameBoard)
       gameBoard->resumeGame();
   }
+}
+
+void GameLayer::onUndo(engine::Node* /*sender*/) {
+  if (BasePanel::isPanelShown() || gameBoard == nullptr)
+    return;
+  playClick();
+  gameBoard->undoMove();
+  showTurnCaption();
+  showUndo();
+}
+
+void GameLayer::showUndo() {
+  if (undoButton == nullptr)
+    return;
+  const bool enabled = gameBoard != nullptr && gameBoard->canUndo();
+  if (enabled == undoButton->isEnabled() &&
+      undoButton->opacity() == (enabled ? 255 : kDisabledOpacity))
+    return;
+  undoButton->setEnabled(enabled);
+  undoButton->setOpacity(enabled ? 255 : kDisabledOpacity);
 }
 
 void GameLayer::onSound(engine::Node* /*sender*/) {

@@ -8,6 +8,7 @@ class TurnCaption;
 namespace engine {
 class Label;
 class Node;
+class SpriteButton;
 class ToggleButton;
 }  // namespace engine
 
@@ -31,11 +32,15 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   void gameLoop(float dt);
   void onPause(engine::Node* sender);
   void onHelp(engine::Node* sender);
+  // Takes back the last person's move and the computers' moves after it.
+  void onUndo(engine::Node* sender);
   void onSound(engine::Node* sender);
 
   GameBoard* getGameBoard() const { return gameBoard; }
   engine::Label* getStepLabel() const { return stepLabel; }
   engine::ToggleButton* getSoundSwitch() const { return soundSwitch; }
+  // Under the board, opposite the help button; disabled while there is nothing to undo.
+  engine::SpriteButton* getUndoButton() const { return undoButton; }
   // Null unless two or more people play the match.
   TurnCaption* getTurnCaption() const { return turnCaption; }
 
@@ -52,6 +57,7 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   // Between the buttons under the board, when two or more people play.
   void addTurnCaption(float low);
   void showTurnCaption();
+  void showUndo();
   // Stores the board state string (empty in the first round and once the match is settled).
   void storeMatch();
   // A settled match of one person counts in their records, before the result shows them.
@@ -62,6 +68,7 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   engine::Label* stepLabel = nullptr;           // non-owning: a child of the layer
   engine::ToggleButton* soundSwitch = nullptr;  // non-owning: in the layer's button menu
   TurnCaption* turnCaption = nullptr;           // non-owning: a child of the layer
+  engine::SpriteButton* undoButton = nullptr;   // non-owning: in the layer's button menu
   int shownStep = 0;
   // The board asked for the result while another panel was still closing.
   bool resultPending = false;

@@ -180,6 +180,26 @@ void Match::restart() {
   history_.clear();
 }
 
+int Match::lastPersonMove() const {
+  for (std::size_t i = history_.size(); i-- > 0;) {
+    const SeatTurn* mover = history_[i].turns.current();
+    if (mover && mover->playerType == PT_HUMAN)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool Match::takeBackToPerson() {
+  const int last = lastPersonMove();
+  if (last < 0)
+    return false;
+  while (static_cast<int>(history_.size()) > last)
+    takeBack();
+  // The move was taken while its piece was already on its way.
+  setSeatState(turns_.curPlayerIndex, PS_WAIT_MOVE);
+  return true;
+}
+
 bool Match::takeBack() {
   if (history_.empty())
     return false;

@@ -90,6 +90,11 @@ class Match {
   // Takes the last move back: the match is exactly as it was before it. False when there is
   // no move to take back.
   bool takeBack();
+  // Undo: takes back the last move of a person and every move after it, so that the same person
+  // is on turn again, waiting for a move, in exactly the match before their move. False, and
+  // nothing changes, when no person has moved since the match was made or read.
+  bool takeBackToPerson();
+  bool canTakeBackToPerson() const { return lastPersonMove() >= 0; }
 
   // The empty string when the match is sound, else what is wrong: a consistent position, seats
   // 0..5 each once, pieces only of the listed seats, the seat on turn and the opening seat in
@@ -101,6 +106,8 @@ class Match {
   bool mayMove(int pieceIndex, int hole) const;
   void applyMove(int pieceIndex, int hole);
   void debugCheck() const;
+  // The index in the history of the last move a person made, or -1.
+  int lastPersonMove() const;
 
   Position position_;
   MatchTurns turns_;

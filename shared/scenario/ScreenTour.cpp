@@ -99,6 +99,28 @@ bool lastMove(AppDriver& app) {
       120);
 }
 
+// The person's first move and the computer's reply: the undo button is ready.
+bool undoReady(AppDriver& app) {
+  if (!startMatch(app))
+    return false;
+  GameBoard* board = shownBoard(app);
+  if (!app.stepUntil([board] { return board->isCanTouchBoard(); }, 60))
+    return false;
+  for (const Chess* chess : board->getChessList()) {
+    const engine::RefIntMap<MovePath> moves = board->getChessReachablePath(chess);
+    if (chess->getPlayerIndex() != 0 || moves.empty())
+      continue;
+    const int target = moves.begin()->first;
+    app.tap(board->getBoardSprite()->toWorld(
+        board->getGridPosition(chess->getGridX(), chess->getGridY())));
+    app.tap(board->getBoardSprite()->toWorld(board->getGridPosition(target / 17, target % 17)));
+    break;
+  }
+  const bool replied = app.stepUntil(
+      [board] { return board->getMatch().history().size() == 2 && board->isCanTouchBoard(); }, 30);
+  return settled(app, replied);
+}
+
 bool pause(AppDriver& app) {
   if (!startMatch(app) || !waitForState(app, GS_PLAYING, 60))
     return false;
@@ -242,6 +264,7 @@ const std::vector<ScreenVisit>& screenTour() {
       {"match", {}, sixSeats, match},
       {"pause", {}, sixSeats, pause},
       {"last_move", {}, threeComputers, lastMove},
+      {"undo_ready", {}, {}, undoReady},
       {"finish_round2", {}, storedMatch, finishMarks},
       {"finish_round38",
        {},

@@ -1,0 +1,149 @@
+// Undo on the match screen: the button under the board takes back the person's last move and the
+// computer's reply, so the same person is on turn again in the match as it was.
+#include "engine/ui/SpriteButton.h"
+#include "game/board/GameBoard.h"
+#include "game/board/LastMoveMarks.h"
+#include "game/data/GameData.h"
+#include "game/match/GameLayer.h"
+#include "game/match/GameScene.h"
+#include "shared/scenario/AppDriver.h"
+#include "shared/scenario/GameFlow.h"
+#include "shared/scenario/Panels.h"
+#include "shared/scenario/ScreenTour.h"
+#include "tests/platform/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace scenario {
+namespace {
+
+constexpr const char* kRoundFive =
+    "5#0#0#0-2-68-69-86-70-87-104-71-88-105-122#3-1-220-202-219-184-201-218-166-183-200-217#";
+
+class Undo : public ::testing::Test {
+ protected:
+  void launch(const char* stored = nullptr) {
+    {
+      engine::SettingsStore store(dir.file("settings.xml"));
+      seedSeats(store, {PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
+      if (stored) {
+        store.setString(data_InCompleteGame, stored);
+        store.flush();
+      }
+    }
+    app = std::make_unique<AppDriver>(LaunchOptions(dir.file("settings.xml")), makeGame);
+    ASSERT_TRUE(app->launch());
+    app->frames(1);
+    if (stored) {
+      app->tap(playButtonPoint(*app));
+      app->seconds(kSettle);
+      ASSERT_EQ(openPanels(app->scene()).size(), 1u);
+      app->tap(buttonsOf(openPanels(app->scene()).front()).at(0));  // continue
+      app->frames(2);
+    } else {
+      ASSERT_TRUE(startMatch(*app));
+    }
+    board = shownBoard(*app);
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(app->stepUntil([this] { return personWaits(); }, 30));
+  }
+  engine::SpriteButton* undoButton() const {
+    auto* scene = dynamic_cast<GameScene*>(app->scene());
+    return scene ? scene->getGameLayer()->getUndoButton() : nullptr;
+  }
+  bool personWaits() const {
+    return board->getGameState() == GS_PLAYING && board->isCanTouchBoard();
+  }
+  engine::Vec2 hole(int x, int y) const {
+    return board->getBoardSprite()->toWorld(board->getGridPosition(x, y));
+  }
+  void personMoves() {
+    for (const Chess* chess : board->getChessList()) {
+      const engine::RefIntMap<MovePath> moves = board->getChessReachablePath(chess);
+      if (chess->getPlayerIndex() == 0 && !moves.empty()) {
+        const int target = moves.begin()->first;
+        app->tap(hole(chess->getGridX(), chess->getGridY()));
+        app->tap(hole(target / 17, target % 17));
+        return;
+      }
+    }
+    FAIL() << "the person has no move";
+  }
+  // Every piece node stands on the hole the match gives it.
+  void expectPiecesOnTheirHoles() const {
+    const Position& position = board->getBoardPosition();
+    for (int i = 0; i < position.pieceCount(); ++i) {
+      const Chess* chess = board->getChessList()[static_cast<std::size_t>(i)];
+      const int hole = position.piece(i).hole;
+      EXPECT_EQ(chess->getGridX() * 17 + chess->getGridY(), hole) << i;
+      EXPECT_EQ(chess->position(), board->getGridPosition(hole / 17, hole % 17)) << i;
+    }
+  }
+
+  engine::test::TempDir dir;
+  std::unique_ptr<AppDriver> app;
+  GameBoard* board = nullptr;
+};
+
+TEST_F(Undo, AfterTheComputersReplyUndoRestoresThePositionAndThePersonOnTurn) {
+  launch();
+  ASSERT_NE(undoButton(), nullptr);
+  EXPECT_FALSE(undoButton()->isEnabled()) << "nothing to undo yet";
+  const Match before = board->getMatch();
+  personMoves();
+  ASSERT_TRUE(app->stepUntil([this] { return board->getMatch().history().size() == 2; }, 10));
+  ASSERT_TRUE(app->stepUntil([this] { return personWaits(); }, 10));
+  EXPECT_TRUE(undoButton()->isEnabled());
+  const int round = board->getGameStep();
+  EXPECT_GT(round, before.gameStep());
+
+  app->tap(undoButton());
+  EXPECT_TRUE(board->getBoardPosition() == before.position()) << board->getBoardData();
+  EXPECT_EQ(board->getMatch().turns(), before.turns());
+  EXPECT_EQ(board->getMatch().seatOnTurn()->seatIndex, 0);
+  EXPECT_TRUE(board->isCanTouchBoard());
+  EXPECT_FALSE(board->getLastMoveMarks()->isShown());
+  EXPECT_EQ(board->getGameStep(), before.gameStep());
+  expectPiecesOnTheirHoles();
+  app->frames(6);
+  EXPECT_FALSE(undoButton()->isEnabled()) << "back at the start";
+
+  // Play goes on from there as from the start.
+  personMoves();
+  EXPECT_TRUE(app->stepUntil([this] { return board->getMatch().history().size() == 2; }, 10));
+}
+
+TEST_F(Undo, UndoWhileTheComputerWaitsTakesBackThePersonsMove) {
+  launch();
+  const Match before = board->getMatch();
+  personMoves();
+  ASSERT_TRUE(
+      app->stepUntil([this] { return board->getMatch().seatOnTurn()->seatIndex == 3; }, 10));
+  app->frames(6);  // inside the computer's half-second pause
+  ASSERT_EQ(board->getMatch().seatOnTurn()->state, PS_WAIT_MOVE);
+  ASSERT_TRUE(undoButton()->isEnabled());
+  app->tap(undoButton());
+  EXPECT_TRUE(board->getBoardPosition() == before.position());
+  EXPECT_EQ(board->getMatch().turns(), before.turns());
+  expectPiecesOnTheirHoles();
+}
+
+// The history is not in the board state string: a resumed match undoes back to where it was
+// resumed, and the stored string keeps its format.
+TEST_F(Undo, AResumedMatchUndoesBackToWhereItWasResumed) {
+  launch(kRoundFive);
+  EXPECT_FALSE(undoButton()->isEnabled());
+  personMoves();
+  ASSERT_TRUE(app->stepUntil([this] { return board->getMatch().history().size() == 2; }, 10));
+  ASSERT_TRUE(app->stepUntil([this] { return personWaits(); }, 10));
+  app->frames(6);
+  ASSERT_TRUE(undoButton()->isEnabled());
+  app->tap(undoButton());
+  EXPECT_EQ(board->getBoardData(), kRoundFive);
+}
+
+}  // namespace
+}  // namespace scenario
