@@ -40,6 +40,28 @@ GameBoard* shownBoard(const AppDriver& app) {
   return findFirst<GameBoard>(app.scene());
 }
 
+bool tapFirstMove(AppDriver& app) {
+  GameBoard* board = shownBoard(app);
+  const SeatTurn* turn = board != nullptr ? board->getMatch().seatOnTurn() : nullptr;
+  if (turn == nullptr)
+    return false;
+  const auto hole = [board](int x, int y) {
+    return board->getBoardSprite()->toWorld(board->getGridPosition(x, y));
+  };
+  for (const Chess* chess : board->getChessList()) {
+    if (chess->getPlayerIndex() != turn->seatIndex)
+      continue;
+    const engine::RefIntMap<MovePath> moves = board->getChessReachablePath(chess);
+    if (moves.empty())
+      continue;
+    const int target = moves.begin()->first;
+    app.tap(hole(chess->getGridX(), chess->getGridY()));
+    app.tap(hole(target / kGridSize, target % kGridSize));
+    return true;
+  }
+  return false;
+}
+
 bool waitForState(AppDriver& app, int gameState, double maxSeconds) {
   return app.stepUntil(
       [&app, gameState] {

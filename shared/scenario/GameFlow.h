@@ -26,6 +26,9 @@ bool openSetup(AppDriver& app);
 // From the menu: play, OK in the setup panel, and wait for the match's board.
 bool startMatch(AppDriver& app);
 GameBoard* shownBoard(const AppDriver& app);
+// The seat on turn taps its first piece that can move and then the first hole that piece
+// reaches; false, and nothing tapped, when it has no move.
+bool tapFirstMove(AppDriver& app);
 // Steps until the board reaches the state (GS_PLAYING, ...) or the round; false on time-out.
 bool waitForState(AppDriver& app, int gameState, double maxSeconds);
 bool waitForRound(AppDriver& app, int round, double maxSeconds);

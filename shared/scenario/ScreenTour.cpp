@@ -106,16 +106,8 @@ bool undoReady(AppDriver& app) {
   GameBoard* board = shownBoard(app);
   if (!app.stepUntil([board] { return board->isCanTouchBoard(); }, 60))
     return false;
-  for (const Chess* chess : board->getChessList()) {
-    const engine::RefIntMap<MovePath> moves = board->getChessReachablePath(chess);
-    if (chess->getPlayerIndex() != 0 || moves.empty())
-      continue;
-    const int target = moves.begin()->first;
-    app.tap(board->getBoardSprite()->toWorld(
-        board->getGridPosition(chess->getGridX(), chess->getGridY())));
-    app.tap(board->getBoardSprite()->toWorld(board->getGridPosition(target / 17, target % 17)));
-    break;
-  }
+  if (!tapFirstMove(app))
+    return false;
   const bool replied = app.stepUntil(
       [board] { return board->getMatch().history().size() == 2 && board->isCanTouchBoard(); }, 30);
   return settled(app, replied);

@@ -96,15 +96,7 @@ TEST_F(LastMove, AMovesMarksSurviveUntilTheNextMoveStarts) {
 }
 
 TEST_F(LastMove, ARestartClearsTheMarks) {
-  for (const Chess* chess : board->getChessList()) {
-    const engine::RefIntMap<MovePath> moves = board->getChessReachablePath(chess);
-    if (chess->getPlayerIndex() == 0 && !moves.empty()) {
-      const int target = moves.begin()->first;
-      app->tap(hole(chess->getGridX(), chess->getGridY()));
-      app->tap(hole(target / 17, target % 17));
-      break;
-    }
-  }
+  ASSERT_TRUE(tapFirstMove(*app));
   ASSERT_TRUE(app->stepUntil([this] { return board->getLastMoveMarks()->isShown(); }, 5));
   board->restartGame();
   EXPECT_FALSE(board->getLastMoveMarks()->isShown());

@@ -56,22 +56,7 @@ class TurnShow : public ::testing::Test {
   engine::Vec2 hole(int x, int y) const {
     return board->getBoardSprite()->toWorld(board->getGridPosition(x, y));
   }
-  // The person on turn taps one of their pieces that can move and the first hole it reaches.
-  void personMoves() {
-    const int seat = seatOnTurn();
-    for (const Chess* piece : board->getChessList()) {
-      if (piece->getPlayerIndex() != seat)
-        continue;
-      const engine::RefIntMap<MovePath> moves = board->getChessReachablePath(piece);
-      if (moves.empty())
-        continue;
-      const int target = moves.begin()->first;
-      app->tap(hole(piece->getGridX(), piece->getGridY()));
-      app->tap(hole(target / 17, target % 17));
-      return;
-    }
-    FAIL() << "seat " << seat << " has no move";
-  }
+  void personMoves() { ASSERT_TRUE(tapFirstMove(*app)) << "the person has no move"; }
   // Steps until the seat is on turn and waits for its move.
   bool waitForTurnOf(int seat) {
     return app->stepUntil(

@@ -60,18 +60,7 @@ class Undo : public ::testing::Test {
   engine::Vec2 hole(int x, int y) const {
     return board->getBoardSprite()->toWorld(board->getGridPosition(x, y));
   }
-  void personMoves() {
-    for (const Chess* chess : board->getChessList()) {
-      const engine::RefIntMap<MovePath> moves = board->getChessReachablePath(chess);
-      if (chess->getPlayerIndex() == 0 && !moves.empty()) {
-        const int target = moves.begin()->first;
-        app->tap(hole(chess->getGridX(), chess->getGridY()));
-        app->tap(hole(target / 17, target % 17));
-        return;
-      }
-    }
-    FAIL() << "the person has no move";
-  }
+  void personMoves() { ASSERT_TRUE(tapFirstMove(*app)) << "the person has no move"; }
   // Every piece node stands on the hole the match gives it.
   void expectPiecesOnTheirHoles() const {
     const Position& position = board->getBoardPosition();
