@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
     std::fputs("usage: zelmo-screens [--size WIDTHxHEIGHT] OUTDIR [SCREEN...]\n", stderr);
     return 2;
   }
-  const std::filesystem::path out = arguments[0];
+  // The sheets load the frames back by absolute path: relative ones would be looked up among
+  // the resources.
+  const std::filesystem::path out = std::filesystem::absolute(arguments[0]);
   const std::vector<std::string> only(arguments.begin() + 1, arguments.end());
   const std::filesystem::path frames = out / "frames";
   std::error_code error;
