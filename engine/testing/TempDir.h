@@ -9,6 +9,12 @@
 
 namespace engine::test {
 
+// The whole file; empty when it cannot be read.
+inline std::string readWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // A fresh folder under the system's temporary folder (or under base), removed with everything in
 // it.
 class TempDir {
@@ -32,10 +38,7 @@ class TempDir {
   std::string file(std::string_view name) const { return (path_ / name).string(); }
 
   // The whole file; empty when it cannot be read.
-  std::string read(std::string_view name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string read(std::string_view name) const { return readWholeFile(path_ / name); }
 
   void write(std::string_view name, std::string_view contents) const {
     const std::filesystem::path target = path_ / name;

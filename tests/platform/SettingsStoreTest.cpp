@@ -21,12 +21,7 @@
 namespace engine {
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
+using test::readWholeFile;
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
@@ -102,7 +97,7 @@ TEST_F(SettingsStoreTest, AStoreFromTextReadsAndWritesWhatTheFileWouldHold) {
     store.setString("ctl", "bell\x07");
     ASSERT_TRUE(store.flush());
   }
-  const std::string fileText = readFile(path());
+  const std::string fileText = readWholeFile(path());
   SettingsStore fromText = SettingsStore::fromText(fileText);
   EXPECT_EQ(fromText.loadResult(), SettingsStore::LoadResult::Loaded);
   EXPECT_EQ(fromText.getInt("n", 0), 5);
@@ -113,7 +108,7 @@ TEST_F(SettingsStoreTest, AStoreFromTextReadsAndWritesWhatTheFileWouldHold) {
   EXPECT_TRUE(fromText.flush());
   EXPECT_EQ(fromText.filePath(), "");
   EXPECT_EQ(SettingsStore::fromText(fromText.text()).getInt("n", 0), 6);
-  EXPECT_EQ(readFile(path()), fileText);
+  EXPECT_EQ(readWholeFile(path()), fileText);
 
   test::LogCapture capture;
   const SettingsStore corrupt = SettingsStore::fromText("<settings><int key=");
@@ -170,7 +165,7 @@ TEST_F(SettingsStoreTest, CorruptFileIsEmptyAndKeptAside) {
     EXPECT_EQ(capture.lines.size(), 1u) << text;
     store.setBool("b", true);
     ASSERT_TRUE(store.flush()) << text;
-    EXPECT_EQ(readFile(path() + ".corrupt"), text);
+    EXPECT_EQ(readWholeFile(path() + ".corrupt"), text);
     EXPECT_TRUE(SettingsStore(path()).getBool("b", false)) << text;
   }
 }
@@ -184,9 +179,9 @@ TEST_F(SettingsStoreTest, ALaterCorruptFileDoesNotReplaceTheCopyKeptBefore) {
     store.setBool("b", true);
     ASSERT_TRUE(store.flush()) << text;
   }
-  EXPECT_EQ(readFile(path() + ".corrupt"), damaged[0]);
-  EXPECT_EQ(readFile(path() + ".corrupt1"), damaged[1]);
-  EXPECT_EQ(readFile(path() + ".corrupt2"), damaged[2]);
+  EXPECT_EQ(readWholeFile(path() + ".corrupt"), damaged[0]);
+  EXPECT_EQ(readWholeFile(path() + ".corrupt1"), damaged[1]);
+  EXPECT_EQ(readWholeFile(path() + ".corrupt2"), damaged[2]);
   EXPECT_TRUE(SettingsStore(path()).getBool("b", false));
 }
 
@@ -211,7 +206,7 @@ TEST_F(SettingsStoreTest, EntriesOfUnknownKindsAreKept) {
     store.setInt("n", 2);
     ASSERT_TRUE(store.flush());
   }
-  EXPECT_NE(readFile(path()).find("<float key=\"volume\" value=\"0.5\""), std::string::npos);
+  EXPECT_NE(readWholeFile(path()).find("<float key=\"volume\" value=\"0.5\""), std::string::npos);
   EXPECT_EQ(SettingsStore(path()).getInt("n", 0), 2);
 }
 
@@ -225,7 +220,7 @@ TEST_F(SettingsStoreTest, DamagedFilesNeverCrash) {
     store.setString("y46tmyoiha202kx21ifhzt", std::string("a\x01<b>", 6));
     ASSERT_TRUE(store.flush());
   }
-  const std::string good = readFile(path());
+  const std::string good = readWholeFile(path());
   std::mt19937 random(11);
   const char bytes[] = "<>/&;\"'=x0-.\n\x00\xff";
   for (int round = 0; round < 500; ++round) {

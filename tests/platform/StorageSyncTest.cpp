@@ -16,18 +16,13 @@
 namespace engine {
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
+using test::readWholeFile;
 
 // Records, at each sync, what the settings file then holds: a sync must come after the write.
 class StorageSyncTest : public ::testing::Test {
  protected:
   StorageSyncTest() {
-    StorageSync::setHook([this] { seen.push_back(readFile(path())); });
+    StorageSync::setHook([this] { seen.push_back(readWholeFile(path())); });
   }
   ~StorageSyncTest() override { StorageSync::setHook(nullptr); }
 
