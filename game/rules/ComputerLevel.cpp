@@ -1,17 +1,36 @@
 #include "game/rules/ComputerLevel.h"
 
-#include "game/rules/StrongPlayer.h"
+#include "game/rules/ComputerThinker.h"
 
 ComputerLevel computerLevelFromInt(int value) {
-  return value == CL_STRONG ? CL_STRONG : CL_NORMAL;
+  switch (value) {
+    case CL_HARD:
+    case CL_EASY:
+    case CL_EXPERT:
+      return static_cast<ComputerLevel>(value);
+    default:
+      return CL_NORMAL;
+  }
 }
 
 const char* computerLevelName(ComputerLevel level) {
-  return level == CL_STRONG ? "strong" : "normal";
+  switch (level) {
+    case CL_HARD:
+      return "hard";
+    case CL_EASY:
+      return "easy";
+    case CL_EXPERT:
+      return "expert";
+    case CL_NORMAL:
+      break;
+  }
+  return "normal";
 }
 
 std::optional<ComputerLevel> computerLevelFromName(const std::string& name) {
-  for (const ComputerLevel level : {CL_NORMAL, CL_STRONG}) {
+  if (name == "strong")
+    return CL_HARD;
+  for (const ComputerLevel level : {CL_EASY, CL_NORMAL, CL_HARD, CL_EXPERT}) {
     if (name == computerLevelName(level))
       return level;
   }
@@ -20,7 +39,8 @@ std::optional<ComputerLevel> computerLevelFromName(const std::string& name) {
 
 std::optional<ComputerMove> chooseMoveAtLevel(ComputerLevel level, const Position& position,
                                               int seatIndex) {
-  if (level == CL_STRONG)
-    return chooseStrongMove(position, seatIndex);
-  return chooseComputerMove(position, seatIndex);
+  ComputerThinker thinker(position, seatIndex, level);
+  while (!thinker.think(ComputerThinker::sliceNodes(level))) {
+  }
+  return thinker.move();
 }

@@ -13,19 +13,38 @@ MatchSetup setupOf(const std::vector<HeadlessMatch::Seat>& seats) {
   return setup;
 }
 
+HeadlessMatch::Levels levelsOf(const std::vector<HeadlessMatch::Seat>& seats) {
+  HeadlessMatch::Levels levels{};
+  for (const HeadlessMatch::Seat& seat : seats) {
+    if (seat.seatIndex >= 0 && seat.seatIndex < kSeatCount)
+      levels[static_cast<std::size_t>(seat.seatIndex)] = seat.level;
+  }
+  return levels;
+}
+
 }  // namespace
 
-HeadlessMatch::HeadlessMatch(const std::vector<Seat>& seats) : HeadlessMatch(setupOf(seats)) {}
+HeadlessMatch::HeadlessMatch(const std::vector<Seat>& seats)
+    : HeadlessMatch(setupOf(seats), levelsOf(seats)) {}
 
-HeadlessMatch::HeadlessMatch(const MatchSetup& setup) : match_(setup) {
+HeadlessMatch::HeadlessMatch(const MatchSetup& setup, const Levels& levels)
+    : match_(setup), levels_(levels) {
   match_.dealAll();
 }
 
-HeadlessMatch::HeadlessMatch(const Position& position, const MatchTurns& turns)
-    : match_(position, turns) {}
+HeadlessMatch::HeadlessMatch(const Position& position, const MatchTurns& turns,
+                             const Levels& levels)
+    : match_(position, turns), levels_(levels) {}
+
+ComputerLevel HeadlessMatch::level(int seatIndex) const {
+  if (seatIndex < 0 || seatIndex >= kSeatCount)
+    return CL_NORMAL;
+  return levels_[static_cast<std::size_t>(seatIndex)];
+}
 
 bool HeadlessMatch::advance() {
-  TurnStep step = nextTurnStep(match_);
+  const SeatTurn* seat = match_.seatOnTurn();
+  TurnStep step = nextTurnStep(match_, seat ? level(seat->seatIndex) : CL_NORMAL);
   switch (step.kind) {
     case TurnStep::HandOn:
       match_.pass();

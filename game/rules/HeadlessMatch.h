@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "game/rules/ComputerLevel.h"
 #include "game/rules/Match.h"
 
 // A whole match without nodes: a Match driven by the turn policy, with moves made at once.
@@ -12,15 +14,18 @@ class HeadlessMatch {
   struct Seat {
     int seatIndex;
     int playerType;
+    ComputerLevel level = CL_NORMAL;  // for a computer seat
   };
+  using Levels = std::array<ComputerLevel, kSeatCount>;  // by seat index
 
   // A new match of these seats (the seat list is in increasing seat index), dealt.
   explicit HeadlessMatch(const std::vector<Seat>& seats);
-  explicit HeadlessMatch(const MatchSetup& setup);
+  explicit HeadlessMatch(const MatchSetup& setup, const Levels& levels = {});
   // A match from a position and its turn state.
-  HeadlessMatch(const Position& position, const MatchTurns& turns);
+  HeadlessMatch(const Position& position, const MatchTurns& turns, const Levels& levels = {});
 
   const Match& match() const { return match_; }
+  ComputerLevel level(int seatIndex) const;
   const Position& position() const { return match_.position(); }
   const MatchTurns& turns() const { return match_.turns(); }
   bool isSettled() const { return match_.isSettled(); }
@@ -40,4 +45,5 @@ class HeadlessMatch {
 
  private:
   Match match_;
+  Levels levels_{};
 };

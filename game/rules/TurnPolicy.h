@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/rules/ComputerLevel.h"
 #include "game/rules/ComputerPlayer.h"
 #include "game/rules/Match.h"
@@ -16,5 +18,11 @@ struct TurnStep {
   ComputerMove move;  // for Move
 };
 
-// A computer seat plays at `level`.
+// A computer seat plays at `level`; its choice is thought out here at once.
 TurnStep nextTurnStep(const Match& match, ComputerLevel level = CL_NORMAL);
+// Whether the seat on turn is a computer seat waiting for its choice. A caller that thinks in
+// slices (ComputerThinker) does so while this holds, and then takes computerTurnStep(choice);
+// otherwise nextTurnStep gives the step without thinking.
+bool isComputerChoosing(const Match& match);
+// The step of a computer seat whose choice is `move` (nothing when walled in).
+TurnStep computerTurnStep(const std::optional<ComputerMove>& move);

@@ -193,7 +193,7 @@ void SettingPanel::addSwitches(engine::Node* inner) {
        &SettingPanel::onCheckTips},
       {"str_track_tips", screen_names::kCheckTrack, 0.5f, data->getAllowTrack(),
        &SettingPanel::onCheckTrack},
-      {"str_strong_ai", screen_names::kCheckStrong, 0.8f, data->getComputerLevel() == CL_STRONG,
+      {"str_strong_ai", screen_names::kCheckStrong, 0.8f, data->getComputerLevel() == CL_HARD,
        &SettingPanel::onCheckStrong},
   };
   // The row reads from the reading side.
@@ -286,7 +286,7 @@ void SettingPanel::onCheckTrack(engine::Node* /*sender*/, engine::TickBoxEvent e
 void SettingPanel::onCheckStrong(engine::Node* /*sender*/, engine::TickBoxEvent event) {
   playSound(res::sound::kButton);
   GameData* data = GameData::getInstance();
-  data->setComputerLevel(event == engine::TickBoxEvent::Selected ? CL_STRONG : CL_NORMAL);
+  data->setComputerLevel(event == engine::TickBoxEvent::Selected ? CL_HARD : CL_NORMAL);
   data->saveData();
 }
 

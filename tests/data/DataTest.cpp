@@ -142,15 +142,15 @@ TEST_F(DataTest, UnknownStoredPlayerTypeLeavesTheSeatEmptyAndKeepsTheRest) {
 
 TEST_F(DataTest, ComputerLevelIsStoredUnderItsKeyAndComesBack) {
   GameData* data = GameData::getInstance();
-  data->setComputerLevel(CL_STRONG);
+  data->setComputerLevel(CL_HARD);
   data->saveData();
   EXPECT_EQ(engine::SettingsStore(storePath()).getInt("computerLevel", -5), 1);
   restart();
-  EXPECT_EQ(GameData::getInstance()->getComputerLevel(), CL_STRONG);
+  EXPECT_EQ(GameData::getInstance()->getComputerLevel(), CL_HARD);
 }
 
 TEST_F(DataTest, UnknownStoredComputerLevelIsNormalAndKeepsTheRest) {
-  for (const int stored : {2, -1, 99}) {
+  for (const int stored : {4, -1, 99}) {
     store().setBool("isHaveSaveData", true);
     store().setInt("computerLevel", stored);
     store().setInt("vdpqdgzntzvkvtgrnlchezyz_5", 1);

@@ -25,14 +25,14 @@ TEST(DuelTest, ALevelAgainstItselfSplitsEveryOpening) {
 }
 
 TEST(DuelTest, SixSeatMatchesCountEveryFirstPlace) {
-  const lab::DuelResult result = duel(CL_STRONG, CL_NORMAL, 6, 6);
+  const lab::DuelResult result = duel(CL_HARD, CL_NORMAL, 6, 6);
   EXPECT_EQ(result.wins + result.losses + result.draws, 6);
   EXPECT_EQ(std::accumulate(result.bFirstsBySeat.begin(), result.bFirstsBySeat.end(), 0),
             result.losses);
 }
 
 TEST(DuelTest, StrongBeatsNormal) {
-  const lab::DuelResult result = duel(CL_STRONG, CL_NORMAL, 6, 2);
+  const lab::DuelResult result = duel(CL_HARD, CL_NORMAL, 6, 2);
   EXPECT_GE(result.wins, 5) << result.wins << " wins, " << result.losses << " losses";
 }
 
@@ -44,12 +44,12 @@ TEST(DuelTest, Line) {
   result.draws = 1;
   setup.games = 6;
   EXPECT_EQ(lab::duelLine(setup, result),
-            "{\"a\":\"strong\",\"b\":\"normal\",\"seats\":2,\"games\":6,\"wins\":3,\"losses\":2,"
+            "{\"a\":\"hard\",\"b\":\"normal\",\"seats\":2,\"games\":6,\"wins\":3,\"losses\":2,"
             "\"draws\":1}");
   setup.seatCount = 6;
   result.bFirstsBySeat = {0, 1, 0, 0, 1, 0};
   EXPECT_EQ(lab::duelLine(setup, result),
-            "{\"a\":\"strong\",\"b\":\"normal\",\"seats\":6,\"games\":6,\"wins\":3,\"losses\":2,"
+            "{\"a\":\"hard\",\"b\":\"normal\",\"seats\":6,\"games\":6,\"wins\":3,\"losses\":2,"
             "\"draws\":1,\"bFirstsBySeat\":[0,1,0,0,1,0]}");
 }
 

@@ -69,7 +69,7 @@ class NewMatch : public ::testing::Test {
   int playFirstMovesAt(ComputerLevel level) {
     EXPECT_TRUE(openSetup(*app));
     tapSeat(0);  // human -> computer
-    if (level == CL_STRONG)
+    if (level == CL_HARD)
       app->tap(strongBox());
     tapOk();
     EXPECT_TRUE(waitForState(*app, GS_PLAYING, 10));
@@ -79,7 +79,7 @@ class NewMatch : public ::testing::Test {
     for (int frame = 0; frame < 5000 && board->getMatch().history().size() < 8; ++frame)
       app->frames(1);
     EXPECT_EQ(board->getMatch().history().size(), 8u);
-    const ComputerLevel other = level == CL_STRONG ? CL_NORMAL : CL_STRONG;
+    const ComputerLevel other = level == CL_HARD ? CL_NORMAL : CL_HARD;
     // The positions before the moves, replayed from the dealt start.
     Match replay(board->getMatch().setup());
     replay.dealAll();
@@ -186,7 +186,7 @@ TEST_F(NewMatch, TheStrongBoxStoresTheLevelAtOnceAndOpensAsStored) {
   EXPECT_FALSE(strongBox()->isSelected()) << "the normal level is the default";
   app->clearSounds();
   app->tap(strongBox());
-  EXPECT_EQ(app->settings().getInt(data_IsComputerLevel, -1), CL_STRONG);
+  EXPECT_EQ(app->settings().getInt(data_IsComputerLevel, -1), CL_HARD);
   EXPECT_EQ(sounds(), Sounds{kClick});
   app->tap(inBody(setup(), 0.92f, 0.95f));  // close
   app->seconds(kSettle);
@@ -197,7 +197,7 @@ TEST_F(NewMatch, TheStrongBoxStoresTheLevelAtOnceAndOpensAsStored) {
 }
 
 TEST_F(NewMatch, ComputerSeatsPlayAtTheStoredStrongLevel) {
-  EXPECT_GT(playFirstMovesAt(CL_STRONG), 0) << "the normal level would have played the same";
+  EXPECT_GT(playFirstMovesAt(CL_HARD), 0) << "the normal level would have played the same";
 }
 
 TEST_F(NewMatch, ComputerSeatsPlayAtTheNormalLevelByDefault) {

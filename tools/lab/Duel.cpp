@@ -22,10 +22,11 @@ std::vector<int> seatsFor(int seatCount) {
   return {0, 1, 2, 3, 4, 5};
 }
 
-HeadlessMatch newMatch(const std::vector<int>& seats) {
+HeadlessMatch newMatch(const std::vector<int>& seats, int seatOfA = -1,
+                       const DuelSetup& setup = {}) {
   std::vector<HeadlessMatch::Seat> list;
   for (const int seat : seats)
-    list.push_back({seat, PT_COMPUTER});
+    list.push_back({seat, PT_COMPUTER, seat == seatOfA ? setup.a : setup.b});
   return HeadlessMatch(list);
 }
 
@@ -77,25 +78,12 @@ int soleWinner(const MatchResult& result) {
 
 int playMatch(const std::vector<int>& seats, const Opening& opening, int seatOfA,
               const DuelSetup& setup) {
-  HeadlessMatch match = newMatch(seats);
+  HeadlessMatch match = newMatch(seats, seatOfA, setup);
   for (const auto& move : opening) {
     match.playMove(move.first, move.second);
     match.advance();
   }
-  for (int step = 0; step < kMaxSteps && !match.isSettled(); ++step) {
-    const SeatTurn* seat = match.turns().current();
-    if (seat && seat->state == PS_WAIT_MOVE && !seat->isFinished()) {
-      const ComputerLevel level = seat->seatIndex == seatOfA ? setup.a : setup.b;
-      // The normal level is the match's own computer player.
-      if (level != CL_NORMAL) {
-        const auto move = chooseMoveAtLevel(level, match.position(), seat->seatIndex);
-        if (move && !move->path.empty() && match.playMove(move->piece, move->path.back()))
-          continue;
-      }
-    }
-    if (!match.advance())
-      break;
-  }
+  match.playOn(kMaxSteps);
   return soleWinner(match.result());
 }
 

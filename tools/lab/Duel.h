@@ -15,7 +15,7 @@
 namespace lab {
 
 struct DuelSetup {
-  ComputerLevel a = CL_STRONG;
+  ComputerLevel a = CL_HARD;
   ComputerLevel b = CL_NORMAL;
   int games = 200;    // a multiple of the seat count
   int seatCount = 2;  // 2 or 6

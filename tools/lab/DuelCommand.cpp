@@ -50,12 +50,12 @@ int runDuel(const std::vector<std::string>& args, std::string& out, std::string&
     } else if (const std::optional<ComputerLevel> level = computerLevelFromName(arg)) {
       levels.push_back(*level);
     } else {
-      error = "unknown level \"" + arg + "\" (normal or strong)";
+      error = "unknown level \"" + arg + "\" (easy, normal, hard or expert)";
       return 2;
     }
   }
   if (levels.size() != 2) {
-    error = "two levels, e.g. strong normal";
+    error = "two levels, e.g. hard normal";
     return 2;
   }
   if (setup.seatCount != 2 && setup.seatCount != 6) {
