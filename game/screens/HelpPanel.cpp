@@ -128,7 +128,10 @@ void HelpPanel::addButtons(engine::Node* body) {
                       {mirrored ? -0.01f : 1.01f, 0.46f},
                       &HelpPanel::onRight};
   const Entry entries[] = {
-      {res::frame::kBtnClose, screen_names::kClose, {0.94f, 0.94f}, &HelpPanel::onClose},
+      {res::frame::kBtnClose,
+       screen_names::kClose,
+       {mirroredForReading(0.94f), 0.94f},
+       &HelpPanel::onClose},
       backArrow,
       onArrow,
   };

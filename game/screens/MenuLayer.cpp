@@ -25,6 +25,7 @@
 #include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
+#include "game/services/TextDirection.h"
 #include "game/widgets/GameLogic.h"
 
 namespace {
@@ -151,7 +152,8 @@ void MenuLayer::initBottomBtns() {
   row->setPosition(0.5f * window.width, 0.8f * button.height);
   addChild(row);
   const float gap = (window.width - count * button.width) / (count + 1);
-  row->arrangeInRow(gap);
+  // Right to left the row starts at the right, sound first, as phones mirror it.
+  row->arrangeInRow(gap, readingRowOrder());
   shrinkCaptions(row, button.width + gap - kCaptionSpacing);
   // A phone's gesture bar and rounded corners cut what lies along the lower edge.
   const float clearance = kEdgeClearanceRate * window.height;

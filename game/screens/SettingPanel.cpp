@@ -112,7 +112,7 @@ bool SettingPanel::init() {
   body->addChild(menu);
   if (engine::MenuButton* close = QXButtonUtils::createScaleBtn(res::frame::kBtnClose, "")) {
     close->setName(screen_names::kClose);
-    close->setPosition(0.92f * size.width, 0.95f * size.height);
+    close->setPosition(mirroredForReading(0.92f) * size.width, 0.95f * size.height);
     close->setCallback(whileOpen([this](engine::Node* sender) { onClose(sender); }));
     menu->addChild(close);
   }

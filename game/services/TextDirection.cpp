@@ -25,3 +25,7 @@ engine::ButtonMenu::RowOrder readingRowOrder() {
   return textsRunRightToLeft() ? engine::ButtonMenu::RowOrder::RightToLeft
                                : engine::ButtonMenu::RowOrder::LeftToRight;
 }
+
+float mirroredForReading(float rate) {
+  return textsRunRightToLeft() ? 1.0f - rate : rate;
+}
