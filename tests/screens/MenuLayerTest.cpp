@@ -145,6 +145,9 @@ TEST_F(MenuLayerTest, CaptionsOfNeighbouringButtonsKeepApartInEveryLanguage) {
           captions.push_back(worldBox(label));
     }
     ASSERT_EQ(captions.size(), 5u) << language;
+    // Right to left the row runs from the right.
+    std::sort(captions.begin(), captions.end(),
+              [](const engine::Rect& a, const engine::Rect& b) { return a.minX() < b.minX(); });
     for (std::size_t i = 1; i < captions.size(); ++i)
       EXPECT_GE(captions[i].minX() - captions[i - 1].maxX(), 10.0f) << language << " " << i;
     EXPECT_GE(captions.front().minX(), 0.0f) << language;
