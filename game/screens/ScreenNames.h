@@ -19,7 +19,8 @@ inline constexpr const char* kLeft = "left";
 inline constexpr const char* kRight = "right";
 inline constexpr const char* kCheckTips = "check tips";
 inline constexpr const char* kCheckTrack = "check track";
-inline constexpr const char* kCheckStrong = "check strong";
+// The setup's choice of the computer's level (a toggle, its states from Easy to Expert).
+inline constexpr const char* kLevel = "level";
 inline constexpr const char* kMessage = "message";
 inline constexpr const char* kCaption = "caption";
 inline constexpr const char* kPages = "pages";

@@ -10,6 +10,7 @@
 #include "engine/ui/SpriteButton.h"
 #include "game/data/GameData.h"
 #include "game/rules/BoardDefs.h"
+#include "game/screens/LevelChoice.h"
 #include "game/screens/MatchStart.h"
 #include "game/screens/ScreenNames.h"
 #include "game/services/Palette.h"
@@ -28,6 +29,8 @@ constexpr engine::Rgba kNoneOutline{166, 166, 166, 255};
 constexpr engine::Rgba kSwitchText{251, 255, 152, 255};
 constexpr engine::Rgba kSwitchOutline{239, 78, 0, 255};
 constexpr float kToastSeconds = 4.0f;
+// The level choice stands in the row of check boxes, in its last column.
+constexpr float kLevelColumn = 0.8f;
 
 constexpr engine::Rgba kSeatColours[kSeatCount] = {
     {255, 64, 65, 255}, {255, 168, 0, 255},  {255, 102, 0, 255},
@@ -143,6 +146,7 @@ bool SettingPanel::init() {
     addSeatToggles(menu, centre, grid->contentSize());
   }
   addSwitches(inner);
+  addLevelChoice(menu, inner);
   return true;
 }
 
@@ -193,8 +197,6 @@ void SettingPanel::addSwitches(engine::Node* inner) {
        &SettingPanel::onCheckTips},
       {"str_track_tips", screen_names::kCheckTrack, 0.5f, data->getAllowTrack(),
        &SettingPanel::onCheckTrack},
-      {"str_strong_ai", screen_names::kCheckStrong, 0.8f, data->getComputerLevel() == CL_HARD,
-       &SettingPanel::onCheckStrong},
   };
   // The row reads from the reading side.
   const bool mirrored = textsRunRightToLeft();
@@ -221,6 +223,25 @@ void SettingPanel::addSwitches(engine::Node* inner) {
         });
     inner->addChild(box);
   }
+}
+
+void SettingPanel::addLevelChoice(engine::Node* menu, engine::Node* inner) {
+  const engine::Size size = inner->contentSize();
+  const float x = (textsRunRightToLeft() ? 1.0f - kLevelColumn : kLevelColumn) * size.width;
+  if (engine::Label* caption = QXLabelUtils::createLabelWithSizeColorAndOutline(
+          text("str_ai_level"), 34, kSwitchText, 2, kSwitchOutline, "")) {
+    QXLabelUtils::shrinkToFit(caption, {0.29f * size.width, 0});
+    caption->setPosition(x, 0.15f * size.height);
+    inner->addChild(caption);
+  }
+  engine::ToggleButton* choice = level_choice::create(GameData::getInstance()->getComputerLevel());
+  if (choice == nullptr)
+    return;
+  choice->setName(screen_names::kLevel);
+  // The toggle lives in the body's button menu, like the seats.
+  choice->setPosition(menu->toLocal(inner->toWorld({x, 0.05f * size.height})));
+  choice->setCallback(whileOpen([this](engine::Node* sender) { onChooseLevel(sender); }));
+  menu->addChild(choice);
 }
 
 int SettingPanel::countPlayingSeats() const {
@@ -283,10 +304,13 @@ void SettingPanel::onCheckTrack(engine::Node* /*sender*/, engine::TickBoxEvent e
   data->saveData();
 }
 
-void SettingPanel::onCheckStrong(engine::Node* /*sender*/, engine::TickBoxEvent event) {
+void SettingPanel::onChooseLevel(engine::Node* sender) {
+  auto* toggle = dynamic_cast<engine::ToggleButton*>(sender);
+  if (toggle == nullptr)
+    return;
   playSound(res::sound::kButton);
   GameData* data = GameData::getInstance();
-  data->setComputerLevel(event == engine::TickBoxEvent::Selected ? CL_HARD : CL_NORMAL);
+  data->setComputerLevel(level_choice::levelForState(toggle->selectedIndex()));
   data->saveData();
 }
 

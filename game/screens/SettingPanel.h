@@ -6,8 +6,9 @@
 #include "game/framework/BasePanel.h"
 
 // The player setup before a new match: six seat toggles (human, computer, empty), never fewer
-// than two playing seats, and the hint, track and strong-computer switches. OK stores the seats and
-// starts the match; close and the back key drop the seat changes (the switches are stored at once).
+// than two playing seats, the hint and track switches and the computer's level. OK stores the seats
+// and starts the match; close and the back key drop the seat changes (the switches and the level
+// are stored at once).
 class SettingPanel : public BasePanel {
  public:
   // Toggle states.
@@ -23,8 +24,8 @@ class SettingPanel : public BasePanel {
   void onClose(engine::Node* sender);
   void onCheckTips(engine::Node* sender, engine::TickBoxEvent event);
   void onCheckTrack(engine::Node* sender, engine::TickBoxEvent event);
-  // Selected: the computer seats play at the strong level; else at the normal one.
-  void onCheckStrong(engine::Node* sender, engine::TickBoxEvent event);
+  // The level choice was tapped and shows the next level: every computer seat plays at it.
+  void onChooseLevel(engine::Node* sender);
   void onKeyBackHandle() override;
 
   const engine::RefList<engine::ToggleButton>& getPlayerToggles() const { return playerToggles; }
@@ -39,6 +40,7 @@ class SettingPanel : public BasePanel {
  private:
   void addSeatToggles(engine::Node* menu, engine::Vec2 gridCentre, engine::Size gridSize);
   void addSwitches(engine::Node* inner);
+  void addLevelChoice(engine::Node* menu, engine::Node* inner);
   int countPlayingSeats() const;
 
   engine::RefList<engine::ToggleButton> playerToggles;

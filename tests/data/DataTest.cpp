@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
+#include "tests/platform/LogCapture.h"
 
 namespace {
 
@@ -389,6 +391,30 @@ TEST_F(DataTest, ReleasingLevelDataDropsItsListeners) {
   LevelData::getInstance()->resetLevelData();
   EXPECT_EQ(listener->codes, (std::vector<int>{4, 4}));
   EXPECT_EQ(LevelData::getInstance()->getPlayerType(3), 1);
+}
+
+// The setup panel stores every level under the one key; each comes back as it was stored, and a
+// value no level has reads as normal and says so in the log.
+TEST_F(DataTest, EachStoredComputerLevelReadsBackAndAnUnknownOneIsLogged) {
+  struct Case {
+    int stored;
+    ComputerLevel read;
+    bool logged;
+  };
+  const Case cases[] = {{0, CL_NORMAL, false}, {1, CL_HARD, false},  {2, CL_EASY, false},
+                        {3, CL_EXPERT, false}, {4, CL_NORMAL, true}, {-3, CL_NORMAL, true}};
+  for (const Case& each : cases) {
+    store().setBool("isHaveSaveData", true);
+    store().setInt("computerLevel", each.stored);
+    GameData::releaseInstance();
+    engine::test::LogCapture log;
+    EXPECT_EQ(GameData::getInstance()->getComputerLevel(), each.read) << each.stored;
+    const std::string line = "stored computer level " + std::to_string(each.stored);
+    const bool logged = std::any_of(log.lines.begin(), log.lines.end(), [&](const std::string& l) {
+      return l.find(line) != std::string::npos;
+    });
+    EXPECT_EQ(logged, each.logged) << each.stored;
+  }
 }
 
 }  // namespace

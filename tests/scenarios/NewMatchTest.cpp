@@ -5,6 +5,7 @@
 #include "game/data/GameData.h"
 #include "game/match/GameScene.h"
 #include "game/rules/ComputerLevel.h"
+#include "game/screens/LevelChoice.h"
 #include "game/screens/ScreenNames.h"
 #include "game/screens/SettingPanel.h"
 #include "game/services/MessageToast.h"
@@ -57,11 +58,18 @@ class NewMatch : public ::testing::Test {
     return std::to_string(app->settings().getInt(GameData::playerTypeKey(seatIndex), -1));
   }
   std::vector<std::string> sounds() const { return app->sounds(); }
-  engine::TickBox* strongBox() const {
-    for (engine::TickBox* box : findAll<engine::TickBox>(setup()))
-      if (box->name() == screen_names::kCheckStrong)
-        return box;
+  engine::ToggleButton* levelChoice() const {
+    for (engine::ToggleButton* toggle : findAll<engine::ToggleButton>(setup()))
+      if (toggle->name() == screen_names::kLevel)
+        return toggle;
     return nullptr;
+  }
+  // Taps the level choice on until it shows `level`.
+  void chooseLevel(ComputerLevel level) {
+    for (int tap = 0; tap < 4 && levelChoice() &&
+                      level_choice::levelForState(levelChoice()->selectedIndex()) != level;
+         ++tap)
+      app->tap(levelChoice());
   }
   // Two computer seats from the setup panel, at the strong level or not; then the first moves
   // of the match, each checked against the level's choice in the position before it. Returns
@@ -69,8 +77,7 @@ class NewMatch : public ::testing::Test {
   int playFirstMovesAt(ComputerLevel level) {
     EXPECT_TRUE(openSetup(*app));
     tapSeat(0);  // human -> computer
-    if (level == CL_HARD)
-      app->tap(strongBox());
+    chooseLevel(level);
     tapOk();
     EXPECT_TRUE(waitForState(*app, GS_PLAYING, 10));
     const GameBoard* board = shownBoard(*app);
@@ -180,20 +187,31 @@ TEST_F(NewMatch, OkStoresEverySeatAndStartsTheMatch) {
   ASSERT_TRUE(waitForState(*app, GS_PLAYING, 10));
 }
 
-TEST_F(NewMatch, TheStrongBoxStoresTheLevelAtOnceAndOpensAsStored) {
+TEST_F(NewMatch, TheLevelChoiceStepsThroughTheFourLevelsAndStoresEachAtOnce) {
   ASSERT_TRUE(openSetup(*app));
-  ASSERT_NE(strongBox(), nullptr);
-  EXPECT_FALSE(strongBox()->isSelected()) << "the normal level is the default";
-  app->clearSounds();
-  app->tap(strongBox());
-  EXPECT_EQ(app->settings().getInt(data_IsComputerLevel, -1), CL_HARD);
-  EXPECT_EQ(sounds(), Sounds{kClick});
-  app->tap(inBody(setup(), 0.92f, 0.95f));  // close
-  app->seconds(kSettle);
-  ASSERT_TRUE(openSetup(*app));
-  EXPECT_TRUE(strongBox()->isSelected());
-  app->tap(strongBox());
-  EXPECT_EQ(app->settings().getInt(data_IsComputerLevel, -1), CL_NORMAL);
+  ASSERT_NE(levelChoice(), nullptr);
+  EXPECT_EQ(level_choice::levelForState(levelChoice()->selectedIndex()), CL_NORMAL)
+      << "the normal level is the default";
+  // From normal on: hard, expert, then round to easy and back to normal.
+  for (const ComputerLevel expected : {CL_HARD, CL_EXPERT, CL_EASY, CL_NORMAL}) {
+    app->clearSounds();
+    app->tap(levelChoice());
+    EXPECT_EQ(app->settings().getInt(data_IsComputerLevel, -1), expected);
+    EXPECT_EQ(sounds(), Sounds{kClick});
+  }
+}
+
+TEST_F(NewMatch, TheLevelChoiceOpensAsStored) {
+  for (const ComputerLevel level : {CL_EASY, CL_NORMAL, CL_HARD, CL_EXPERT}) {
+    ASSERT_TRUE(openSetup(*app));
+    chooseLevel(level);
+    app->tap(inBody(setup(), 0.92f, 0.95f));  // close
+    app->seconds(kSettle);
+    ASSERT_TRUE(openSetup(*app));
+    EXPECT_EQ(level_choice::levelForState(levelChoice()->selectedIndex()), level);
+    app->tap(inBody(setup(), 0.92f, 0.95f));
+    app->seconds(kSettle);
+  }
 }
 
 TEST_F(NewMatch, ComputerSeatsPlayAtTheStoredStrongLevel) {

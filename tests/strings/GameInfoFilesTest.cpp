@@ -89,7 +89,8 @@ const std::vector<LanguageCase>& languages() {
 const std::set<std::pair<std::string, std::string>> withoutOwnScript = {{"ja", "str_ai"}};
 
 // Keys whose text may be the same word as in English.
-const std::set<std::string> sharedWithEnglish = {"str_ok", "str_home"};
+const std::set<std::string> sharedWithEnglish = {"str_ok", "str_home", "str_level_normal",
+                                                 "str_level_expert"};
 
 const std::set<std::string>& expectedKeys() {
   static const std::set<std::string> keys = {
@@ -110,7 +111,8 @@ const std::set<std::string>& expectedKeys() {
       "headline_place_4",  "headline_place_5",   "headline_place_6",
       "format_best_round", "turn_seat_0",        "turn_seat_1",
       "turn_seat_2",       "turn_seat_3",        "turn_seat_4",
-      "turn_seat_5",       "str_strong_ai",
+      "turn_seat_5",       "str_ai_level",       "str_level_easy",
+      "str_level_normal",  "str_level_hard",     "str_level_expert",
   };
   return keys;
 }
@@ -145,7 +147,9 @@ const std::map<std::string, int>& widthBudgets() {
       {"turn_seat_0", 24},       {"turn_seat_1", 24},
       {"turn_seat_2", 24},       {"turn_seat_3", 24},
       {"turn_seat_4", 24},       {"turn_seat_5", 24},
-      {"str_strong_ai", 13},
+      {"str_ai_level", 13},      {"str_level_easy", 12},
+      {"str_level_normal", 12},  {"str_level_hard", 12},
+      {"str_level_expert", 12},
   };
   return budgets;
 }
