@@ -19,6 +19,7 @@
 #include "game/board/Chess.h"
 #include "game/board/MovePath.h"
 #include "game/board/Player.h"
+#include "game/board/SlicedChoice.h"
 #include "game/rules/BoardDefs.h"
 #include "game/rules/BoardTables.h"
 #include "game/rules/Match.h"
@@ -41,6 +42,9 @@ class GameBoard : public engine::Node {
   // A computer's move starts no sooner than this after the previous move ended, so that a
   // player can follow a table of computers. The match itself is not slowed (HeadlessMatch).
   static constexpr float computerMovePause = 0.5f;
+  // The computer thinks a slice of its search a frame, from the start of that pause; only an
+  // Expert's search may hold the move back longer, and no longer than this after it began.
+  static constexpr float expertThinkingLimit = 1.5f;
 
   static constexpr const std::int32_t (&neighbor_offsets)[6][2] = board_tables::neighbor_offsets;
   static constexpr const std::int32_t (&area_grids)[kSeatCount][kAreaHoleCount][2] =
@@ -139,8 +143,16 @@ class GameBoard : public engine::Node {
   void setListener(Listener listener) { boardListener = std::move(listener); }
 
   // A computer seat on turn takes its turn policy step: it moves, or passes when walled in
-  // (game/board/GameBoardSeatTurn.cpp).
+  // (game/board/GameBoardSeatTurn.cpp). The choice is thought out at once; the turn cycle
+  // thinks in slices instead (GameBoardThinking.cpp).
   void playerAIHandler();
+
+  // The computer's choice under way for the seat on turn, fed a slice a frame; not started
+  // while no computer is to choose.
+  const SlicedChoice& getComputerChoice() const { return computerChoice; }
+  // The frame's slice of thinking; the board schedules it every frame while it is in the
+  // running scene.
+  void thinkOnFrame(float dt);
 
   // Undo (game/board/GameBoardUndo.cpp): while the match is played and no move is under way,
   // the last person's move and every move after it are taken back (Match::takeBackToPerson), and
@@ -246,10 +258,12 @@ class GameBoard : public engine::Node {
   void reportStep();
   // Only the avatar of the seat on turn is ringed, and only while the match is played.
   void showSeatOnTurn();
-  // A computer on turn waits until computerMovePause has passed since the last move ended.
-  bool isComputerResting() const;
   // Marks the move that just ended, from the holes noted when it started.
   void markLastMove(int seatIndex);
+  // The computer on turn moves once its pause is over and its choice is thought out.
+  void takeComputerChoice();
+  // Every choice under way is forgotten: the turn it was for has gone (undo, restart, pause).
+  void dropThinking();
 
   Listener boardListener;
   int reportedStep = 0;
@@ -257,4 +271,5 @@ class GameBoard : public engine::Node {
   // The holes of the move under way, its start first.
   std::vector<int> movingHoles;
   float sinceMoveEnd = computerMovePause;
+  SlicedChoice computerChoice;
 };

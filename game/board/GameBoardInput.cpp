@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr const char* kThinkKey = "think";
+
 // Half the widest gap between two neighbouring holes: farther than this from its nearest hole, a
 // touch is off the board, yet the whole line between any two neighbours stays on it.
 float holeReach() {
@@ -69,9 +71,12 @@ void GameBoard::onEnter() {
     onTouchCancelledHandler(touch, event);
   };
   engine::Stage::instance().eventDispatcher().addTouchListener(listener, this);
+  schedule(kThinkKey, [this](float dt) { thinkOnFrame(dt); });
 }
 
 void GameBoard::onExit() {
+  unschedule(kThinkKey);
+  dropThinking();
   engine::Stage::instance().eventDispatcher().removeListenersOf(this);
   Node::onExit();
 }

@@ -15,6 +15,7 @@ int GameBoard::getChessIndex(const Chess* chess) const {
 
 void GameBoard::showMatch(const Match& shown) {
   *match = shown;
+  dropThinking();
   if (lastMoveMarks)
     lastMoveMarks->clear();
   std::array<int, kSeatCount> types = match->setup().seatTypes;

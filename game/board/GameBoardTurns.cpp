@@ -33,7 +33,10 @@ void GameBoard::boardLoop(float dt) {
       break;
     case GS_PLAYING:
       sinceMoveEnd += dt;
-      if (!isComputerResting())
+      // A computer's choice is thought out across frames (thinkOnFrame), never here at once.
+      if (isComputerChoosing(*match))
+        takeComputerChoice();
+      else
         takeTurnStep(nextTurnStep(*match, GameData::getInstance()->getComputerLevel()));
       break;
     case GS_GAME_OVER:
@@ -44,12 +47,6 @@ void GameBoard::boardLoop(float dt) {
       break;
   }
   reportStep();
-}
-
-bool GameBoard::isComputerResting() const {
-  const SeatTurn* seat = match->seatOnTurn();
-  return seat && seat->playerType == PT_COMPUTER && seat->state == PS_WAIT_MOVE &&
-         sinceMoveEnd < computerMovePause;
 }
 
 void GameBoard::setGameState(GameState state) {
@@ -169,6 +166,7 @@ bool GameBoard::isAllChessOnBoard() const {
 }
 
 void GameBoard::pauseGame() {
+  dropThinking();
   for (Chess* chess : chessList)
     chess->pauseActions();
   touchPointer->setVisible(false);
@@ -185,6 +183,7 @@ void GameBoard::resetGameBoard() {
   isPaused = false;
   // Counters, seats and holes back to the start; the nodes follow below.
   match->restart();
+  dropThinking();
   resetBoardGridStatus();
   resetAllGridNode();
   if (lastMoveMarks)

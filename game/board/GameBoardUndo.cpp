@@ -14,6 +14,7 @@ bool GameBoard::undoMove() {
   if (!canUndo())
     return false;
   match->takeBackToPerson();
+  dropThinking();
   clearSelection();
   if (lastMoveMarks)
     lastMoveMarks->clear();

@@ -4,6 +4,7 @@
 #include "game/match/GameOverPanel.h"
 #include "game/match/GameScene.h"
 #include "game/match/PausePanel.h"
+#include "game/rules/TurnPolicy.h"
 #include "game/screens/ConfirmPanel.h"
 #include "game/screens/MenuScene.h"
 #include "game/screens/SettingPanel.h"
@@ -186,6 +187,48 @@ TEST_F(MatchFlow, GoingToTheBackgroundInTheFirstRoundStoresNothing) {
   app->background();
   EXPECT_EQ(stored(*app), "");
   app->foreground();
+}
+
+// The level is a setting, not part of the stored match: a continued match plays at the level
+// stored when it is continued, each move the one that level's turn step gives.
+TEST_F(MatchFlow, AContinuedMatchPlaysAtTheStoredLevel) {
+  for (const ComputerLevel level : {CL_EASY, CL_HARD, CL_EXPERT}) {
+    {
+      engine::SettingsStore store(dir.file("settings.xml"));
+      store.setInt(data_IsComputerLevel, level);
+      // Each level starts a new match.
+      store.setString(data_InCompleteGame, "");
+      store.flush();
+    }
+    std::string boardData;
+    {
+      auto app = launch(kTwoComputers);
+      ASSERT_TRUE(startMatch(*app));
+      ASSERT_TRUE(waitForRound(*app, 3, 120));
+      app->back();
+      boardData = stored(*app);
+      ASSERT_FALSE(boardData.empty());
+    }
+    auto app = relaunch();
+    app->tap(playButtonPoint(*app));
+    app->seconds(kSettle);
+    ConfirmPanel* question = openPanel<ConfirmPanel>(app->scene());
+    ASSERT_NE(question, nullptr);
+    app->tap(buttonsOf(question).at(0));  // continue
+    app->frames(1);
+    ASSERT_TRUE(waitForState(*app, GS_PLAYING, 20));
+    const GameBoard* board = shownBoard(*app);
+    for (std::size_t move = 0; move < 2; ++move) {
+      ASSERT_TRUE(app->stepUntil([&] { return isComputerChoosing(board->getMatch()); }, 10));
+      const TurnStep expected = nextTurnStep(board->getMatch(), level);
+      ASSERT_EQ(expected.kind, TurnStep::Move);
+      ASSERT_TRUE(app->stepUntil([&] { return board->getMatch().history().size() > move; }, 10));
+      EXPECT_EQ(board->getMatch().history().back().piece, expected.move.piece)
+          << computerLevelName(level) << " from " << boardData;
+      EXPECT_EQ(board->getMatch().history().back().to, expected.move.path.back())
+          << computerLevelName(level) << " from " << boardData;
+    }
+  }
 }
 
 }  // namespace
