@@ -75,6 +75,22 @@ def icon(kind):
         shape = ('<path d="M22,22 L40,22 C50,22 55,29 55,36 C55,44 49,50 40,50 L27,50" fill="none" '
                  'stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>'
                  '<path d="M8,22 L24,9 L24,35 Z" stroke-width="3" stroke-linejoin="round"/>')
+    elif kind == "records":
+        # A cup on a stand: the records of earlier matches.
+        shape = ('<path d="M17,10 L47,10 L47,24 C47,34 40,40 32,40 C24,40 17,34 17,24 Z" stroke-width="2" '
+                 'stroke-linejoin="round"/>'
+                 '<path d="M17,15 C7,15 7,29 19,30 M47,15 C57,15 57,29 45,30" fill="none" stroke-width="5" '
+                 'stroke-linecap="round"/>'
+                 '<rect x="28" y="39" width="8" height="9" stroke="none"/>'
+                 '<rect x="18" y="47" width="28" height="8" rx="3" stroke="none"/>')
+    elif kind == "previous":
+        shape = ('<rect x="12" y="15" width="8" height="34" rx="3" stroke="none"/>'
+                 '<path d="M50,15 L50,49 L22,32 Z" stroke-width="4" stroke-linejoin="round"/>')
+    elif kind == "next":
+        shape = ('<rect x="44" y="15" width="8" height="34" rx="3" stroke="none"/>'
+                 '<path d="M14,15 L14,49 L42,32 Z" stroke-width="4" stroke-linejoin="round"/>')
+    elif kind == "play":
+        shape = '<path d="M20,13 L20,51 L51,32 Z" stroke-width="5" stroke-linejoin="round"/>'
     elif kind == "more":
         shape = "".join(f'<rect x="{x}" y="{y}" width="18" height="18" rx="5" stroke="none"/>'
                         for x in (12, 34) for y in (12, 34))
@@ -236,7 +252,8 @@ def switch_point():
 
 def common_pictures():
     out = {"icon_btn_bg.png": icon_btn_bg()}
-    for kind in ("pause", "help", "sound_on", "sound_off", "rate", "person", "more", "undo"):
+    for kind in ("pause", "help", "sound_on", "sound_off", "rate", "person", "more", "undo", "records",
+                 "previous", "next", "play"):
         out[f"icon_{kind}.png"] = icon(kind)
     out["btn_play.png"] = glyph_button(260, GREEN, GLYPH_PLAY, "b")
     from . import bgs_art

@@ -88,3 +88,13 @@ void MatchRecords::add(const PersonFinish& finish) {
   if (!store.flush())
     engine::Log::warn(kTag, "the records could not be written");
 }
+
+void MatchRecords::clear() {
+  engine::SettingsStore& store = engine::settingsStore();
+  for (int seats = kMinSeats; seats <= kMaxSeats; ++seats) {
+    for (const char* format : {formate_RecordPlayed, formate_RecordWon, formate_RecordBestRounds})
+      store.setInt(key(format, seats), 0);
+  }
+  if (!store.flush())
+    engine::Log::warn(kTag, "the cleared records could not be written");
+}

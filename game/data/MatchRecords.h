@@ -55,5 +55,7 @@ class MatchRecords {
   // Counts one settled match: played, won for place 1, best rounds when fewer; written at once.
   // A finish at a number of seats outside 2..6 is ignored.
   static void add(const PersonFinish& finish);
+  // Every number of seats back to no matches; written at once.
+  static void clear();
   static std::string key(const char* format, int seatCount);
 };

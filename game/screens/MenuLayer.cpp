@@ -17,6 +17,7 @@
 #include "game/screens/ConfirmPanel.h"
 #include "game/screens/HelpPanel.h"
 #include "game/screens/MatchStart.h"
+#include "game/screens/RecordsPanel.h"
 #include "game/screens/ScreenNames.h"
 #include "game/screens/SettingPanel.h"
 #include "game/services/PlatformHandler.h"
@@ -113,6 +114,8 @@ void MenuLayer::initBottomBtns() {
       {PlatformHandler::decodeSetting(4), res::frame::kIconRate, "str_rate", screen_names::kRate,
        &MenuLayer::onRate},
       {true, res::frame::kIconHelp, "str_help", screen_names::kHelp, &MenuLayer::onHelp},
+      {true, res::frame::kIconRecords, "str_records", screen_names::kRecords,
+       &MenuLayer::onRecords},
       {PlatformHandler::decodeSetting(2), res::frame::kIconPerson, "str_about",
        screen_names::kAbout, &MenuLayer::onAbout},
       {PlatformHandler::decodeSetting(3), res::frame::kIconMore, "str_more", screen_names::kMore,
@@ -229,6 +232,18 @@ void MenuLayer::onHelp(engine::Node* /*sender*/) {
   HelpPanel* panel = HelpPanel::create();
   if (panel == nullptr) {
     engine::Log::error("menu", "the help could not be made");
+    return;
+  }
+  panel->showPanel();
+}
+
+void MenuLayer::onRecords(engine::Node* /*sender*/) {
+  if (BasePanel::isPanelShown())
+    return;
+  playClick();
+  RecordsPanel* panel = RecordsPanel::create();
+  if (panel == nullptr) {
+    engine::Log::error("menu", "the records could not be made");
     return;
   }
   panel->showPanel();

@@ -5,7 +5,7 @@
 #include "game/framework/BaseLayer.h"
 #include "game/services/QXDataChangeListener.h"
 
-// The main menu: the play button and the bottom row (sound, rate, help, about, more games;
+// The main menu: the play button and the bottom row (sound, rate, help, records, about, more games;
 // the host decides on rate, about and more). The back key asks the host for its exit dialog.
 class MenuLayer : public BaseLayer, public QXDataChangeListener {
  public:
@@ -16,6 +16,7 @@ class MenuLayer : public BaseLayer, public QXDataChangeListener {
   void onStart(engine::Node* sender);
   void onRate(engine::Node* sender);
   void onHelp(engine::Node* sender);
+  void onRecords(engine::Node* sender);
   void onAbout(engine::Node* sender);
   void onMore(engine::Node* sender);
   void onSound(engine::Node* sender);

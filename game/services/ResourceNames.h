@@ -88,6 +88,10 @@ inline constexpr const char* kIconSoundOff = "icon_sound_off.png";
 inline constexpr const char* kIconRate = "icon_rate.png";
 inline constexpr const char* kIconPerson = "icon_person.png";
 inline constexpr const char* kIconMore = "icon_more.png";
+inline constexpr const char* kIconRecords = "icon_records.png";
+inline constexpr const char* kIconPrevious = "icon_previous.png";
+inline constexpr const char* kIconNext = "icon_next.png";
+inline constexpr const char* kIconPlay = "icon_play.png";
 inline constexpr const char* kBtnPlay = "btn_play.png";
 inline constexpr const char* kMenuTitle = "menu_title.png";
 inline constexpr const char* kBtnClose = "btn_close.png";
@@ -152,12 +156,13 @@ inline constexpr NumberedFrames kZelmoNumbered[] = {
     {frame::kRankPattern, 1, kSeatCount}};
 
 inline constexpr const char* kCommon[] = {
-    frame::kIconBtnBg,    frame::kIconPause,   frame::kIconHelp,   frame::kIconSoundOn,
-    frame::kIconSoundOff, frame::kIconRate,    frame::kIconPerson, frame::kIconMore,
-    frame::kBtnPlay,      frame::kBtnClose,    frame::kBtnCommon,  frame::kBtnContinue,
-    frame::kBtnRestart,   frame::kBtnHome,     frame::kDialogBg,   frame::kDialogInnerBg,
-    frame::kSwitchBg,     frame::kSwitchPoint, frame::kPlayerNone, frame::kMenuTitle,
-    frame::kIconUndo};
+    frame::kIconBtnBg,    frame::kIconPause,   frame::kIconHelp,     frame::kIconSoundOn,
+    frame::kIconSoundOff, frame::kIconRate,    frame::kIconPerson,   frame::kIconMore,
+    frame::kBtnPlay,      frame::kBtnClose,    frame::kBtnCommon,    frame::kBtnContinue,
+    frame::kBtnRestart,   frame::kBtnHome,     frame::kDialogBg,     frame::kDialogInnerBg,
+    frame::kSwitchBg,     frame::kSwitchPoint, frame::kPlayerNone,   frame::kMenuTitle,
+    frame::kIconUndo,     frame::kIconRecords, frame::kIconPrevious, frame::kIconNext,
+    frame::kIconPlay};
 inline constexpr const PerSeat* kCommonPerSeat[] = {&frame::kHumanAvatar, &frame::kComputerAvatar};
 
 inline constexpr const char* kSetting[] = {frame::kSettingGrid, frame::kIconCheckBg,

@@ -5,7 +5,9 @@
 #include "game/board/LastMoveMarks.h"
 #include "game/data/GameData.h"
 #include "game/data/MatchRecords.h"
+#include "game/screens/ConfirmPanel.h"
 #include "game/screens/GameEntry.h"
+#include "game/screens/ScreenNames.h"
 #include "game/services/MessageToast.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
@@ -79,6 +81,36 @@ bool helpPage(AppDriver& app, int page) {
     app.seconds(1);
   }
   return true;
+}
+
+// The named button of the scene (outside any panel).
+engine::MenuButton* namedButton(AppDriver& app, const char* name) {
+  for (engine::MenuButton* button : buttonsOf(app.scene()))
+    if (button->name() == name)
+      return button;
+  return nullptr;
+}
+
+bool records(AppDriver& app) {
+  engine::MenuButton* button = namedButton(app, screen_names::kRecords);
+  if (button == nullptr)
+    return false;
+  app.tap(button);
+  return settled(app, openPanels(app.scene()).size() == 1);
+}
+
+// The records panel gives way to the question whether to clear them.
+bool clearQuestion(AppDriver& app) {
+  if (!records(app))
+    return false;
+  for (engine::MenuButton* button : buttonsOf(openPanels(app.scene()).front()))
+    if (button->name() == screen_names::kClearRecords) {
+      app.tap(button);
+      app.seconds(kSettle);
+      return settled(app, openPanels(app.scene()).size() == 1 &&
+                              findFirst<ConfirmPanel>(app.scene()) != nullptr);
+    }
+  return false;
 }
 
 bool match(AppDriver& app) {
@@ -224,6 +256,17 @@ void personStoredMatch(engine::SettingsStore& store) {
   store.flush();
 }
 
+// Records at three numbers of seats; none yet at the others.
+void someRecords(engine::SettingsStore& store) {
+  const int records[][4] = {{2, 14, 9, 31}, {3, 6, 2, 44}, {6, 1, 0, 0}};
+  for (const auto& [seats, played, won, best] : records) {
+    store.setInt(MatchRecords::key(formate_RecordPlayed, seats), played);
+    store.setInt(MatchRecords::key(formate_RecordWon, seats), won);
+    store.setInt(MatchRecords::key(formate_RecordBestRounds, seats), best);
+  }
+  store.flush();
+}
+
 void soundOff(engine::SettingsStore& store) {
   store.setBool(data_IsSoundEnable, false);
   store.flush();
@@ -249,6 +292,8 @@ const std::vector<ScreenVisit>& screenTour() {
       {"setup", {}, {}, setup},
       {"setup_toast", {}, oneSeat, toast},
       {"continue_question", {}, storedMatch, question},
+      {"records", {}, someRecords, records},
+      {"records_clear", {}, someRecords, clearQuestion},
       {"help_page0", {}, {}, [](AppDriver& app) { return helpPage(app, 0); }},
       {"help_page1", {}, {}, [](AppDriver& app) { return helpPage(app, 1); }},
       {"help_page2", {}, {}, [](AppDriver& app) { return helpPage(app, 2); }},

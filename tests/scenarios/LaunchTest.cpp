@@ -76,8 +76,8 @@ TEST_F(Launch, TheBottomRowHoldsTheButtonsTheHostAllows) {
     bool rate, about, more;
     std::size_t buttons;  // play button included
   };
-  for (const Case& c : {Case{false, false, false, 3}, Case{true, true, true, 6},
-                        Case{true, false, false, 4}, Case{false, true, true, 5}}) {
+  for (const Case& c : {Case{false, false, false, 4}, Case{true, true, true, 7},
+                        Case{true, false, false, 5}, Case{false, true, true, 6}}) {
     LaunchOptions switches = options();
     switches.host.switches[kRateSwitch] = c.rate;
     switches.host.switches[kAboutSwitch] = c.about;

@@ -133,7 +133,7 @@ TEST_P(ScreenSizeTest, BottomRowCaptionsKeepClearOfTheLowerEdge) {
     ++captions;
     EXPECT_GE(worldBox(label).minY(), clearance - 0.5f) << label->string();
   }
-  EXPECT_EQ(captions, 5);
+  EXPECT_EQ(captions, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizeTest, ::testing::ValuesIn(kScreens),

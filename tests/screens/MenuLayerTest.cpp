@@ -63,14 +63,16 @@ class MenuLayerTest : public ScreenTest {
   }
 };
 
-TEST_F(MenuLayerTest, WithoutHostButtonsTheRowHoldsSoundAndHelpWithThreeEqualGaps) {
+TEST_F(MenuLayerTest, WithoutHostButtonsTheRowHoldsSoundHelpAndRecordsWithFourEqualGaps) {
   openMenu();
-  ASSERT_EQ(bottomRow(), (std::vector<std::string>{names::kSound, names::kHelp}));
+  ASSERT_EQ(bottomRow(), (std::vector<std::string>{names::kSound, names::kHelp, names::kRecords}));
   const engine::Rect sound = worldBox(named(names::kSound));
   const engine::Rect help = worldBox(named(names::kHelp));
+  const engine::Rect records = worldBox(named(names::kRecords));
   const float width = Stage::instance().visibleSize().width;
   EXPECT_NEAR(sound.minX(), help.minX() - sound.maxX(), 0.5f);
-  EXPECT_NEAR(width - help.maxX(), sound.minX(), 0.5f);
+  EXPECT_NEAR(sound.minX(), records.minX() - help.maxX(), 0.5f);
+  EXPECT_NEAR(width - records.maxX(), sound.minX(), 0.5f);
   // Lifted from 0.8 of a button's height until the captions keep clear of the lower edge.
   EXPECT_GT(worldCentre(named(names::kSound)).y, 0.8f * sound.size.height);
   float lowest = 1e9f;
@@ -80,11 +82,11 @@ TEST_F(MenuLayerTest, WithoutHostButtonsTheRowHoldsSoundAndHelpWithThreeEqualGap
   EXPECT_NEAR(lowest, MenuLayer::kEdgeClearanceRate * Stage::instance().visibleSize().height, 0.5f);
 }
 
-TEST_F(MenuLayerTest, WithEveryHostButtonTheRowHoldsFiveInOrder) {
+TEST_F(MenuLayerTest, WithEveryHostButtonTheRowHoldsSixInOrder) {
   useHost(hostWithSwitches(true));
   openMenu();
   EXPECT_EQ(bottomRow(), (std::vector<std::string>{names::kSound, names::kRate, names::kHelp,
-                                                   names::kAbout, names::kMore}));
+                                                   names::kRecords, names::kAbout, names::kMore}));
 }
 
 // Regression: on tablets the picture kept its natural width and left bars at the sides.
@@ -144,7 +146,7 @@ TEST_F(MenuLayerTest, CaptionsOfNeighbouringButtonsKeepApartInEveryLanguage) {
         if (label->isVisible() && scenario::isShown(label))
           captions.push_back(worldBox(label));
     }
-    ASSERT_EQ(captions.size(), 5u) << language;
+    ASSERT_EQ(captions.size(), 6u) << language;
     // Right to left the row runs from the right.
     std::sort(captions.begin(), captions.end(),
               [](const engine::Rect& a, const engine::Rect& b) { return a.minX() < b.minX(); });

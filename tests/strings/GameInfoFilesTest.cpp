@@ -113,6 +113,10 @@ const std::set<std::string>& expectedKeys() {
       "turn_seat_2",       "turn_seat_3",        "turn_seat_4",
       "turn_seat_5",       "str_ai_level",       "str_level_easy",
       "str_level_normal",  "str_level_hard",     "str_level_expert",
+      "str_records",       "title_records",      "records_seats",
+      "records_played",    "records_won",        "records_best",
+      "records_note",      "str_clear_records",  "records_clear_ask",
+      "str_replay",
   };
   return keys;
 }
@@ -149,7 +153,12 @@ const std::map<std::string, int>& widthBudgets() {
       {"turn_seat_4", 24},       {"turn_seat_5", 24},
       {"str_ai_level", 13},      {"str_level_easy", 12},
       {"str_level_normal", 12},  {"str_level_hard", 12},
-      {"str_level_expert", 12},
+      {"str_level_expert", 12},  {"str_records", 13},
+      {"title_records", 14},     {"records_seats", 12},
+      {"records_played", 12},    {"records_won", 12},
+      {"records_best", 12},      {"records_note", 80},
+      {"str_clear_records", 15}, {"records_clear_ask", 40},
+      {"str_replay", 15},
   };
   return budgets;
 }
