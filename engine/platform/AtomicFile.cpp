@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -63,7 +64,9 @@ bool writeAll(int fd, std::string_view contents) {
 }
 
 bool failed(const char* step, const std::string& path) {
-  Log::error("AtomicFile", "%s %s failed: %s", step, path.c_str(), std::strerror(errno));
+  const int code = errno;
+  Log::error("AtomicFile", "%s %s failed: %s", step, Log::printable(path).c_str(),
+             std::strerror(code));
   return false;
 }
 
@@ -85,7 +88,32 @@ void AtomicFile::setCalls(const Calls* replacement) {
   replacedCalls = replacement;
 }
 
-bool AtomicFile::write(const std::string& path, std::string_view contents) {
+std::string AtomicFile::throughLinks(const std::string& path) {
+  namespace fs = std::filesystem;
+  constexpr int kMaxLinks = 40;
+  fs::path current(path);
+  for (int hop = 0; hop < kMaxLinks; ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(current, error)))
+      return current.string();
+    const fs::path target = fs::read_symlink(current, error);
+    if (error)
+      break;
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  Log::warn("AtomicFile", "%s: the links cannot be followed; the link itself is replaced",
+            Log::printable(path).c_str());
+  return path;
+}
+
+bool AtomicFile::write(const std::string& linkOrPath, std::string_view contents) {
+#ifdef SIGXFSZ
+  // Past a file-size limit the system would end the process at once; the write is to fail
+  // instead, and the old file stays.
+  static const bool ignoringSizeSignal = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+  static_cast<void>(ignoringSizeSignal);
+#endif
+  const std::string path = throughLinks(linkOrPath);
   const std::filesystem::path target(path);
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) {
@@ -141,9 +169,9 @@ bool isRunning(pid_t pid) {
 
 }  // namespace
 
-void AtomicFile::removeStaleTemporaries(const std::string& path) {
+void AtomicFile::removeStaleTemporaries(const std::string& linkOrPath) {
   namespace fs = std::filesystem;
-  const fs::path target(path);
+  const fs::path target(throughLinks(linkOrPath));
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const std::string ownName = target.filename().string();
   std::error_code error;
@@ -155,7 +183,7 @@ void AtomicFile::removeStaleTemporaries(const std::string& path) {
     std::error_code removeError;
     if (it->is_regular_file(removeError) && fs::remove(it->path(), removeError))
       Log::info("AtomicFile", "removed %s, left by a write that did not finish",
-                it->path().c_str());
+                Log::printable(it->path().string()).c_str());
   }
 }
 

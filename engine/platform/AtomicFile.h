@@ -27,8 +27,14 @@ class AtomicFile {
   // system's back.
   static void setCalls(const Calls* calls);
 
-  // False (with a log line) when any step fails; the old file is then untouched.
+  // False (with a log line) when any step fails; the old file is then untouched. A path that is
+  // a symbolic link is written through: its final target is replaced, with the temporary file
+  // in the target's folder, and the link stays. A write past the process's file-size limit
+  // fails like any other (the signal it raises is ignored).
   static bool write(const std::string& path, std::string_view contents);
+  // The file that path names once every symbolic link is followed (relative targets from the
+  // link's folder); path itself when it is no link, or with a log line when the links loop.
+  static std::string throughLinks(const std::string& path);
   // Removes the temporaries "<path>.tmp<pid>" that writers killed during a write left beside
   // path: those of this process and of processes that no longer run. A live writer's stays.
   // One log line per file removed.

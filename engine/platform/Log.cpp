@@ -27,6 +27,23 @@ void writeFormatted(LogPriority priority, const char* tag, const char* format, v
 
 }  // namespace
 
+std::string Log::printable(std::string_view text) {
+  static const char digits[] = "0123456789abcdef";
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f) {
+      shown += c;
+    } else {
+      shown += "\\x";
+      shown += digits[byte >> 4];
+      shown += digits[byte & 15];
+    }
+  }
+  return shown;
+}
+
 char Log::priorityLetter(LogPriority priority) {
   switch (priority) {
     case LogPriority::Verbose:

@@ -30,6 +30,11 @@ class Log {
   // Replaces the standard-error writer, e.g. to collect lines in a test; an empty sink restores it.
   static void setSink(Sink sink);
 
+  // The text with each byte outside printable ASCII written as \xNN, for file names, keys and
+  // values read from outside that go into a line. (Above this layer, escapeUnprintable keeps
+  // well-formed UTF-8 as it is.)
+  static std::string printable(std::string_view text);
+
   static char priorityLetter(LogPriority priority);
   static std::string formatLine(LogPriority priority, std::string_view tag,
                                 std::string_view message);

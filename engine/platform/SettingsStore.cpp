@@ -9,10 +9,15 @@
 #include <sstream>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <pugixml.hpp>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/KeptCopies.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -76,22 +81,43 @@ SettingsStore SettingsStore::fromText(std::string_view text) {
 
 void SettingsStore::load() {
   AtomicFile::removeStaleTemporaries(filePath_);
+  const std::string shownPath = Log::printable(filePath_);
   std::error_code error;
   const auto status = std::filesystem::status(filePath_, error);
   if (status.type() == std::filesystem::file_type::not_found) {
     loadResult_ = LoadResult::Missing;
-    Log::info(kTag, "no settings yet at %s", filePath_.c_str());
+    Log::info(kTag, "no settings yet at %s", shownPath.c_str());
     return;
   }
-  std::ifstream in(filePath_, std::ios::binary);
-  if (status.type() != std::filesystem::file_type::regular || !in) {
+  // The type is checked before the open, and the open does not wait, so that a pipe or a
+  // device in place of the file cannot hold up the start.
+  std::string contents;
+  const int fd = status.type() == std::filesystem::file_type::regular
+                     ? ::open(filePath_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+                     : -1;
+  struct stat opened {};
+  bool readable = fd >= 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+  while (readable) {
+    char buffer[16384];
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR)
+      continue;
+    if (count <= 0) {
+      readable = count == 0;
+      break;
+    }
+    contents.append(buffer, static_cast<std::size_t>(count));
+  }
+  if (fd >= 0)
+    ::close(fd);
+  if (!readable) {
     loadResult_ = LoadResult::Unreadable;
-    Log::error(kTag, "cannot read %s; it will not be overwritten", filePath_.c_str());
+    Log::error(kTag,
+               "cannot read %s (not a regular file, or unreadable); it will not be overwritten",
+               shownPath.c_str());
     return;
   }
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  loadText(std::move(contents).str());
+  loadText(contents);
 }
 
 void SettingsStore::loadText(std::string_view text) {
@@ -99,29 +125,35 @@ void SettingsStore::loadText(std::string_view text) {
   const pugi::xml_parse_result parsed =
       document.load_buffer(text.data(), text.size(), kParseOptions);
   const pugi::xml_node root = document.child("settings");
-  std::map<std::string, Entry, std::less<>> loaded;
-  bool good = parsed && root;
-  for (pugi::xml_node node = root.first_child(); good && node; node = node.next_sibling()) {
+  const std::string source = filePath_.empty() ? "the settings text" : Log::printable(filePath_);
+  if (!parsed || !root) {
+    loadResult_ = LoadResult::Corrupt;
+    keepBeforeWrite_ = true;
+    Log::warn(kTag, "%s is corrupt (%s); starting with empty settings", source.c_str(),
+              parsed ? "unexpected content" : parsed.description());
+    return;
+  }
+  // One entry that cannot be read costs only itself.
+  int skipped = 0;
+  for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
     if (node.type() != pugi::node_element) {
       continue;
     }
     const pugi::xml_attribute keyAttribute = node.attribute("key");
     std::string key = keyAttribute.value();
     std::string value = node.attribute("value").value();
-    if (node.attribute("hex").as_bool()) {
-      good = fromHex(std::string(key), key) && fromHex(std::string(value), value);
+    const bool good =
+        keyAttribute && (!node.attribute("hex").as_bool() ||
+                         (fromHex(std::string(key), key) && fromHex(std::string(value), value)));
+    if (!good) {
+      ++skipped;
+      Log::warn(kTag, "%s: skipping an unreadable <%s> entry with key \"%s\"", source.c_str(),
+                Log::printable(node.name()).c_str(), Log::printable(keyAttribute.value()).c_str());
+      continue;
     }
-    good = good && keyAttribute;
-    loaded.insert_or_assign(std::move(key), Entry{node.name(), std::move(value)});
+    entries_.insert_or_assign(std::move(key), Entry{node.name(), std::move(value)});
   }
-  if (!good) {
-    loadResult_ = LoadResult::Corrupt;
-    Log::warn(kTag, "%s is corrupt (%s); starting with empty settings",
-              filePath_.empty() ? "the settings text" : filePath_.c_str(),
-              parsed ? "unexpected content" : parsed.description());
-    return;
-  }
-  entries_ = std::move(loaded);
+  keepBeforeWrite_ = skipped > 0;
   loadResult_ = LoadResult::Loaded;
 }
 
@@ -130,27 +162,55 @@ const SettingsStore::Entry* SettingsStore::find(std::string_view key, std::strin
   return it != entries_.end() && it->second.kind == kind ? &it->second : nullptr;
 }
 
+void SettingsStore::readAsFallback(std::string_view key, const Entry& entry, std::string_view kind,
+                                   std::string readAs) const {
+  if (standIns_.find(key) != standIns_.end())
+    return;
+  Log::warn(kTag, "stored <%s> \"%s\" of %s is not a %.*s this version reads; it reads as %s",
+            Log::printable(entry.kind).c_str(), Log::printable(entry.value).c_str(),
+            Log::printable(key).c_str(), static_cast<int>(kind.size()), kind.data(),
+            readAs.c_str());
+  standIns_.emplace(std::string(key), Entry{std::string(kind), std::move(readAs)});
+}
+
+void SettingsStore::keepUnusedInt(std::string_view key, int readAs) const {
+  standIns_.insert_or_assign(std::string(key), Entry{"int", std::to_string(readAs)});
+}
+
 bool SettingsStore::getBool(std::string_view key, bool fallback) const {
-  const Entry* entry = find(key, "bool");
-  if (!entry) {
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) {
     return fallback;
   }
-  if (entry->value == "true") {
+  const Entry& entry = it->second;
+  // Plain meanings of another kind: an int 0 or 1.
+  if ((entry.kind == "bool" && entry.value == "true") ||
+      (entry.kind == "int" && entry.value == "1")) {
     return true;
   }
-  return entry->value == "false" ? false : fallback;
+  if ((entry.kind == "bool" && entry.value == "false") ||
+      (entry.kind == "int" && entry.value == "0")) {
+    return false;
+  }
+  readAsFallback(key, entry, "bool", fallback ? "true" : "false");
+  return fallback;
 }
 
 int SettingsStore::getInt(std::string_view key, int fallback) const {
-  const Entry* entry = find(key, "int");
-  int value = 0;
-  if (!entry) {
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) {
     return fallback;
   }
-  const std::string& text = entry->value;
+  const Entry& entry = it->second;
+  const std::string& text = entry.value;
+  int value = 0;
   const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return status == std::errc() && end == text.data() + text.size() && !text.empty() ? value
-                                                                                    : fallback;
+  if (entry.kind == "int" && status == std::errc() && end == text.data() + text.size() &&
+      !text.empty()) {
+    return value;
+  }
+  readAsFallback(key, entry, "int", std::to_string(fallback));
+  return fallback;
 }
 
 std::string SettingsStore::getString(std::string_view key, std::string fallback) const {
@@ -163,6 +223,12 @@ bool SettingsStore::contains(std::string_view key) const {
 }
 
 void SettingsStore::set(std::string_view key, std::string kind, std::string value) {
+  if (const auto held = standIns_.find(key); held != standIns_.end()) {
+    if (held->second.kind == kind && held->second.value == value) {
+      return;
+    }
+    standIns_.erase(held);
+  }
   const auto it = entries_.find(key);
   if (it != entries_.end()) {
     if (it->second.kind == kind && it->second.value == value) {
@@ -209,24 +275,18 @@ std::string SettingsStore::text() const {
   return std::move(out).str();
 }
 
-// A copy kept from an earlier corruption is never replaced: the next free name is taken.
 bool SettingsStore::keepCorruptFile() const {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string kept =
-        filePath_ + ".corrupt" + (attempt == 0 ? std::string() : std::to_string(attempt));
-    std::error_code error;
-    if (std::filesystem::symlink_status(kept, error).type() !=
-        std::filesystem::file_type::not_found) {
-      continue;
-    }
-    if (std::rename(filePath_.c_str(), kept.c_str()) == 0 || errno == ENOENT) {
-      return true;
-    }
-    Log::error(kTag, "not writing %s: cannot keep the corrupt file (%s)", filePath_.c_str(),
-               std::strerror(errno));
-    return false;
+  const std::string kept = KeptCopies::nextName(filePath_);
+  if (std::rename(filePath_.c_str(), kept.c_str()) == 0) {
+    Log::warn(kTag, "the damaged settings are kept in %s", Log::printable(kept).c_str());
+    return true;
   }
-  Log::error(kTag, "not writing %s: no free name to keep the corrupt file", filePath_.c_str());
+  const int code = errno;
+  if (code == ENOENT) {
+    return true;
+  }
+  Log::error(kTag, "not writing %s: cannot keep the damaged file as %s (%s)",
+             Log::printable(filePath_).c_str(), Log::printable(kept).c_str(), std::strerror(code));
   return false;
 }
 
@@ -239,14 +299,14 @@ bool SettingsStore::flush() {
     return true;
   }
   if (loadResult_ == LoadResult::Unreadable) {
-    Log::error(kTag, "not writing %s: it could not be read", filePath_.c_str());
+    Log::error(kTag, "not writing %s: it could not be read", Log::printable(filePath_).c_str());
     return false;
   }
-  if (loadResult_ == LoadResult::Corrupt && !corruptKept_) {
+  if (keepBeforeWrite_) {
     if (!keepCorruptFile()) {
       return false;
     }
-    corruptKept_ = true;
+    keepBeforeWrite_ = false;
   }
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::path(filePath_).parent_path();

@@ -118,17 +118,18 @@ TEST_F(SettingsStoreTest, AStoreFromTextReadsAndWritesWhatTheFileWouldHold) {
 }
 
 TEST_F(SettingsStoreTest, AValueOfAnotherKindReadsAsTheDefault) {
+  test::LogCapture logged;
   SettingsStore store(path());
-  store.setInt("n", 1);
+  store.setInt("n", 5);
   store.setString("s", "true");
   store.setBool("b", true);
   EXPECT_FALSE(store.getBool("n", false));
   EXPECT_FALSE(store.getBool("s", false));
   EXPECT_EQ(store.getInt("b", 7), 7);
   EXPECT_EQ(store.getString("n", "d"), "d");
-  store.setBool("n", false);
+  store.setBool("n", true);
   EXPECT_EQ(store.getInt("n", 9), 9);
-  EXPECT_FALSE(store.getBool("n", true));
+  EXPECT_TRUE(store.getBool("n", false));
 }
 
 TEST_F(SettingsStoreTest, FlushCreatesTheMissingFolder) {
@@ -151,9 +152,6 @@ TEST_F(SettingsStoreTest, CorruptFileIsEmptyAndKeptAside) {
       "garbage \x01\x02",
       "<?xml version=\"1.0\"?><settings><bool key=\"a\" value=\"true\"/>",
       "<other><bool key=\"a\" value=\"true\"/></other>",
-      "<settings><bool value=\"true\"/></settings>",
-      "<settings><string key=\"a\" value=\"6\" hex=\"1\"/></settings>",
-      "<settings><string key=\"zz\" value=\"61\" hex=\"true\"/></settings>",
   };
   for (const std::string& text : cases) {
     dir.write("settings.xml", text);
