@@ -1,11 +1,42 @@
 #include "game/rules/ComputerThinker.h"
 
+#include <array>
 #include <utility>
 
-#include "game/rules/StrongPlayer.h"
+#include "game/rules/EasyPlayer.h"
+#include "game/rules/GameSearch.h"
+#include "game/rules/MoveSearch.h"
 #include "game/rules/ZobristKeys.h"
 
-class GameSearch {};
+namespace {
+
+SearchSettings settingsFor(ComputerLevel level) {
+  SearchSettings settings;
+  if (level == CL_EXPERT) {
+    settings.budget = 60'000;
+    settings.breadth = 16;
+  } else {
+    settings.budget = 12'000;
+    settings.breadth = 12;
+  }
+  return settings;
+}
+
+// The move from one hole to another, with its path, or nothing for no move.
+std::optional<ComputerMove> moveOf(const Position& position, const GameSearch::Choice& choice) {
+  if (choice.from < 0)
+    return std::nullopt;
+  auto search = std::make_unique<MoveSearch>();
+  search->searchPiece(position.statusArray(), choice.from / kGridSize, choice.from % kGridSize);
+  std::array<std::int16_t, MoveSearch::kMaxPathNodes> nodes{};
+  const int count = search->pathFromStart(choice.to, nodes);
+  ComputerMove move;
+  move.piece = position.pieceIndexOn(choice.from);
+  move.path.assign(nodes.begin(), nodes.begin() + count);
+  return move;
+}
+
+}  // namespace
 
 std::vector<std::uint64_t> ownPositionKeys(const Match& match, int seatIndex) {
   std::vector<std::uint64_t> keys;
@@ -43,14 +74,24 @@ ComputerThinker& ComputerThinker::operator=(ComputerThinker&&) noexcept = defaul
 bool ComputerThinker::think(std::int64_t nodes) {
   if (done_ || nodes <= 0)
     return done_;
-  ++nodesUsed_;
   switch (level_) {
     case CL_HARD:
     case CL_EXPERT:
-      finish(chooseStrongMove(position_, seat_));
+      if (!search_)
+        search_ = std::make_unique<GameSearch>(position_, seat_, ownKeys_, settingsFor(level_));
+      search_->run(nodes);
+      nodesUsed_ = search_->nodes();
+      if (search_->isDone()) {
+        finish(moveOf(position_, search_->choice()));
+        search_.reset();
+      }
       break;
     case CL_EASY:
+      ++nodesUsed_;
+      finish(moveOf(position_, chooseEasyMove(position_, seat_, ownKeys_)));
+      break;
     case CL_NORMAL:
+      ++nodesUsed_;
       finish(chooseComputerMove(position_, seat_));
       break;
   }
@@ -63,6 +104,13 @@ void ComputerThinker::finish(std::optional<ComputerMove> move) {
 }
 
 std::int64_t ComputerThinker::sliceNodes(ComputerLevel level) {
-  (void)level;
+  switch (level) {
+    case CL_HARD:
+    case CL_EXPERT:
+      return 2'000;
+    case CL_EASY:
+    case CL_NORMAL:
+      break;
+  }
   return 1;
 }

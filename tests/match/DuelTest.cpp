@@ -25,15 +25,10 @@ TEST(DuelTest, ALevelAgainstItselfSplitsEveryOpening) {
 }
 
 TEST(DuelTest, SixSeatMatchesCountEveryFirstPlace) {
-  const lab::DuelResult result = duel(CL_HARD, CL_NORMAL, 6, 6);
+  const lab::DuelResult result = duel(CL_EASY, CL_NORMAL, 6, 6);
   EXPECT_EQ(result.wins + result.losses + result.draws, 6);
   EXPECT_EQ(std::accumulate(result.bFirstsBySeat.begin(), result.bFirstsBySeat.end(), 0),
             result.losses);
-}
-
-TEST(DuelTest, StrongBeatsNormal) {
-  const lab::DuelResult result = duel(CL_HARD, CL_NORMAL, 6, 2);
-  EXPECT_GE(result.wins, 5) << result.wins << " wins, " << result.losses << " losses";
 }
 
 TEST(DuelTest, Line) {

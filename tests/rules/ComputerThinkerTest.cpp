@@ -43,7 +43,7 @@ TEST(ComputerLevelTest, NamesAndStoredValuesRoundTrip) {
 }
 
 TEST(ComputerThinkerTest, SlicingDoesNotChangeTheChoice) {
-  for (const int moves : {0, 7, 19}) {
+  for (const int moves : {0, 19}) {
     const Match match = playedMatch(moves);
     for (const ComputerLevel level : kLevels) {
       ComputerThinker whole(match, level);

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/rules/ComputerThinker.h"
+#include "game/rules/EasyPlayer.h"
+#include "game/rules/GameSearch.h"
+#include "game/rules/HeadlessMatch.h"
+#include "game/rules/MoveSearch.h"
+#include "game/rules/ZobristKeys.h"
+#include "tests/rules/StateStrings.h"
+
+namespace {
+
+using board_test::stateString;
+
+constexpr ComputerLevel kLevels[] = {CL_EASY, CL_NORMAL, CL_HARD, CL_EXPERT};
+
+Position placed(const std::vector<std::pair<int, std::vector<int>>>& seats) {
+  Position position;
+  for (const auto& [seat, holes] : seats) {
+    for (const int hole : holes) {
+      const int piece = position.addPiece(seat, hole);
+      EXPECT_GE(piece, 0) << hole;
+      if (piece >= 0)
+        position.land(piece);
+    }
+  }
+  return position;
+}
+
+// Positions of 2, 3, 4 and 6 seats after random moves, the same in every run.
+std::vector<Position> randomPositions(int count) {
+  const std::vector<std::vector<int>> tables = {
+      {0, 3}, {0, 2, 4}, {0, 1, 3, 4}, {0, 1, 2, 3, 4, 5}};
+  std::mt19937 random(5);
+  std::vector<Position> positions;
+  MoveSearch search;
+  for (int k = 0; k < count; ++k) {
+    std::vector<HeadlessMatch::Seat> seats;
+    for (const int seat : tables[static_cast<std::size_t>(k) % tables.size()])
+      seats.push_back({seat, PT_HUMAN});
+    HeadlessMatch match(seats);
+    const int plies = static_cast<int>(random() % 120);
+    for (int ply = 0; ply < plies && !match.isSettled(); ++ply) {
+      const int seat = match.turns().current()->seatIndex;
+      std::vector<std::pair<int, int>> moves;
+      for (int i = 0; i < match.position().pieceCount(); ++i) {
+        const Position::Piece& piece = match.position().piece(i);
+        if (piece.seat != seat)
+          continue;
+        search.searchPiece(match.position().statusArray(), piece.hole / 17, piece.hole % 17);
+        for (const std::int16_t hole : search.touchedHoles())
+          moves.emplace_back(i, hole);
+      }
+      if (moves.empty())
+        break;
+      const auto& move = moves[random() % moves.size()];
+      match.playMove(move.first, move.second);
+      match.advance();
+    }
+    positions.push_back(match.position());
+  }
+  return positions;
+}
+
+// Whether the move is one the move search gives the seat's piece, path and all.
+bool isLegal(const Position& position, int seat, const ComputerMove& move) {
+  if (move.piece < 0 || move.piece >= position.pieceCount() || move.path.empty())
+    return false;
+  const Position::Piece& piece = position.piece(move.piece);
+  if (piece.seat != seat || !piece.onBoard)
+    return false;
+  MoveSearch search;
+  search.searchPiece(position.statusArray(), piece.hole / 17, piece.hole % 17);
+  std::array<std::int16_t, MoveSearch::kMaxPathNodes> nodes{};
+  const int count = search.pathFromStart(move.path.back(), nodes);
+  return std::vector<int>(nodes.begin(), nodes.begin() + count) == move.path;
+}
+
+GameSearch::Choice searched(const Position& position, int seat, const SearchSettings& settings,
+                            const std::vector<std::uint64_t>& avoid = {}) {
+  auto search = std::make_unique<GameSearch>(position, seat, avoid, settings);
+  search->run(settings.budget + 1);
+  EXPECT_TRUE(search->isDone());
+  return search->choice();
+}
+
+TEST(GameSearchTest, NeverChoosesAnIllegalMove) {
+  const std::vector<Position> positions = randomPositions(16);
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    const Position& position = positions[k];
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      bool plays = false;
+      for (int i = 0; i < position.pieceCount(); ++i)
+        plays = plays || position.piece(i).seat == seat;
+      if (!plays)
+        continue;
+      // The levels in a few positions; small searches of every kind in all of them.
+      if (k < 2) {
+        for (const ComputerLevel level : kLevels) {
+          const auto move = chooseMoveAtLevel(level, position, seat);
+          ASSERT_TRUE(move) << computerLevelName(level) << " " << stateString(position);
+          EXPECT_TRUE(isLegal(position, seat, *move))
+              << computerLevelName(level) << " " << stateString(position);
+        }
+      }
+      for (const bool bestReply : {true, false}) {
+        SearchSettings settings;
+        settings.budget = 300;
+        settings.breadth = bestReply ? 0 : 6;
+        settings.bestReply = bestReply;
+        const GameSearch::Choice choice = searched(position, seat, settings);
+        ComputerMove move;
+        move.piece = position.pieceIndexOn(choice.from);
+        MoveSearch search;
+        search.searchPiece(position.statusArray(), choice.from / 17, choice.from % 17);
+        EXPECT_TRUE(search.hasEntry(choice.to)) << stateString(position) << " seat " << seat;
+        ASSERT_GE(move.piece, 0);
+        EXPECT_EQ(position.piece(move.piece).seat, seat);
+      }
+    }
+  }
+}
+
+// Seat 0: nine pieces in its target corner, the tenth a step from the last hole (9, 13).
+Position oneStepToFinish() {
+  return placed({
+      {0, {220, 202, 219, 184, 201, 218, 217, 183, 200, 148}},
+      {3, {56, 73, 90, 107, 124, 141, 158, 175, 192, 209}},
+  });
+}
+// Seat 3: nine pieces in its target corner, the tenth on (8, 4), a step from the last hole
+// (7, 3); seat 0 has a piece on (7, 4), the one piece that can take that hole first.
+Position rivalOneStepToFinish() {
+  return placed({
+      {0, {123, 76, 93, 110, 127, 144, 161, 178, 195, 212}},
+      {3, {68, 69, 86, 70, 87, 104, 71, 88, 105, 140}},
+  });
+}
+
+TEST(GameSearchTest, FinishesWhenItCanAndBlocksARivalsFinish) {
+  const Position kOneStepToFinish = oneStepToFinish();
+  const Position kRivalOneStepToFinish = rivalOneStepToFinish();
+  ASSERT_EQ(kOneStepToFinish.consistencyFault(), "");
+  ASSERT_EQ(kRivalOneStepToFinish.consistencyFault(), "");
+  for (const ComputerLevel level : {CL_HARD, CL_EXPERT}) {
+    const auto finishing = chooseMoveAtLevel(level, kOneStepToFinish, 0);
+    ASSERT_TRUE(finishing);
+    EXPECT_EQ(finishing->path.back(), 9 * 17 + 13) << computerLevelName(level);
+    const auto blocking = chooseMoveAtLevel(level, kRivalOneStepToFinish, 0);
+    ASSERT_TRUE(blocking);
+    EXPECT_EQ(kRivalOneStepToFinish.piece(blocking->piece).hole, 7 * 17 + 4)
+        << computerLevelName(level);
+    EXPECT_EQ(blocking->path.back(), 7 * 17 + 3) << computerLevelName(level);
+  }
+}
+
+TEST(GameSearchTest, OpensWithAForwardMove) {
+  HeadlessMatch match({{0, PT_COMPUTER}, {3, PT_COMPUTER}});
+  for (const ComputerLevel level : kLevels) {
+    const auto move = chooseMoveAtLevel(level, match.position(), 0);
+    ASSERT_TRUE(move);
+    const int from = match.position().piece(move->piece).hole;
+    EXPECT_GT(walk_steps::toTargetTip(0)[static_cast<std::size_t>(from)],
+              walk_steps::toTargetTip(0)[static_cast<std::size_t>(move->path.back())])
+        << computerLevelName(level);
+  }
+}
+
+TEST(GameSearchTest, TheTableNeverChangesTheChoiceAtAFixedDepth) {
+  const std::vector<Position> positions = randomPositions(12);
+  for (const Position& position : positions) {
+    const int seat = position.piece(0).seat;
+    for (const auto& [depth, breadth] : {std::pair{2, 0}, std::pair{4, 7}}) {
+      SearchSettings settings;
+      settings.budget = 10'000'000;
+      settings.maxDepth = depth;
+      settings.breadth = breadth;
+      const GameSearch::Choice with = searched(position, seat, settings);
+      settings.useTable = false;
+      const GameSearch::Choice without = searched(position, seat, settings);
+      EXPECT_EQ(with.from, without.from) << stateString(position) << " depth " << depth;
+      EXPECT_EQ(with.to, without.to) << stateString(position) << " depth " << depth;
+    }
+  }
+}
+
+std::uint64_t keyAfter(Position position, const GameSearch::Choice& choice) {
+  position.movePiece(position.pieceIndexOn(choice.from), choice.to);
+  return zobrist::positionKey(position);
+}
+
+TEST(GameSearchTest, NeverMakesAPositionItIsToAvoid) {
+  const std::vector<Position> positions = randomPositions(8);
+  for (const Position& position : positions) {
+    const int seat = position.piece(0).seat;
+    SearchSettings settings;
+    settings.budget = 400;
+    std::vector<std::uint64_t> avoid;
+    for (int round = 0; round < 3; ++round) {
+      const GameSearch::Choice choice = searched(position, seat, settings, avoid);
+      ASSERT_GE(choice.from, 0);
+      const std::uint64_t key = keyAfter(position, choice);
+      EXPECT_EQ(std::find(avoid.begin(), avoid.end(), key), avoid.end()) << stateString(position);
+      avoid.push_back(key);
+      const GameSearch::Choice easy = chooseEasyMove(position, seat, avoid);
+      ASSERT_GE(easy.from, 0);
+      EXPECT_NE(keyAfter(position, easy), key) << stateString(position);
+    }
+  }
+}
+
+TEST(GameSearchTest, EasyPlaysNoLongChains) {
+  for (const Position& position : randomPositions(16)) {
+    const int seat = position.piece(0).seat;
+    const auto move = chooseMoveAtLevel(CL_EASY, position, seat);
+    ASSERT_TRUE(move);
+    EXPECT_TRUE(isLegal(position, seat, *move));
+    EXPECT_LE(move->path.size(), 2u) << stateString(position);
+  }
+}
+
+}  // namespace
