@@ -1,11 +1,13 @@
 #include "game/data/GameData.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Backends.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ResetHooks.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/text/Utf8.h"
 #include "game/services/SingleInstance.h"
 
 const char* const data_IsHaveSaveData = "isHaveSaveData";
@@ -14,6 +16,9 @@ const char* const data_IsAllowTips = "eqvcvauoxprykpuulgrwxfzxsqf";
 const char* const data_IsAllowTrack = "8lnrfxkabxxnxhwxyctkrinird";
 const char* const data_IsComputerLevel = "computerLevel";
 const char* const data_InCompleteGame = "y46tmyoiha202kx21ifhzt";
+const char* const data_IsAntiSpoil = "antiSpoil";
+const char* const data_IsMatchAntiSpoil = "matchAntiSpoil";
+const char* const data_IsMatchReturnedHome = "matchReturnedHome";
 const char* const formate_PlayerType = "vdpqdgzntzvkvtgrnlchezyz_%d";
 
 namespace {
@@ -27,6 +32,39 @@ engine::SettingsStore& store() {
 
 bool isKnownPlayerType(int type) {
   return type >= 0 && type <= 2;
+}
+
+FinishRule ruleFor(bool antiSpoil) {
+  return antiSpoil ? FinishRule::AntiSpoil : FinishRule::OwnPieces;
+}
+
+// "12,45": grid indices. A field that is not a hole is dropped with a log line; the reading of
+// the match checks the rest against its pieces.
+std::vector<int> readHoleList(const std::string& text) {
+  std::vector<int> holes;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string field = text.substr(start, comma - start);
+    int hole = -1;
+    if (!field.empty() && field.size() <= 3 &&
+        field.find_first_not_of("0123456789") == std::string::npos)
+      hole = std::stoi(field);
+    if (Position::isHole(hole))
+      holes.push_back(hole);
+    else
+      engine::Log::warn("GameData", "stored returned-home hole \"%s\" is not a hole; dropped",
+                        engine::escapeUnprintable(field).c_str());
+    start = comma + 1;
+  }
+  return holes;
+}
+
+std::string writeHoleList(const std::vector<int>& holes) {
+  std::string text;
+  for (const int hole : holes)
+    text += (text.empty() ? "" : ",") + std::to_string(hole);
+  return text;
 }
 
 }  // namespace
@@ -61,6 +99,10 @@ void GameData::readData() {
   allowTips = settings.getBool(data_IsAllowTips, true);
   allowTrack = settings.getBool(data_IsAllowTrack, true);
   inCompleteGame = settings.getString(data_InCompleteGame, "");
+  // A match stored before the rule existed was started by the old one.
+  inCompleteRule = ruleFor(settings.getBool(data_IsMatchAntiSpoil, false));
+  inCompleteReturned = readHoleList(settings.getString(data_IsMatchReturnedHome, ""));
+  nextMatch.finishRule = ruleFor(settings.getBool(data_IsAntiSpoil, true));
   const int level = settings.getInt(data_IsComputerLevel, CL_NORMAL);
   computerLevel = computerLevelFromInt(level);
   if (computerLevel != level)
@@ -84,6 +126,9 @@ void GameData::saveData() {
   settings.setBool(data_IsAllowTips, allowTips);
   settings.setBool(data_IsAllowTrack, allowTrack);
   settings.setString(data_InCompleteGame, inCompleteGame);
+  settings.setBool(data_IsMatchAntiSpoil, inCompleteRule == FinishRule::AntiSpoil);
+  settings.setString(data_IsMatchReturnedHome, writeHoleList(inCompleteReturned));
+  settings.setBool(data_IsAntiSpoil, nextMatch.finishRule == FinishRule::AntiSpoil);
   settings.setInt(data_IsComputerLevel, computerLevel);
   for (int seat = 0; seat < kSeatCount; ++seat) {
     settings.setInt(playerTypeKey(seat), nextMatch.seatTypes[static_cast<std::size_t>(seat)]);
@@ -104,23 +149,42 @@ void GameData::setPlayerType(int seatIndex, int type) {
   nextMatch.seatTypes[static_cast<std::size_t>(seatIndex)] = type;
 }
 
+void GameData::setAntiSpoil(bool on) {
+  nextMatch.finishRule = ruleFor(on);
+}
+
 void GameData::setInCompleteGame(std::string text) {
   inCompleteGame = std::move(text);
+  inCompleteRule = FinishRule::OwnPieces;
+  inCompleteReturned.clear();
+  saveData();
+}
+
+void GameData::setInCompleteGame(std::string text, const Match& match) {
+  inCompleteGame = std::move(text);
+  inCompleteRule = match.finishRule();
+  inCompleteReturned = inCompleteGame.empty() ? std::vector<int>{} : match.returnedHomeHoles();
   saveData();
 }
 
 void GameData::cleanIncompleteGame() {
   inCompleteGame.clear();
+  inCompleteRule = FinishRule::OwnPieces;
+  inCompleteReturned.clear();
   saveData();
 }
 
 const std::optional<Match>& GameData::readIncompleteGame(std::string& fault) {
-  if (readText != inCompleteGame) {
+  if (readText != inCompleteGame || readRule != inCompleteRule ||
+      readReturned != inCompleteReturned) {
     readText = inCompleteGame;
+    readRule = inCompleteRule;
+    readReturned = inCompleteReturned;
     readFault.clear();
     readMatch.reset();
     if (!inCompleteGame.empty())
-      readMatch = Match::fromBoardState(inCompleteGame, readFault);
+      readMatch =
+          Match::fromBoardState(inCompleteGame, readFault, inCompleteRule, inCompleteReturned);
   }
   fault = readFault;
   return readMatch;

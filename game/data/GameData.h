@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/rules/ComputerLevel.h"
@@ -21,6 +22,12 @@ extern const char* const data_IsAllowTrack;
 extern const char* const data_InCompleteGame;
 // Added later than the others: the level of the computer seats.
 extern const char* const data_IsComputerLevel;
+// The anti-spoiling rule for new matches, the rule the stored match was started with, and the
+// holes of its pieces that are back home after leaving it (the board state string holds
+// neither).
+extern const char* const data_IsAntiSpoil;
+extern const char* const data_IsMatchAntiSpoil;
+extern const char* const data_IsMatchReturnedHome;
 // Filled with the seat index 0..5 in decimal.
 extern const char* const formate_PlayerType;
 
@@ -53,10 +60,17 @@ class GameData : public engine::Ref {
 
   int getPlayerType(int seatIndex) const;
   void setPlayerType(int seatIndex, int type);
-  // The seats of the next new match.
+  // The seats and the finishing rule of the next new match.
   const MatchSetup& getMatchSetup() const { return nextMatch; }
+  // The anti-spoiling rule for new matches; on unless the player turned it off.
+  bool getAntiSpoil() const { return nextMatch.finishRule == FinishRule::AntiSpoil; }
+  void setAntiSpoil(bool on);
 
+  // Stores the string of a match played by the old rule.
   void setInCompleteGame(std::string text);
+  // Stores the string and, in the same write, what the string cannot hold: the match's rule
+  // and which of its home pieces have left home.
+  void setInCompleteGame(std::string text, const Match& match);
   bool isExistIncompleteGame() const { return !inCompleteGame.empty(); }
   void cleanIncompleteGame();
   // The stored match as the rules read it, read once for each stored string: the menu's
@@ -75,10 +89,15 @@ class GameData : public engine::Ref {
   bool allowTrack = true;
   ComputerLevel computerLevel = CL_NORMAL;
   std::string inCompleteGame;
+  FinishRule inCompleteRule = FinishRule::OwnPieces;
+  std::vector<int> inCompleteReturned;
   QXListenerList listeners;
-  MatchSetup nextMatch{{PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE}};
+  MatchSetup nextMatch{{PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE},
+                       FinishRule::AntiSpoil};
   // The last reading of the stored string, and the string it was made from.
   std::optional<std::string> readText;
+  FinishRule readRule = FinishRule::OwnPieces;
+  std::vector<int> readReturned;
   std::optional<Match> readMatch;
   std::string readFault;
 };

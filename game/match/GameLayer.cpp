@@ -227,7 +227,7 @@ void GameLayer::gameLoop(float dt) {
 void GameLayer::storeMatch() {
   if (gameBoard == nullptr)
     return;
-  GameData::getInstance()->setInCompleteGame(gameBoard->getBoardData());
+  GameData::getInstance()->setInCompleteGame(gameBoard->getBoardData(), gameBoard->getMatch());
 }
 
 void GameLayer::onPause(engine::Node* /*sender*/) {

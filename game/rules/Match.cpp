@@ -1,13 +1,15 @@
 #include "game/rules/Match.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/rules/BoardState.h"
 #include "game/rules/BoardTables.h"
+#include "game/rules/FinishRule.h"
 #include "game/rules/MoveSearch.h"
 #include "game/rules/StopOnFault.h"
 
-Match::Match(const MatchSetup& setup) {
+Match::Match(const MatchSetup& setup) : rule_(setup.finishRule) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const int type = setup.seatTypes[static_cast<std::size_t>(seat)];
     if (type == PT_NONE)
@@ -18,10 +20,11 @@ Match::Match(const MatchSetup& setup) {
   }
 }
 
-Match::Match(const Position& position, const MatchTurns& turns)
-    : position_(position), turns_(turns) {}
+Match::Match(const Position& position, const MatchTurns& turns, FinishRule rule)
+    : position_(position), turns_(turns), rule_(rule) {}
 
-std::optional<Match> Match::fromBoardState(const std::string& text, std::string& fault) {
+std::optional<Match> Match::fromBoardState(const std::string& text, std::string& fault,
+                                           FinishRule rule, const std::vector<int>& returnedHome) {
   BoardState state;
   fault = readBoardState(text, state);
   if (!fault.empty())
@@ -32,12 +35,23 @@ std::optional<Match> Match::fromBoardState(const std::string& text, std::string&
   turns.curPlayerIndex = state.curPlayerIndex;
   for (const BoardState::Seat& seat : state.seats)
     turns.seats.push_back({seat.seat, seat.type, PS_WAIT_MOVE, 0, 0});
-  for (const int position : finishedSeatPositions(state)) {
-    SeatTurn& seat = turns.seats[static_cast<std::size_t>(position)];
-    seat.completeOrder = ++turns.finishGameCount;
-    seat.completeStep = turns.gameStep;
+  Position& position = state.position;
+  for (int i = 0; i < position.pieceCount(); ++i) {
+    if (homeCornerOf(position.piece(i).hole) != position.piece(i).seat)
+      position.setLeftHome(i, true);
   }
-  Match match(state.position, turns);
+  for (const int hole : returnedHome) {
+    const int piece = position.pieceIndexOn(hole);
+    if (piece >= 0)
+      position.setLeftHome(piece, true);
+  }
+  for (SeatTurn& seat : turns.seats) {
+    if (::hasSeatFinished(position, seat.seatIndex, rule)) {
+      seat.completeOrder = ++turns.finishGameCount;
+      seat.completeStep = turns.gameStep;
+    }
+  }
+  Match match(position, turns, rule);
   match.debugCheck();
   return match;
 }
@@ -57,11 +71,37 @@ int Match::seatType(int seatIndex) const {
 
 MatchSetup Match::setup() const {
   MatchSetup setup;
+  setup.finishRule = rule_;
   for (const SeatTurn& entry : turns_.seats) {
     if (entry.seatIndex >= 0 && entry.seatIndex < kSeatCount)
       setup.seatTypes[static_cast<std::size_t>(entry.seatIndex)] = entry.playerType;
   }
   return setup;
+}
+
+bool Match::hasSeatFinished(int seatIndex) const {
+  return ::hasSeatFinished(position_, seatIndex, rule_);
+}
+
+std::vector<int> Match::returnedHomeHoles() const {
+  std::vector<int> holes;
+  for (int i = 0; i < position_.pieceCount(); ++i) {
+    const Position::Piece& piece = position_.piece(i);
+    if (piece.leftHome && homeCornerOf(piece.hole) == piece.seat)
+      holes.push_back(piece.hole);
+  }
+  std::sort(holes.begin(), holes.end());
+  return holes;
+}
+
+MatchResult Match::result() const {
+  MatchResult result = describeResult(turns_, position_.statusArray());
+  if (rule_ != FinishRule::OwnPieces) {
+    result.roundLimit = false;
+    for (const SeatTurn& seat : turns_.seats)
+      result.roundLimit = result.roundLimit || !hasSeatFinished(seat.seatIndex);
+  }
+  return result;
 }
 
 bool Match::isAllDealt() const {
@@ -118,21 +158,29 @@ bool Match::playMove(int pieceIndex, int hole) {
   search.searchPiece(position_.statusArray(), from / kGridSize, from % kGridSize);
   if (!search.hasEntry(hole))
     return false;
-  applyMove(pieceIndex, hole);
+  std::array<std::int16_t, MoveSearch::kMaxPathNodes> nodes{};
+  const int count = search.pathFromStart(hole, nodes);
+  std::vector<int> path(nodes.begin(), nodes.begin() + std::max(count, 0));
+  if (path.empty() || path.back() != hole)
+    path = {hole};
+  applyMove(pieceIndex, std::move(path));
   return true;
 }
 
 bool Match::playComputerMove(const ComputerMove& move) {
   if (move.path.empty() || !mayMove(move.piece, move.path.back()))
     return false;
-  applyMove(move.piece, move.path.back());
+  applyMove(move.piece, {move.path.begin(), move.path.end()});
   return true;
 }
 
-void Match::applyMove(int pieceIndex, int hole) {
-  history_.push_back({pieceIndex, position_.piece(pieceIndex).hole, hole, turns_});
+void Match::applyMove(int pieceIndex, std::vector<int> path) {
+  const Position::Piece& piece = position_.piece(pieceIndex);
+  const int hole = path.back();
+  history_.push_back({pieceIndex, piece.hole, hole, turns_, std::move(path), piece.leftHome});
   position_.movePiece(pieceIndex, hole);
-  endMove(turns_, position_.statusArray());
+  const SeatTurn* mover = turns_.current();
+  endMove(turns_, mover != nullptr && hasSeatFinished(mover->seatIndex));
   debugCheck();
 }
 
@@ -205,6 +253,7 @@ bool Match::takeBack() {
     return false;
   const PlayedMove& last = history_.back();
   position_.movePiece(last.piece, last.from);
+  position_.setLeftHome(last.piece, last.pieceHadLeftHome);
   turns_ = last.turns;
   history_.pop_back();
   settled_ = false;

@@ -25,17 +25,25 @@ class Match {
     int from;
     int to;
     MatchTurns turns;
+    // The holes it landed on after leaving `from`, `to` last.
+    std::vector<int> path;
+    // Whether the piece had left home before this move.
+    bool pieceHadLeftHome = false;
   };
 
   // A new match: the seats of the setup, each with its ten pieces on its home corner, off the
   // board until they are dealt. No seats for an empty setup.
   explicit Match(const MatchSetup& setup = {});
   // A match from a position and its turn state, as they stand.
-  Match(const Position& position, const MatchTurns& turns);
+  Match(const Position& position, const MatchTurns& turns, FinishRule rule = FinishRule::OwnPieces);
   // The match of a board state string, its pieces off the board until they are dealt; seats
-  // that had filled their target corners are finished, ranked in seat-list order (the order of
-  // finishing is not stored). Nothing, and `fault` says why, for a rejected string.
-  static std::optional<Match> fromBoardState(const std::string& text, std::string& fault);
+  // that had finished by `rule` are finished, ranked in seat-list order (the order of finishing
+  // is not stored). A piece outside its home corner has left home, and so has one standing on
+  // a hole of `returnedHome` (kept beside the string, which does not hold it). Nothing, and
+  // `fault` says why, for a rejected string.
+  static std::optional<Match> fromBoardState(const std::string& text, std::string& fault,
+                                             FinishRule rule = FinishRule::OwnPieces,
+                                             const std::vector<int>& returnedHome = {});
 
   const Position& position() const { return position_; }
   const MatchTurns& turns() const { return turns_; }
@@ -47,6 +55,13 @@ class Match {
   // The type of the seat, PT_NONE when it does not play.
   int seatType(int seatIndex) const;
   MatchSetup setup() const;
+  FinishRule finishRule() const { return rule_; }
+  // Whether the seat has finished by this match's rule, in its position as it stands: the one
+  // test of finishing, for the turn cycle and for searches over this match.
+  bool hasSeatFinished(int seatIndex) const;
+  // The holes of pieces standing in their home corner that have left it once, in increasing
+  // order: what a stored match keeps beside its string.
+  std::vector<int> returnedHomeHoles() const;
   int gameStep() const { return turns_.gameStep; }
   int finishGameCount() const { return turns_.finishGameCount; }
   int startPlayerIndex() const { return turns_.startPlayerIndex; }
@@ -58,7 +73,7 @@ class Match {
 
   // The board state string of the match; "" during its first round.
   std::string boardState() const;
-  MatchResult result() const { return describeResult(turns_, position_.statusArray()); }
+  MatchResult result() const;
 
   // Every piece lands on its hole.
   void dealAll();
@@ -104,7 +119,7 @@ class Match {
  private:
   // Whether the seat on turn may move the piece now (not yet whether it reaches the hole).
   bool mayMove(int pieceIndex, int hole) const;
-  void applyMove(int pieceIndex, int hole);
+  void applyMove(int pieceIndex, std::vector<int> path);
   void debugCheck() const;
   // The index in the history of the last move a person made, or -1.
   int lastPersonMove() const;
@@ -112,5 +127,6 @@ class Match {
   Position position_;
   MatchTurns turns_;
   bool settled_ = false;
+  FinishRule rule_ = FinishRule::OwnPieces;
   std::vector<PlayedMove> history_;
 };

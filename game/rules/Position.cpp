@@ -1,4 +1,6 @@
 #include "game/rules/Position.h"
+
+#include "game/rules/FinishRule.h"
 #include "game/rules/StopOnFault.h"
 
 namespace {
@@ -60,7 +62,7 @@ void Position::clear() {
 int Position::addPiece(int seat, int hole) {
   if (pieceCount_ >= kMaxPieces || seat < 0 || seat >= kSeatCount || !isHole(hole))
     return -1;
-  pieces_[static_cast<std::size_t>(pieceCount_)] = {seat, hole, false};
+  pieces_[static_cast<std::size_t>(pieceCount_)] = {seat, hole, false, false};
   return pieceCount_++;
 }
 
@@ -86,7 +88,13 @@ void Position::movePiece(int index, int to) {
   status_[static_cast<std::size_t>(p.hole)] = GRID_EMPTY;
   status_[static_cast<std::size_t>(to)] = p.seat;
   p.hole = to;
+  if (homeCornerOf(to) != p.seat)
+    p.leftHome = true;
   debugCheck();
+}
+
+void Position::setLeftHome(int index, bool left) {
+  pieces_[static_cast<std::size_t>(index)].leftHome = left;
 }
 
 std::string Position::consistencyFault() const {

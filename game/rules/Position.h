@@ -18,6 +18,9 @@ class Position {
     std::int32_t seat;
     std::int32_t hole;  // grid index
     bool onBoard;
+    // It has stood outside its home corner at least once (a move, or a stored match that
+    // says so); the anti-spoiling rule counts only home pieces that never left.
+    bool leftHome = false;
   };
 
   // Every hole empty, no pieces.
@@ -49,8 +52,11 @@ class Position {
   void liftAll();
   // For a piece off the board: the hole it will land on.
   void setPieceHole(int index, int hole);
-  // A move: the piece, on the board, leaves its hole for the empty hole `to`.
+  // A move: the piece, on the board, leaves its hole for the empty hole `to`; outside its home
+  // corner it has left home.
   void movePiece(int index, int to);
+  // Callers pass 0 .. pieceCount() - 1. For taking a move back and reading a stored match.
+  void setLeftHome(int index, bool left);
 
   // The empty string when the statuses and pieces agree, else what is wrong: 121 holes and only
   // they, ten pieces for every seat that has any, every piece on a hole of its own, no two pieces
@@ -59,6 +65,8 @@ class Position {
   // Debug builds: logs the fault and stops. Release builds: nothing.
   void debugCheck() const;
 
+  // The board: statuses and each piece's seat, hole and whether it is on the board; whether a
+  // piece has left home is not compared (the board state string does not hold it).
   bool operator==(const Position& other) const;
 
  private:

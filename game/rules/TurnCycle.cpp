@@ -23,7 +23,9 @@ bool isGameOver(const MatchTurns& turns) {
 
 bool isAllLeftPlayerIsAI(const MatchTurns& turns) {
   for (const SeatTurn& seat : turns.seats) {
-    if (seat.playerType == PT_HUMAN && seat.completeStep < 1)
+    // Finished is finished, whatever the round: a stored match read in its first round credits
+    // its finished seats with round 0.
+    if (seat.playerType == PT_HUMAN && !seat.isFinished())
       return false;
   }
   return true;
@@ -73,7 +75,7 @@ TurnChange passTurn(MatchTurns& turns) {
     change.sharedPlace = ++turns.finishGameCount;
     for (std::size_t i = 0; i < turns.seats.size(); ++i) {
       SeatTurn& seat = turns.seats[i];
-      if (seat.completeStep > 0)
+      if (seat.isFinished())
         continue;
       seat.completeOrder = change.sharedPlace;
       seat.completeStep = turns.gameStep;
@@ -84,11 +86,16 @@ TurnChange passTurn(MatchTurns& turns) {
 }
 
 int endMove(MatchTurns& turns, const std::int32_t* status) {
+  const SeatTurn* mover = turns.current();
+  return endMove(turns, mover != nullptr && isSeatFinished(status, mover->seatIndex));
+}
+
+int endMove(MatchTurns& turns, bool moverFinished) {
   SeatTurn* mover = turns.current();
   if (!mover)
     return 0;
   mover->state = PS_MOVE_DONE;
-  if (mover->isFinished() || !isSeatFinished(status, mover->seatIndex))
+  if (mover->isFinished() || !moverFinished)
     return 0;
   mover->completeOrder = ++turns.finishGameCount;
   mover->completeStep = turns.gameStep;

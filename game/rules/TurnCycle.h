@@ -47,7 +47,7 @@ struct TurnChange {
 
 // True when every seat has finished (also for an empty seat list).
 bool isGameOver(const MatchTurns& turns);
-// False as soon as one human seat has not finished.
+// False as soon as one human seat has not finished (whatever round a finished one has).
 bool isAllLeftPlayerIsAI(const MatchTurns& turns);
 // True when all ten holes of the seat's target corner hold its own pieces.
 bool isSeatFinished(const std::int32_t* status, int seatIndex);
@@ -57,5 +57,7 @@ TurnChange passTurn(MatchTurns& turns);
 // The seat on turn has ended its move: it is done, and ranked when it has finished now.
 // Returns its new place, or 0.
 int endMove(MatchTurns& turns, const std::int32_t* status);
+// The same, when the caller has decided by its own rule whether the mover has finished.
+int endMove(MatchTurns& turns, bool moverFinished);
 // True when some piece of the seat has a legal move.
 bool seatHasMove(const std::int32_t* status, int seatIndex);

@@ -21,6 +21,7 @@ inline constexpr const char* kLeft = "left";
 inline constexpr const char* kRight = "right";
 inline constexpr const char* kCheckTips = "check tips";
 inline constexpr const char* kCheckTrack = "check track";
+inline constexpr const char* kCheckAntiSpoil = "check anti-spoil";
 // The setup's choice of the computer's level (a toggle, its states from Easy to Expert).
 inline constexpr const char* kLevel = "level";
 inline constexpr const char* kMessage = "message";

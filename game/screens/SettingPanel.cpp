@@ -30,7 +30,9 @@ constexpr engine::Rgba kSwitchText{251, 255, 152, 255};
 constexpr engine::Rgba kSwitchOutline{239, 78, 0, 255};
 constexpr float kToastSeconds = 4.0f;
 // The level choice stands in the row of check boxes, in its last column.
-constexpr float kLevelColumn = 0.8f;
+constexpr float kLevelColumn = 0.875f;
+// Four columns: each caption keeps clear of its neighbours.
+constexpr float kCaptionWidthRate = 0.235f;
 
 constexpr engine::Rgba kSeatColours[kSeatCount] = {
     {255, 64, 65, 255}, {255, 168, 0, 255},  {255, 102, 0, 255},
@@ -193,10 +195,12 @@ void SettingPanel::addSwitches(engine::Node* inner) {
     void (SettingPanel::*handler)(engine::Node*, engine::TickBoxEvent);
   };
   const Switch switches[] = {
-      {"str_jump_tips", screen_names::kCheckTips, 0.2f, data->getAllowTips(),
+      {"str_jump_tips", screen_names::kCheckTips, 0.125f, data->getAllowTips(),
        &SettingPanel::onCheckTips},
-      {"str_track_tips", screen_names::kCheckTrack, 0.5f, data->getAllowTrack(),
+      {"str_track_tips", screen_names::kCheckTrack, 0.375f, data->getAllowTrack(),
        &SettingPanel::onCheckTrack},
+      {"str_anti_spoil", screen_names::kCheckAntiSpoil, 0.625f, data->getAntiSpoil(),
+       &SettingPanel::onCheckAntiSpoil},
   };
   // The row reads from the reading side.
   const bool mirrored = textsRunRightToLeft();
@@ -206,7 +210,7 @@ void SettingPanel::addSwitches(engine::Node* inner) {
   for (const Switch& each : switches) {
     if (engine::Label* caption = QXLabelUtils::createLabelWithSizeColorAndOutline(
             text(each.key), 34, kSwitchText, 2, kSwitchOutline, "")) {
-      QXLabelUtils::shrinkToFit(caption, {0.29f * size.width, 0});
+      QXLabelUtils::shrinkToFit(caption, {kCaptionWidthRate * size.width, 0});
       caption->setPosition((mirrored ? 1.0f - each.x : each.x) * size.width, 0.15f * size.height);
       inner->addChild(caption);
     }
@@ -230,7 +234,7 @@ void SettingPanel::addLevelChoice(engine::Node* menu, engine::Node* inner) {
   const float x = (textsRunRightToLeft() ? 1.0f - kLevelColumn : kLevelColumn) * size.width;
   if (engine::Label* caption = QXLabelUtils::createLabelWithSizeColorAndOutline(
           text("str_ai_level"), 34, kSwitchText, 2, kSwitchOutline, "")) {
-    QXLabelUtils::shrinkToFit(caption, {0.29f * size.width, 0});
+    QXLabelUtils::shrinkToFit(caption, {kCaptionWidthRate * size.width, 0});
     caption->setPosition(x, 0.15f * size.height);
     inner->addChild(caption);
   }
@@ -311,6 +315,13 @@ void SettingPanel::onChooseLevel(engine::Node* sender) {
   playSound(res::sound::kButton);
   GameData* data = GameData::getInstance();
   data->setComputerLevel(level_choice::levelForState(toggle->selectedIndex()));
+  data->saveData();
+}
+
+void SettingPanel::onCheckAntiSpoil(engine::Node* /*sender*/, engine::TickBoxEvent event) {
+  playSound(res::sound::kButton);
+  GameData* data = GameData::getInstance();
+  data->setAntiSpoil(event == engine::TickBoxEvent::Selected);
   data->saveData();
 }
 

@@ -7,8 +7,8 @@
 
 // The player setup before a new match: six seat toggles (human, computer, empty), never fewer
 // than two playing seats, the hint and track switches and the computer's level. OK stores the seats
-// and starts the match; close and the back key drop the seat changes (the switches and the level
-// are stored at once).
+// and starts the match; close and the back key drop the seat changes (the switches, the
+// anti-spoiling rule among them, and the level are stored at once).
 class SettingPanel : public BasePanel {
  public:
   // Toggle states.
@@ -26,6 +26,8 @@ class SettingPanel : public BasePanel {
   void onCheckTrack(engine::Node* sender, engine::TickBoxEvent event);
   // The level choice was tapped and shows the next level: every computer seat plays at it.
   void onChooseLevel(engine::Node* sender);
+  // Selected: new matches play by the anti-spoiling rule.
+  void onCheckAntiSpoil(engine::Node* sender, engine::TickBoxEvent event);
   void onKeyBackHandle() override;
 
   const engine::RefList<engine::ToggleButton>& getPlayerToggles() const { return playerToggles; }

@@ -215,6 +215,65 @@ TEST_F(DataTest, StoredMatchReadingFollowsTheStoredString) {
   EXPECT_EQ(fault, "");
 }
 
+TEST_F(DataTest, TheAntiSpoilingRuleIsOnForNewMatchesUntilTurnedOff) {
+  GameData* data = GameData::getInstance();
+  EXPECT_TRUE(data->getAntiSpoil());
+  EXPECT_EQ(data->getMatchSetup().finishRule, FinishRule::AntiSpoil);
+  data->setAntiSpoil(false);
+  data->saveData();
+  EXPECT_FALSE(engine::SettingsStore(storePath()).getBool("antiSpoil", true));
+  restart();
+  EXPECT_FALSE(GameData::getInstance()->getAntiSpoil());
+  EXPECT_EQ(GameData::getInstance()->getMatchSetup().finishRule, FinishRule::OwnPieces);
+  // Settings saved before the rule existed: on.
+  {
+    std::ofstream(storePath())
+        << "<settings><bool key=\"isHaveSaveData\" value=\"true\"/></settings>";
+  }
+  restart();
+  EXPECT_TRUE(GameData::getInstance()->getAntiSpoil());
+}
+
+// The board state string holds neither the rule nor which home pieces have been out: both are
+// written beside it in the same write, and a resumed match reads them back.
+TEST_F(DataTest, TheStoredMatchKeepsItsRuleAndItsReturnedPieces) {
+  const std::string twoSeats =
+      "2#0#1#0-2-68-69-86-70-87-104-71-88-105-122#3-1-220-202-219-184-201-218-166-183-200-217#";
+  std::string fault;
+  const std::optional<Match> played =
+      Match::fromBoardState(twoSeats, fault, FinishRule::AntiSpoil, {68});
+  ASSERT_TRUE(played) << fault;
+  GameData* data = GameData::getInstance();
+  data->setAntiSpoil(false);
+  data->setInCompleteGame(played->boardState(), *played);
+  {
+    engine::SettingsStore written(storePath());
+    EXPECT_TRUE(written.getBool("matchAntiSpoil", false));
+    EXPECT_EQ(written.getString("matchReturnedHome"), "68");
+  }
+  restart();
+  const std::optional<Match>& resumed = GameData::getInstance()->readIncompleteGame(fault);
+  ASSERT_TRUE(resumed) << fault;
+  EXPECT_EQ(resumed->finishRule(), FinishRule::AntiSpoil) << "the rule it started with";
+  EXPECT_EQ(resumed->returnedHomeHoles(), std::vector<int>{68});
+  EXPECT_FALSE(GameData::getInstance()->getAntiSpoil()) << "new matches keep the setting";
+
+  // Stored before the rule existed: the old rule. A field that is not a hole is dropped.
+  {
+    std::ofstream(storePath()) << "<settings><bool key=\"isHaveSaveData\" value=\"true\"/>"
+                               << "<string key=\"y46tmyoiha202kx21ifhzt\" value=\"" << twoSeats
+                               << "\"/><string key=\"matchReturnedHome\" value=\"68,x,999,\"/>"
+                               << "</settings>";
+  }
+  restart();
+  const std::optional<Match>& old = GameData::getInstance()->readIncompleteGame(fault);
+  ASSERT_TRUE(old) << fault;
+  EXPECT_EQ(old->finishRule(), FinishRule::OwnPieces);
+  EXPECT_EQ(old->returnedHomeHoles(), std::vector<int>{68});
+  GameData::getInstance()->cleanIncompleteGame();
+  EXPECT_EQ(engine::SettingsStore(storePath()).getString("matchReturnedHome", "x"), "");
+}
+
 TEST_F(DataTest, ListenerHearsCodeOneOnAddAndSettingsNotifyNobody) {
   GameData* data = GameData::getInstance();
   engine::Handle<RecordingListener> listener = RecordingListener::create();

@@ -26,6 +26,16 @@ INSTANTIATE_TEST_SUITE_P(SeatSets, BoardAndLogicTest, ::testing::ValuesIn(lab::a
                            return name;
                          });
 
+// The anti-spoiling rule ends the match on the board as by the rules alone.
+TEST(BoardAndLogicAntiSpoilTest, SameResult) {
+  for (const std::vector<int>& seats :
+       std::vector<std::vector<int>>{{0, 3}, {1, 2, 4}, {0, 1, 2, 3, 4, 5}}) {
+    const std::string logic = resultLine(lab::playLogic(seats, FinishRule::AntiSpoil));
+    const std::string board = resultLine(lab::playOnBoard(seats, FinishRule::AntiSpoil));
+    EXPECT_EQ(board, logic);
+  }
+}
+
 TEST(SeatListTest, GoodAndBadLists) {
   struct Case {
     const char* text;

@@ -131,16 +131,23 @@ TEST(TurnCycleTest, RoundLimitWaitsWhileAHumanPlays) {
   EXPECT_FALSE(isAllLeftPlayerIsAI(turns));
 }
 
+// Whatever round the human finished in: a stored match read in its first round credits its
+// finished seats with round 0, and that kept the limit off for ever beside deadlocked computers.
 TEST(TurnCycleTest, RoundLimitAppliesOnceTheHumanHasFinished) {
-  MatchTurns turns = turnsOf({H, C, C});
-  finish(turns, 0, 1, 80);
-  turns.gameStep = 100;
-  turns.curPlayerIndex = 1;
-  const TurnChange change = passTurn(turns);
-  EXPECT_TRUE(change.settled);
-  EXPECT_EQ(change.ranked, (std::vector<int>{1, 2}));
-  EXPECT_EQ(turns.seats[1].completeOrder, 2);
-  EXPECT_EQ(turns.seats[2].completeOrder, 2);
+  for (const int finishedIn : {80, 0}) {
+    MatchTurns turns = turnsOf({H, C, C});
+    finish(turns, 0, 1, finishedIn);
+    turns.gameStep = 100;
+    turns.curPlayerIndex = 1;
+    EXPECT_TRUE(isAllLeftPlayerIsAI(turns)) << finishedIn;
+    const TurnChange change = passTurn(turns);
+    EXPECT_TRUE(change.settled) << finishedIn;
+    EXPECT_EQ(change.ranked, (std::vector<int>{1, 2})) << finishedIn;
+    EXPECT_EQ(turns.seats[0].completeOrder, 1) << finishedIn << ": the human keeps their place";
+    EXPECT_EQ(turns.seats[0].completeStep, finishedIn) << finishedIn;
+    EXPECT_EQ(turns.seats[1].completeOrder, 2) << finishedIn;
+    EXPECT_EQ(turns.seats[2].completeOrder, 2) << finishedIn;
+  }
 }
 
 TEST(TurnCycleTest, FirstMoveOfANewMatchIsRoundZeroThenOneThenTwo) {

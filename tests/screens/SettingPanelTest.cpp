@@ -217,6 +217,22 @@ TEST_F(SettingPanelTest, SwitchesAndTheirCaptionsRunInReadingOrder) {
   }
 }
 
+// The anti-spoiling rule is on for a first match; turning it off is stored at once, and the
+// next match is played by the old rule.
+TEST_F(SettingPanelTest, TheAntiSpoilingBoxIsOnAtFirstAndStoredWhenTurnedOff) {
+  openPanel();
+  auto* box = findNamedAs<engine::TickBox>(panel.get(), names::kCheckAntiSpoil);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isSelected());
+  tap(box);
+  EXPECT_FALSE(GameData::getInstance()->getAntiSpoil());
+  restartProcess();
+  EXPECT_FALSE(GameData::getInstance()->getAntiSpoil());
+  EXPECT_EQ(GameData::getInstance()->getMatchSetup().finishRule, FinishRule::OwnPieces);
+  openPanel();
+  EXPECT_FALSE(findNamedAs<engine::TickBox>(panel.get(), names::kCheckAntiSpoil)->isSelected());
+}
+
 TEST_F(SettingPanelTest, SwitchesOpenAsStored) {
   GameData::getInstance()->setAllowTrack(false);
   GameData::getInstance()->saveData();

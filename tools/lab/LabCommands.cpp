@@ -8,7 +8,7 @@ const std::vector<LabCommand>& labCommands() {
       {"moves", "moves STATE", runMoves},
       {"best", "best STATE", runBest},
       {"check", "check STATE", runCheck},
-      {"play", "play SEATS [--board]", runPlay},
+      {"play", "play SEATS [--board] [--rule anti-spoil]", runPlay},
       {"signature", "signature", runSignature},
       {"duel", "duel A B [--games N] [--seats 2|6] [--seed S]", runDuel},
   };

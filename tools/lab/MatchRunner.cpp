@@ -73,16 +73,17 @@ std::optional<std::vector<int>> parseSeatList(const std::string& text, std::stri
   return seats;
 }
 
-MatchResult playLogic(const std::vector<int>& seats) {
-  std::vector<HeadlessMatch::Seat> list;
+MatchResult playLogic(const std::vector<int>& seats, FinishRule rule) {
+  MatchSetup setup;
+  setup.finishRule = rule;
   for (const int seat : seats)
-    list.push_back({seat, PT_COMPUTER});
-  HeadlessMatch match(list);
+    setup.seatTypes[static_cast<std::size_t>(seat)] = PT_COMPUTER;
+  HeadlessMatch match(setup);
   match.playOn();
   return match.result();
 }
 
-MatchResult playOnBoard(const std::vector<int>& seats) {
+MatchResult playOnBoard(const std::vector<int>& seats, FinishRule rule) {
   QuietLog quiet;
   engine::Stage& stage = engine::Stage::instance();
   stage.reset();
@@ -92,6 +93,7 @@ MatchResult playOnBoard(const std::vector<int>& seats) {
     gameData->setPlayerType(seat, PT_NONE);
   for (const int seat : seats)
     gameData->setPlayerType(seat, PT_COMPUTER);
+  gameData->setAntiSpoil(rule == FinishRule::AntiSpoil);
 
   MatchResult result;
   {

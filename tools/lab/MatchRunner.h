@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/FinishRule.h"
 #include "game/rules/MatchResult.h"
 
 // All-computer matches for the lab and the tests: the same match played by the rules alone
@@ -16,10 +17,11 @@ namespace lab {
 // `error` says why.
 std::optional<std::vector<int>> parseSeatList(const std::string& text, std::string& error);
 
-MatchResult playLogic(const std::vector<int>& seats);
+// The old finishing rule unless `rule` asks for another.
+MatchResult playLogic(const std::vector<int>& seats, FinishRule rule = FinishRule::OwnPieces);
 // Needs no display and changes no stored settings: it keeps its own settings store in a
 // temporary folder and starts from a fresh stage and fresh data holders.
-MatchResult playOnBoard(const std::vector<int>& seats);
+MatchResult playOnBoard(const std::vector<int>& seats, FinishRule rule = FinishRule::OwnPieces);
 
 // Every seat set of two to six seats, in increasing bit order of the set.
 std::vector<std::vector<int>> allSeatSets();

@@ -4,10 +4,19 @@
 
 int runPlay(const std::vector<std::string>& args, std::string& out, std::string& error) {
   bool onBoard = false;
+  FinishRule rule = FinishRule::OwnPieces;
   const std::string* seatText = nullptr;
-  for (const std::string& arg : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (arg == "--board") {
       onBoard = true;
+    } else if (arg == "--rule") {
+      if (i + 1 >= args.size() || args[i + 1] != "anti-spoil") {
+        error = "--rule takes anti-spoil";
+        return 2;
+      }
+      rule = FinishRule::AntiSpoil;
+      ++i;
     } else if (!arg.empty() && arg[0] == '-') {
       error = "unknown option " + arg;
       return 2;
@@ -25,7 +34,7 @@ int runPlay(const std::vector<std::string>& args, std::string& out, std::string&
   const std::optional<std::vector<int>> seats = lab::parseSeatList(*seatText, error);
   if (!seats)
     return 2;
-  out = resultLine(onBoard ? lab::playOnBoard(*seats) : lab::playLogic(*seats));
+  out = resultLine(onBoard ? lab::playOnBoard(*seats, rule) : lab::playLogic(*seats, rule));
   return 0;
 }
 
