@@ -30,9 +30,9 @@ constexpr engine::Rgba kSwitchText{251, 255, 152, 255};
 constexpr engine::Rgba kSwitchOutline{239, 78, 0, 255};
 constexpr float kToastSeconds = 4.0f;
 // The level choice stands in the row of check boxes, in its last column.
-constexpr float kLevelColumn = 0.875f;
+constexpr float kLevelColumn = 0.8f;
 // Four columns: each caption keeps clear of its neighbours.
-constexpr float kCaptionWidthRate = 0.235f;
+constexpr float kCaptionWidthRate = 0.21f;
 
 constexpr engine::Rgba kSeatColours[kSeatCount] = {
     {255, 64, 65, 255}, {255, 168, 0, 255},  {255, 102, 0, 255},
@@ -195,11 +195,11 @@ void SettingPanel::addSwitches(engine::Node* inner) {
     void (SettingPanel::*handler)(engine::Node*, engine::TickBoxEvent);
   };
   const Switch switches[] = {
-      {"str_jump_tips", screen_names::kCheckTips, 0.125f, data->getAllowTips(),
+      {"str_jump_tips", screen_names::kCheckTips, 0.12f, data->getAllowTips(),
        &SettingPanel::onCheckTips},
-      {"str_track_tips", screen_names::kCheckTrack, 0.375f, data->getAllowTrack(),
+      {"str_track_tips", screen_names::kCheckTrack, 0.34f, data->getAllowTrack(),
        &SettingPanel::onCheckTrack},
-      {"str_anti_spoil", screen_names::kCheckAntiSpoil, 0.625f, data->getAntiSpoil(),
+      {"str_anti_spoil", screen_names::kCheckAntiSpoil, 0.56f, data->getAntiSpoil(),
        &SettingPanel::onCheckAntiSpoil},
   };
   // The row reads from the reading side.
