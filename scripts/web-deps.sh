@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game's libraries for the browser (SDL2, SDL2_image, SDL2_ttf with FreeType and
-# HarfBuzz, SDL2_mixer, pugixml) from Debian's source packages with Debian's emscripten, offline
-# but for the Debian mirror. The prefix sits outside the work tree, keyed by a hash of this
+# HarfBuzz, SDL2_mixer, pugixml, double-conversion, FriBidi) from Debian's source packages with
+# Debian's emscripten, offline but for the Debian mirror. The prefix sits outside the work tree, keyed by a hash of this
 # script and its build file, so a second run (or another clone) reuses it.
 # Usage: scripts/web-deps.sh [--print-prefix]     Env: JOBS (default: all cores)
 set -euo pipefail
@@ -37,7 +37,8 @@ apt-get "${apt_options[@]}" update >/dev/null
 (
   cd "$work/src"
   apt-get "${apt_options[@]}" source --download-only \
-    libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype harfbuzz pugixml >/dev/null
+    libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype harfbuzz pugixml double-conversion \
+    fribidi >/dev/null
   for dsc in *.dsc; do dpkg-source -x --no-check "$dsc" >/dev/null; done
 )
 

@@ -1,103 +1,108 @@
 #include "engine/platform/NumberChars.h"
 
-#include <cerrno>
+#include <double-conversion/double-to-string.h>
+#include <double-conversion/string-to-double.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 namespace {
 
+using double_conversion::DoubleToStringConverter;
+using double_conversion::StringToDoubleConverter;
+
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-bool startsWithWord(const char* first, const char* last, const char* word) {
-  const auto length = static_cast<std::ptrdiff_t>(std::strlen(word));
+// How many characters of word (lower case) stand at first, in any case; 0 when not all.
+std::ptrdiff_t wordLength(const char* first, const char* last, std::string_view word) {
+  const auto length = static_cast<std::ptrdiff_t>(word.size());
   if (last - first < length)
-    return false;
+    return 0;
   for (std::ptrdiff_t i = 0; i < length; ++i) {
     const char c = first[i];
     if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != word[i])
-      return false;
+      return 0;
   }
-  return true;
+  return length;
 }
 
-// The end of the longest number at first in the general format, or first when there is none.
-const char* numberEnd(const char* first, const char* last) {
-  const char* p = first;
-  if (p != last && *p == '-')
-    ++p;
-  if (startsWithWord(p, last, "infinity"))
-    return p + 8;
-  if (startsWithWord(p, last, "inf"))
-    return p + 3;
-  if (startsWithWord(p, last, "nan")) {
-    const char* q = p + 3;
-    if (q != last && *q == '(') {
-      const char* r = q + 1;
-      while (r != last &&
-             (isDigit(*r) || std::isalpha(static_cast<unsigned char>(*r)) != 0 || *r == '_'))
-        ++r;
-      if (r != last && *r == ')')
-        return r + 1;
-    }
-    return q;
-  }
-  const char* digits = p;
-  while (p != last && isDigit(*p))
-    ++p;
-  bool any = p != digits;
-  if (p != last && *p == '.') {
-    const char* fraction = ++p;
-    while (p != last && isDigit(*p))
-      ++p;
-    any = any || p != fraction;
-  }
-  if (!any)
+// "inf", "infinity", "nan" and "nan(chars)" at first, as std::from_chars reads them; the end of
+// the word, or first when there is none.
+const char* specialEnd(const char* first, const char* last, bool& isNan) {
+  isNan = false;
+  if (const std::ptrdiff_t n = wordLength(first, last, "infinity"))
+    return first + n;
+  if (const std::ptrdiff_t n = wordLength(first, last, "inf"))
+    return first + n;
+  if (!wordLength(first, last, "nan"))
     return first;
-  if (p != last && (*p == 'e' || *p == 'E')) {
-    const char* q = p + 1;
-    if (q != last && (*q == '+' || *q == '-'))
-      ++q;
-    if (q != last && isDigit(*q)) {
-      while (q != last && isDigit(*q))
-        ++q;
-      p = q;
-    }
+  isNan = true;
+  const char* end = first + 3;
+  if (end != last && *end == '(') {
+    const char* p = end + 1;
+    while (p != last && (std::isalnum(static_cast<unsigned char>(*p)) != 0 || *p == '_'))
+      ++p;
+    if (p != last && *p == ')')
+      return p + 1;
   }
-  return p;
+  return end;
 }
 
 template <typename T>
-T parse(const char* text, char** end);
+T convert(const StringToDoubleConverter& converter, const char* text, int length, int* used);
 template <>
-double parse<double>(const char* text, char** end) {
-  return std::strtod(text, end);
+double convert<double>(const StringToDoubleConverter& converter, const char* text, int length,
+                       int* used) {
+  return converter.StringToDouble(text, length, used);
 }
 template <>
-float parse<float>(const char* text, char** end) {
-  return std::strtof(text, end);
+float convert<float>(const StringToDoubleConverter& converter, const char* text, int length,
+                     int* used) {
+  return converter.StringToFloat(text, length, used);
 }
 
 template <typename T>
 std::from_chars_result readNumber(const char* first, const char* last, T& value) {
-  const char* end = numberEnd(first, last);
-  if (end == first)
+  const bool negative = first != last && *first == '-';
+  const char* p = negative ? first + 1 : first;
+  bool isNan = false;
+  if (const char* end = specialEnd(p, last, isNan); end != p) {
+    const T magnitude =
+        isNan ? std::numeric_limits<T>::quiet_NaN() : std::numeric_limits<T>::infinity();
+    value = negative ? -magnitude : magnitude;
+    return {end, std::errc()};
+  }
+  if (p == last || (!isDigit(*p) && *p != '.'))
     return {first, std::errc::invalid_argument};
-  const std::string text(first, end);
-  errno = 0;
-  char* parsedEnd = nullptr;
-  const T parsed = parse<T>(text.c_str(), &parsedEnd);
-  if (parsedEnd != text.c_str() + text.size())
+  // The library reads the longest number it can and stops before anything else, as
+  // std::from_chars does; the sign stays ours, since it would also take a '+'.
+  static const StringToDoubleConverter converter(StringToDoubleConverter::ALLOW_TRAILING_JUNK, 0.0,
+                                                 std::numeric_limits<double>::quiet_NaN(), nullptr,
+                                                 nullptr);
+  const int available = static_cast<int>(std::min<std::ptrdiff_t>(last - p, 1 << 30));
+  int used = 0;
+  const T magnitude = convert<T>(converter, p, available, &used);
+  if (used == 0)
     return {first, std::errc::invalid_argument};
-  if (errno == ERANGE && (parsed == 0 || std::isinf(parsed)))
+  const char* end = p + used;
+  // Out of range: a finite text that is too large, or one with a digit other than zero that
+  // comes out as zero.
+  const char* digitsEnd = std::find_if(p, end, [](char c) { return c == 'e' || c == 'E'; });
+  const bool anyNonZero =
+      std::find_if(p, digitsEnd, [](char c) { return c >= '1' && c <= '9'; }) != digitsEnd;
+  if (std::isinf(magnitude) || (magnitude == 0 && anyNonZero))
     return {end, std::errc::result_out_of_range};
-  value = parsed;
+  value = negative ? -magnitude : magnitude;
   return {end, std::errc()};
 }
 
@@ -108,47 +113,58 @@ std::to_chars_result copyOut(char* first, char* last, const std::string& text) {
   return {first + text.size(), std::errc()};
 }
 
-// The digits and decimal exponent of the shortest "%.*e" text that reads back to value.
-template <typename T>
-void shortestDigits(T value, std::string& digits, int& exponent) {
-  char buffer[64];
-  for (int precision = 0; precision < 17; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision, static_cast<double>(value));
-    if (parse<T>(buffer, nullptr) == value)
-      break;
-  }
-  const char* e = std::strchr(buffer, 'e');
-  digits.clear();
-  for (const char* p = buffer; p != e; ++p) {
-    if (isDigit(*p))
-      digits += *p;
-  }
-  exponent = std::atoi(e + 1);
-  while (digits.size() > 1 && digits.back() == '0')
-    digits.pop_back();
+// The library's digits of value, which is 0.digits times ten to the point.
+struct Digits {
+  std::string digits;
+  int point = 0;
+};
+
+Digits asciiDigits(double value, DoubleToStringConverter::DtoaMode mode) {
+  char buffer[DoubleToStringConverter::kBase10MaximalLength + 40];
+  bool sign = false;
+  int length = 0;
+  int point = 0;
+  DoubleToStringConverter::DoubleToAscii(value, mode, 0, buffer, sizeof buffer, &sign, &length,
+                                         &point);
+  return {std::string(buffer, static_cast<std::size_t>(length)), point};
 }
 
-// Whole numbers print every digit of their exact value, as std::to_chars does.
-std::string fixedText(double value, const std::string& digits, int exponent) {
+// A whole number too long for this prints in the scientific form anyway.
+constexpr int kLongestFixedWhole = 30;
+
+// Shortest round trip in std::to_chars's plain format: the shorter of the fixed and the
+// scientific form, fixed on a tie; a whole number in fixed form shows every digit of its exact
+// value.
+std::string shortestText(double magnitude, DoubleToStringConverter::DtoaMode mode) {
+  const Digits shortest = asciiDigits(magnitude, mode);
+  const std::string& digits = shortest.digits;
   const int count = static_cast<int>(digits.size());
-  if (exponent < 0)
-    return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  if (exponent >= count - 1) {
-    char whole[400];
-    std::snprintf(whole, sizeof whole, "%.0f", value);
-    return whole;
-  }
-  const auto point = static_cast<std::size_t>(exponent + 1);
-  return digits.substr(0, point) + "." + digits.substr(point);
-}
+  const int exponent = shortest.point - 1;
 
-std::string scientificText(const std::string& digits, int exponent) {
-  std::string text = digits.substr(0, 1);
-  if (digits.size() > 1)
-    text += "." + digits.substr(1);
-  char power[16];
-  std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  return text + power;
+  std::string scientific = digits.substr(0, 1);
+  if (count > 1)
+    scientific += "." + digits.substr(1);
+  scientific += exponent < 0 ? "e-" : "e+";
+  const int power = std::abs(exponent);
+  if (power < 10)
+    scientific += '0';
+  scientific += std::to_string(power);
+
+  std::string fixed;
+  if (shortest.point <= 0) {
+    fixed = "0." + std::string(static_cast<std::size_t>(-shortest.point), '0') + digits;
+  } else if (shortest.point < count) {
+    const auto point = static_cast<std::size_t>(shortest.point);
+    fixed = digits.substr(0, point) + "." + digits.substr(point);
+  } else if (shortest.point <= kLongestFixedWhole) {
+    const Digits exact = asciiDigits(magnitude, DoubleToStringConverter::FIXED);
+    fixed = exact.digits +
+            std::string(
+                static_cast<std::size_t>(exact.point - static_cast<int>(exact.digits.size())), '0');
+  } else {
+    return scientific;
+  }
+  return scientific.size() < fixed.size() ? scientific : fixed;
 }
 
 template <typename T>
@@ -160,12 +176,9 @@ std::to_chars_result writeNumber(char* first, char* last, T value) {
     return copyOut(first, last, sign + "inf");
   if (value == 0)
     return copyOut(first, last, sign + "0");
-  std::string digits;
-  int exponent = 0;
-  shortestDigits(std::fabs(value), digits, exponent);
-  const std::string fixed = fixedText(std::fabs(static_cast<double>(value)), digits, exponent);
-  const std::string scientific = scientificText(digits, exponent);
-  return copyOut(first, last, sign + (scientific.size() < fixed.size() ? scientific : fixed));
+  const auto mode = sizeof(T) == sizeof(float) ? DoubleToStringConverter::SHORTEST_SINGLE
+                                               : DoubleToStringConverter::SHORTEST;
+  return copyOut(first, last, sign + shortestText(std::fabs(static_cast<double>(value)), mode));
 }
 
 }  // namespace

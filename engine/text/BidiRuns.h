@@ -16,11 +16,10 @@ struct BidiRun {
 // True when the first letter of the line that has a direction is a right-to-left one.
 bool startsRightToLeft(std::string_view line);
 
-// The runs of one line in the order they are placed, left to right on screen. Arabic and
-// Hebrew letters make right-to-left runs; digits (with a separator between two of them), Latin and
-// other letters make left-to-right runs; spaces and punctuation join the runs around them when both
-// go the same way, otherwise the paragraph's way, which the first letter with a direction
-// decides. Enough of the Unicode bidirectional rules for one embedding level.
+// The runs of one line in the order they are placed, left to right on screen, by the Unicode
+// bidirectional algorithm (FriBidi): the first letter with a direction decides the paragraph's
+// way, left to right when there is none. Each run is one embedding level, in logical order, to be
+// shaped whole in its direction. A line feed inside the line counts as a space.
 std::vector<BidiRun> visualRuns(std::string_view line);
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // Runs of one label line on any bytes: every character lands in exactly one run, in reading
 // order inside it; the line falls into blocks that are either one run or runs turned round as
-// a whole (one embedding level); directions alternate; a line without right-to-left letters is
-// one left-to-right run.
+// a whole (one embedding level); directions alternate; a line without right-to-left characters
+// is one left-to-right run. Explicit embeddings and overrides nest levels deeper, so a line
+// holding one is held only to covering itself.
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -74,12 +76,42 @@ void checkDirections(const std::vector<BidiRun>& runs, bool rightToLeftLine) {
   }
 }
 
-bool hasRightToLeftLetter(std::string_view line) {
+bool inRange(char32_t c, char32_t low, char32_t high) {
+  return c >= low && c <= high;
+}
+
+// Letters and marks of the scripts written right to left, the right-to-left mark, and the
+// blocks that Unicode keeps for such scripts.
+bool hasRightToLeftCharacter(std::string_view line) {
   for (const Utf8Char& ch : decodeUtf8(line)) {
-    if (isArabicChar(ch.code) || isHebrewChar(ch.code))
+    const char32_t c = ch.code;
+    if (isArabicChar(c) || isHebrewChar(c) || inRange(c, 0x0590, 0x08FF) ||
+        inRange(c, 0xFB1D, 0xFDFF) || inRange(c, 0xFE70, 0xFEFF) || inRange(c, 0x10800, 0x10FFF) ||
+        inRange(c, 0x1E800, 0x1EFFF) || c == 0x200F || c == 0x202B || c == 0x202E || c == 0x2067) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool hasExplicitDirection(std::string_view line) {
+  for (const Utf8Char& ch : decodeUtf8(line)) {
+    if (inRange(ch.code, 0x202A, 0x202E) || inRange(ch.code, 0x2066, 0x2069))
       return true;
   }
   return false;
+}
+
+// Each byte of the line in exactly one run.
+bool coversLine(const std::string& line, const std::vector<BidiRun>& runs) {
+  std::string all;
+  for (const BidiRun& run : runs)
+    all += run.text;
+  std::string sortedAll = all;
+  std::string sortedLine = line;
+  std::sort(sortedAll.begin(), sortedAll.end());
+  std::sort(sortedLine.begin(), sortedLine.end());
+  return sortedAll == sortedLine;
 }
 
 }  // namespace
@@ -87,14 +119,19 @@ bool hasRightToLeftLetter(std::string_view line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string line(fuzz::textOf(data, size));
   const std::vector<BidiRun> runs = visualRuns(line);
+  fuzz::check(visualRuns(line) == runs, "the same line gives the same runs");
+  if (line.empty())
+    fuzz::check(runs.empty(), "an empty line has no run");
+  if (hasExplicitDirection(line)) {
+    fuzz::check(coversLine(line, runs), "the runs hold every byte of the line once");
+    return 0;
+  }
   fuzz::check(readsAsLine(line, runs), "the runs cover the line once, each in reading order");
   const bool rightToLeftLine = startsRightToLeft(line);
   checkDirections(runs, rightToLeftLine);
-  if (line.empty())
-    fuzz::check(runs.empty(), "an empty line has no run");
-  if (!line.empty() && !hasRightToLeftLetter(line)) {
+  if (!line.empty() && !hasRightToLeftCharacter(line)) {
     fuzz::check(runs.size() == 1 && !runs[0].rightToLeft && runs[0].text == line,
-                "a line without right-to-left letters is one left-to-right run");
+                "a line without right-to-left characters is one left-to-right run");
   }
   if (rightToLeftLine) {
     std::string reversed;
@@ -102,6 +139,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       reversed += run->text;
     fuzz::check(reversed == line, "a right-to-left line places its runs in reverse reading order");
   }
-  fuzz::check(visualRuns(line) == runs, "the same line gives the same runs");
   return 0;
 }

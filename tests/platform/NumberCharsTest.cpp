@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -156,4 +159,58 @@ TEST(NumberChars, ReportsATooSmallBuffer) {
   char buffer[3];
   const auto result = engine::toChars(buffer, buffer + sizeof buffer, 0.125);
   EXPECT_EQ(result.ec, std::errc::value_too_large);
+}
+
+// What the game already stores must print back byte for byte: the sprite sheets' geometry
+// (whole pixels, offsets that may be negative), the design sizes, and the reals a property list
+// keeps, read and printed again.
+TEST(NumberChars, StoredValuesPrintBackUnchanged) {
+  const char* const stored[] = {
+      "0",    "2",    "16",   "28",     "84",      "96",      "132",  "250",  "750",  "818",
+      "838",  "1002", "1266", "1334",   "-1",      "-2",      "-17",  "0.5",  "1.5",  "-0.5",
+      "0.25", "0.1",  "0.02", "0.0625", "1334.5",  "1334.25", "60",   "1080", "2400", "2048",
+      "1536", "0.6",  "0.75", "1.2",    "3.14159", "1e+21",   "1e-05"};
+  for (const char* text : stored) {
+    const std::string_view view(text);
+    double value = 0;
+    const auto read = engine::fromChars(view.data(), view.data() + view.size(), value);
+    ASSERT_EQ(read.ec, std::errc()) << text;
+    ASSERT_EQ(read.ptr, view.data() + view.size()) << text;
+    EXPECT_EQ(printWith(true, value), text);
+    EXPECT_EQ(printWith(true, static_cast<float>(value)), text);
+  }
+}
+
+// Every number of the committed sprite sheets' geometry strings, "{{x,y},{w,h}}", reads and
+// prints back as it is written.
+TEST(NumberChars, SheetGeometryNumbersPrintBackUnchanged) {
+  int seen = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(ZELMO_RESOURCES_SOURCE) / "res")) {
+    if (entry.path().extension() != ".plist")
+      continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t open = text.find("<string>{"); open != std::string::npos;
+         open = text.find("<string>{", open + 1)) {
+      const std::size_t close = text.find("</string>", open);
+      const std::string geometry = text.substr(open + 8, close - open - 8);
+      std::size_t i = 0;
+      while (i < geometry.size()) {
+        const std::size_t start = geometry.find_first_of("-0123456789", i);
+        if (start == std::string::npos)
+          break;
+        const std::size_t end = geometry.find_first_not_of("-+.0123456789eE", start);
+        const std::string number = geometry.substr(start, end - start);
+        double value = 0;
+        ASSERT_EQ(engine::fromChars(number.data(), number.data() + number.size(), value).ec,
+                  std::errc())
+            << number;
+        EXPECT_EQ(printWith(true, value), number) << entry.path();
+        ++seen;
+        i = end;
+      }
+    }
+  }
+  EXPECT_GT(seen, 100);
 }
