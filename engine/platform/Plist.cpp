@@ -197,8 +197,8 @@ PlistValue Plist::parse(std::string_view text, std::string_view sourceName) {
   Reader reader;
   std::optional<PlistValue> value;
   if (!parsed) {
-    Log::warn("Plist", "%.*s: not XML (%s at byte %td)", static_cast<int>(sourceName.size()),
-              sourceName.data(), parsed.description(), parsed.offset);
+    Log::warn("Plist", "%s: not XML (%s at byte %td)", Log::printable(sourceName).c_str(),
+              parsed.description(), parsed.offset);
     return {};
   }
   pugi::xml_node root = document.document_element();
@@ -211,8 +211,8 @@ PlistValue Plist::parse(std::string_view text, std::string_view sourceName) {
   }
   if (!value) {
     const std::string reason = reader.error().empty() ? "no <plist> value" : reader.error();
-    Log::warn("Plist", "%.*s: malformed property list (%s)", static_cast<int>(sourceName.size()),
-              sourceName.data(), reason.c_str());
+    Log::warn("Plist", "%s: malformed property list (%s)", Log::printable(sourceName).c_str(),
+              Log::printable(reason).c_str());
     return {};
   }
   return std::move(*value);

@@ -271,5 +271,7 @@ class GameBoard : public engine::Node {
   // The holes of the move under way, its start first.
   std::vector<int> movingHoles;
   float sinceMoveEnd = computerMovePause;
+  // Every seat of the shown match had finished when it was read: its end counts no record.
+  bool settledWhenRead = false;
   SlicedChoice computerChoice;
 };

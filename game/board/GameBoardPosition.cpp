@@ -15,6 +15,7 @@ int GameBoard::getChessIndex(const Chess* chess) const {
 
 void GameBoard::showMatch(const Match& shown) {
   *match = shown;
+  settledWhenRead = !shown.seats().empty() && ::isGameOver(shown.turns());
   dropThinking();
   if (lastMoveMarks)
     lastMoveMarks->clear();

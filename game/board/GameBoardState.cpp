@@ -18,9 +18,7 @@ void GameBoard::resumeMatch(const std::optional<Match>& stored, const std::strin
   if (!stored) {
     // Nothing of the string has reached the board. A new match starts, and the string is
     // forgotten so that it is not tried again.
-    engine::Log::warn("GameBoard", "the stored match cannot be resumed (%s); a new one starts",
-                      fault.c_str());
-    GameData::getInstance()->cleanIncompleteGame();
+    GameData::getInstance()->setAsideIncompleteGame(fault);
     resetGameBoard();
     initPlayerAndChess();
     return;

@@ -7,6 +7,7 @@
 #include "game/board/LastMoveMarks.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
+#include "game/data/MatchRecords.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/ResourceNames.h"
 
@@ -153,6 +154,13 @@ bool GameBoard::isAllLeftPlayerIsAI() const {
 }
 
 void GameBoard::gameOverHandler() {
+  // The record goes in the same write that clears the stored match, so that closing the game
+  // before the result shows loses neither. A match settled already when it was read adds
+  // nothing: it was never played here.
+  if (!settledWhenRead) {
+    if (const std::optional<PersonFinish> finish = lonePersonFinish(*LevelData::getInstance()))
+      MatchRecords::count(*finish);
+  }
   GameData::getInstance()->cleanIncompleteGame();
   setGameState(GS_GAME_OVER);
 }
@@ -212,6 +220,7 @@ void GameBoard::restartGame() {
   // The same match again: the roster is this board's seats, which for a resumed match are
   // the stored string's and may differ from the seats of the next new match.
   LevelData::getInstance()->resetLevelData(match->setup().seatTypes);
+  settledWhenRead = false;
   resetPlayers();
   resetGameBoard();
   gameState = GS_DEALING;

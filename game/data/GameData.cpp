@@ -4,10 +4,13 @@
 #include <cstdio>
 
 #include "engine/core/Backends.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/KeptCopies.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ResetHooks.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/text/Utf8.h"
+#include "game/data/StoredFinishes.h"
 #include "game/services/SingleInstance.h"
 
 const char* const data_IsHaveSaveData = "isHaveSaveData";
@@ -19,6 +22,7 @@ const char* const data_InCompleteGame = "y46tmyoiha202kx21ifhzt";
 const char* const data_IsAntiSpoil = "antiSpoil";
 const char* const data_IsMatchAntiSpoil = "matchAntiSpoil";
 const char* const data_IsMatchReturnedHome = "matchReturnedHome";
+const char* const data_IsFinishOrder = "finishOrder";
 const char* const formate_PlayerType = "vdpqdgzntzvkvtgrnlchezyz_%d";
 
 namespace {
@@ -103,17 +107,21 @@ void GameData::readData() {
   inCompleteRule = ruleFor(settings.getBool(data_IsMatchAntiSpoil, false));
   inCompleteReturned = readHoleList(settings.getString(data_IsMatchReturnedHome, ""));
   nextMatch.finishRule = ruleFor(settings.getBool(data_IsAntiSpoil, true));
+  inCompleteFinishes = settings.getString(data_IsFinishOrder, "");
   const int level = settings.getInt(data_IsComputerLevel, CL_NORMAL);
   computerLevel = computerLevelFromInt(level);
-  if (computerLevel != level)
+  if (computerLevel != level) {
     engine::Log::warn("GameData", "stored computer level %d is unknown; the level is normal",
                       level);
+    settings.keepUnusedInt(data_IsComputerLevel, computerLevel);
+  }
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const int type = settings.getInt(playerTypeKey(seat), 0);
     // An unknown type would give a seat that nobody moves; such a seat stays empty.
     if (!isKnownPlayerType(type)) {
       engine::Log::warn(
           "GameData", "stored player type %d of seat %d is unknown; the seat is empty", type, seat);
+      settings.keepUnusedInt(playerTypeKey(seat), 0);
     }
     nextMatch.seatTypes[static_cast<std::size_t>(seat)] = isKnownPlayerType(type) ? type : 0;
   }
@@ -129,6 +137,7 @@ void GameData::saveData() {
   settings.setBool(data_IsMatchAntiSpoil, inCompleteRule == FinishRule::AntiSpoil);
   settings.setString(data_IsMatchReturnedHome, writeHoleList(inCompleteReturned));
   settings.setBool(data_IsAntiSpoil, nextMatch.finishRule == FinishRule::AntiSpoil);
+  settings.setString(data_IsFinishOrder, inCompleteFinishes);
   settings.setInt(data_IsComputerLevel, computerLevel);
   for (int seat = 0; seat < kSeatCount; ++seat) {
     settings.setInt(playerTypeKey(seat), nextMatch.seatTypes[static_cast<std::size_t>(seat)]);
@@ -157,6 +166,7 @@ void GameData::setInCompleteGame(std::string text) {
   inCompleteGame = std::move(text);
   inCompleteRule = FinishRule::OwnPieces;
   inCompleteReturned.clear();
+  inCompleteFinishes.clear();
   saveData();
 }
 
@@ -164,6 +174,7 @@ void GameData::setInCompleteGame(std::string text, const Match& match) {
   inCompleteGame = std::move(text);
   inCompleteRule = match.finishRule();
   inCompleteReturned = inCompleteGame.empty() ? std::vector<int>{} : match.returnedHomeHoles();
+  inCompleteFinishes = inCompleteGame.empty() ? std::string() : writeStoredFinishes(match.turns());
   saveData();
 }
 
@@ -171,20 +182,43 @@ void GameData::cleanIncompleteGame() {
   inCompleteGame.clear();
   inCompleteRule = FinishRule::OwnPieces;
   inCompleteReturned.clear();
+  inCompleteFinishes.clear();
   saveData();
+}
+
+void GameData::setAsideIncompleteGame(const std::string& fault) {
+  const std::string& settingsPath = store().filePath();
+  std::string kept;
+  if (!settingsPath.empty()) {
+    kept = engine::KeptCopies::nextName(settingsPath + ".match");
+    if (!engine::AtomicFile::write(kept, inCompleteGame))
+      kept.clear();
+  }
+  engine::Log::warn("GameData", "the stored match cannot be resumed (%s); %s",
+                    engine::escapeUnprintable(fault).c_str(),
+                    kept.empty() ? "it could not be kept, and is dropped"
+                                 : ("it is kept in " + engine::escapeUnprintable(kept)).c_str());
+  cleanIncompleteGame();
 }
 
 const std::optional<Match>& GameData::readIncompleteGame(std::string& fault) {
   if (readText != inCompleteGame || readRule != inCompleteRule ||
-      readReturned != inCompleteReturned) {
+      readReturned != inCompleteReturned || readFinishes != inCompleteFinishes) {
     readText = inCompleteGame;
     readRule = inCompleteRule;
     readReturned = inCompleteReturned;
+    readFinishes = inCompleteFinishes;
     readFault.clear();
     readMatch.reset();
     if (!inCompleteGame.empty())
       readMatch =
           Match::fromBoardState(inCompleteGame, readFault, inCompleteRule, inCompleteReturned);
+    const bool anyFinished = readMatch && !writeStoredFinishes(readMatch->turns()).empty();
+    if (anyFinished && !applyStoredFinishes(inCompleteFinishes, *readMatch))
+      engine::Log::warn("GameData",
+                        "the stored places \"%s\" do not agree with the stored match; its "
+                        "finished seats are ranked in seat order",
+                        engine::escapeUnprintable(inCompleteFinishes).c_str());
   }
   fault = readFault;
   return readMatch;

@@ -28,6 +28,9 @@ extern const char* const data_IsComputerLevel;
 extern const char* const data_IsAntiSpoil;
 extern const char* const data_IsMatchAntiSpoil;
 extern const char* const data_IsMatchReturnedHome;
+// Added later: the places and rounds of the stored match's finished seats (StoredFinishes.h),
+// written together with the stored match.
+extern const char* const data_IsFinishOrder;
 // Filled with the seat index 0..5 in decimal.
 extern const char* const formate_PlayerType;
 
@@ -68,14 +71,19 @@ class GameData : public engine::Ref {
 
   // Stores the string of a match played by the old rule.
   void setInCompleteGame(std::string text);
-  // Stores the string and, in the same write, what the string cannot hold: the match's rule
-  // and which of its home pieces have left home.
+  // Stores the string and, in the same write, what the string cannot hold: the match's rule,
+  // which of its home pieces have left home, and the places and rounds of its finished seats.
   void setInCompleteGame(std::string text, const Match& match);
   bool isExistIncompleteGame() const { return !inCompleteGame.empty(); }
   void cleanIncompleteGame();
+  // A stored match that cannot be resumed: kept in a file beside the settings (named in a log
+  // line with the fault) and then cleared.
+  void setAsideIncompleteGame(const std::string& fault);
   // The stored match as the rules read it, read once for each stored string: the menu's
-  // question and the board's start take the same reading. Nothing when no match is stored or
-  // the string is rejected; `fault` then says why (empty when none is stored).
+  // question and the board's start take the same reading. Its finished seats have their stored
+  // places and rounds when those agree with the string, else places in seat-list order and the
+  // round of the string. Nothing when no match is stored or the string is rejected; `fault`
+  // then says why (empty when none is stored).
   const std::optional<Match>& readIncompleteGame(std::string& fault);
 
   void addAListener(QXDataChangeListener* listener);
@@ -91,6 +99,7 @@ class GameData : public engine::Ref {
   std::string inCompleteGame;
   FinishRule inCompleteRule = FinishRule::OwnPieces;
   std::vector<int> inCompleteReturned;
+  std::string inCompleteFinishes;
   QXListenerList listeners;
   MatchSetup nextMatch{{PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE},
                        FinishRule::AntiSpoil};
@@ -98,6 +107,7 @@ class GameData : public engine::Ref {
   std::optional<std::string> readText;
   FinishRule readRule = FinishRule::OwnPieces;
   std::vector<int> readReturned;
+  std::string readFinishes;
   std::optional<Match> readMatch;
   std::string readFault;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Backends.h"
 #include "engine/platform/Log.h"
@@ -75,9 +76,19 @@ SeatCountRecord MatchRecords::read(int seatCount) {
 void MatchRecords::add(const PersonFinish& finish) {
   if (!isSeatCount(finish.seatCount))
     return;
+  count(finish);
+  if (!engine::settingsStore().flush())
+    engine::Log::warn(kTag, "the records could not be written");
+}
+
+void MatchRecords::count(const PersonFinish& finish) {
+  if (!isSeatCount(finish.seatCount))
+    return;
   SeatCountRecord record = read(finish.seatCount);
-  ++record.played;
-  if (finish.place == 1)
+  constexpr int kMost = std::numeric_limits<int>::max();
+  if (record.played < kMost)
+    ++record.played;
+  if (finish.place == 1 && record.won < record.played)
     ++record.won;
   if (finish.rounds > 0 && (record.bestRounds == 0 || finish.rounds < record.bestRounds))
     record.bestRounds = finish.rounds;
@@ -85,8 +96,6 @@ void MatchRecords::add(const PersonFinish& finish) {
   store.setInt(key(formate_RecordPlayed, finish.seatCount), record.played);
   store.setInt(key(formate_RecordWon, finish.seatCount), record.won);
   store.setInt(key(formate_RecordBestRounds, finish.seatCount), record.bestRounds);
-  if (!store.flush())
-    engine::Log::warn(kTag, "the records could not be written");
 }
 
 void MatchRecords::clear() {

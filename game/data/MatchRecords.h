@@ -53,8 +53,10 @@ class MatchRecords {
   // right (negative, or more wins than matches) reads as the nearest sound one, with a log line.
   static SeatCountRecord read(int seatCount);
   // Counts one settled match: played, won for place 1, best rounds when fewer; written at once.
-  // A finish at a number of seats outside 2..6 is ignored.
+  // A finish at a number of seats outside 2..6 is ignored. A count at the largest int stays.
   static void add(const PersonFinish& finish);
+  // The same count in the store's memory only, for a caller that writes it with its own flush.
+  static void count(const PersonFinish& finish);
   // Every number of seats back to no matches; written at once.
   static void clear();
   static std::string key(const char* format, int seatCount);

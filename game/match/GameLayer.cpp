@@ -15,7 +15,6 @@
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
-#include "game/data/MatchRecords.h"
 #include "game/framework/BasePanel.h"
 #include "game/match/GameOverPanel.h"
 #include "game/match/MatchLayout.h"
@@ -87,10 +86,7 @@ bool GameLayer::init() {
     if (engine::Sprite* picture = gameBoard->getBoardSprite())
       picture->setChildrenLive(true);
     GameBoard::Listener listener;
-    listener.showResult = [this] {
-      recordResult();
-      openResultPanel();
-    };
+    listener.showResult = [this] { openResultPanel(); };
     // A walled-in human seat passes; without a word the player would wait for nothing.
     listener.noMoveNotice = [](int) {
       QXToastManager::showToastWithPlist("str_no_move", noMoveToastSeconds);
@@ -308,11 +304,6 @@ void GameLayer::onAppBackground() {
   if (gameBoard == nullptr || gameBoard->getGameStep() < 2)
     return;
   storeMatch();
-}
-
-void GameLayer::recordResult() {
-  if (const std::optional<PersonFinish> finish = lonePersonFinish(*LevelData::getInstance()))
-    MatchRecords::add(*finish);
 }
 
 void GameLayer::openResultPanel() {

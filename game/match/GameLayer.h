@@ -60,8 +60,8 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   void showUndo();
   // Stores the board state string (empty in the first round and once the match is settled).
   void storeMatch();
-  // A settled match of one person counts in their records, before the result shows them.
-  void recordResult();
+  // The result panel; again at the next step while another panel is still closing. (The
+  // records were counted when the match was settled.)
   void openResultPanel();
 
   GameBoard* gameBoard = nullptr;               // non-owning: a child of the layer

@@ -179,11 +179,8 @@ void MenuLayer::onStart(engine::Node* /*sender*/) {
     // Offering to continue a string the board cannot read would start a new match instead.
     // The board starts from this same reading.
     std::string fault;
-    if (!data->readIncompleteGame(fault)) {
-      engine::Log::warn("menu", "the stored match cannot be resumed (%s); it is dropped",
-                        fault.c_str());
-      data->cleanIncompleteGame();
-    }
+    if (!data->readIncompleteGame(fault))
+      data->setAsideIncompleteGame(fault);
   }
   if (!data->isExistIncompleteGame()) {
     openSettingPanel();

@@ -97,6 +97,14 @@ TEST(Plist, TextJoinsCdataAndReadsDateAndDataAsText) {
   EXPECT_EQ(value, PlistValue(expected));
 }
 
+TEST(Plist, WhatTheFileHeldReachesTheLogEscaped) {
+  test::LogCapture capture;
+  EXPECT_TRUE(Plist::parse(wrap("<integer>1\x1b[2J</integer>"), "odd\x1b.plist").isNone());
+  ASSERT_EQ(capture.lines.size(), 1u);
+  EXPECT_EQ(capture.lines[0].find('\x1b'), std::string::npos) << capture.lines[0];
+  EXPECT_NE(capture.lines[0].find("1\\x1b[2J"), std::string::npos) << capture.lines[0];
+}
+
 TEST(Plist, MalformedTextGivesNoneAndOneWarning) {
   const std::string deep = std::string(500, '[');
   std::string nested;
