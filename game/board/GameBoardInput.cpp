@@ -154,7 +154,10 @@ bool GameBoard::onBoardTouchHandler(int x, int y) {
     }
     const MovePath* reachable = reachablePaths.at(convertGridXYToIndex(x, y));
     if (!reachable) {
+      // Not where the piece can go: the player changes their mind, so the hints go.
       QXSoundEngine::getInstance()->playEffect(res::sound::kWrong);
+      clearSelection();
+      updateBoardView();
       return false;
     }
     playClick();
@@ -171,8 +174,14 @@ bool GameBoard::onBoardTouchHandler(int x, int y) {
 
   playClick();
   Chess* piece = getChessByGridXY(x, y);
-  if (!piece || piece == selectedChess)
+  if (!piece)
     return false;
+  // A second tap on the selected piece puts it down.
+  if (piece == selectedChess) {
+    clearSelection();
+    updateBoardView();
+    return false;
+  }
   const int curPlayerIndex = getCurPlayerIndex();
   const int seatOnTurn =
       curPlayerIndex >= 0 && curPlayerIndex < static_cast<int>(playerList.size())

@@ -19,6 +19,15 @@ bool GameBoard::undoMove() {
   if (lastMoveMarks)
     lastMoveMarks->clear();
   movingHoles.clear();
+  // The move before the undone ones is the last move again.
+  if (!match->history().empty()) {
+    const Match::PlayedMove& previous = match->history().back();
+    if (const SeatTurn* mover = previous.turns.current()) {
+      movingHoles = {previous.from};
+      movingHoles.insert(movingHoles.end(), previous.path.begin(), previous.path.end());
+      markLastMove(mover->seatIndex);
+    }
+  }
   sinceMoveEnd = computerMovePause;
   // The finishing marks of seats that have not finished any more.
   std::vector<int> unfinished;

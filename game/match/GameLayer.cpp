@@ -159,8 +159,8 @@ void GameLayer::addRoundHeader(float top) {
     title->setPosition(header.titlePosition);
     addChild(title);
   }
-  stepLabel =
-      QXLabelUtils::createLabelWithSizeColorAndOutline("0", 40, kStepColor, 4, palette::kWhite, "");
+  stepLabel = QXLabelUtils::createLabelWithSizeColorAndOutline(
+      QXTools::qxIntToStr(shownRound(0), -1), 40, kStepColor, 4, palette::kWhite, "");
   if (stepLabel != nullptr) {
     stepLabel->setAnchorPoint(header.valueAnchor);
     stepLabel->setPosition(header.valuePosition);
@@ -216,7 +216,7 @@ void GameLayer::gameLoop(float dt) {
   if (step != shownStep) {
     shownStep = step;
     if (stepLabel != nullptr)
-      stepLabel->setString(QXTools::qxIntToStr(step, -1));
+      stepLabel->setString(QXTools::qxIntToStr(shownRound(step), -1));
   }
 }
 

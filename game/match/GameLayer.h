@@ -20,6 +20,10 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   static constexpr float loopInterval = 0.1f;
   static constexpr float noMoveToastSeconds = 2.0f;
 
+  // The round the counter shows: the first move of a new match is made in round 0 of the count,
+  // which the players know as round 1.
+  static int shownRound(int step) { return step < 1 ? 1 : step; }
+
   // Autoreleased, or null when the setup fails.
   static GameLayer* create();
   bool init() override;

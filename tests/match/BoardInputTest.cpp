@@ -139,9 +139,9 @@ TEST_F(BoardInputTest, ATouchFartherThanHalfAHoleGapFromEveryHoleIsOffTheBoard) 
     touch(engine::TouchPhase::Ended, where);
     engine::Stage::instance().step(kFrame);
     EXPECT_FALSE(board->getTouchPointer()->isVisible()) << c.name;
-    const Chess* expected = c.takenAsTheHole && board->getChessByGridXY(c.x, c.y) != nullptr
-                                ? board->getChessByGridXY(c.x, c.y)
-                                : board->getChessByGridXY(4, 3);
+    // A hole taken selects its piece, or, empty and out of reach, clears the selection.
+    const Chess* expected =
+        c.takenAsTheHole ? board->getChessByGridXY(c.x, c.y) : board->getChessByGridXY(4, 3);
     EXPECT_EQ(takeSounds().empty(), !c.takenAsTheHole) << c.name << ": only a hole sounds";
     EXPECT_EQ(board->getSelectedChess(), expected) << c.name;
   }
@@ -178,21 +178,28 @@ TEST_F(BoardInputTest, TapsSelectHintRefuseAndClear) {
         << hole / 17 << "," << hole % 17;
   EXPECT_EQ(takeSounds(), (std::vector<std::string>{"sounds/effect_button.mp3"}));
 
-  tap(8, 8);
-  EXPECT_EQ(takeSounds(), (std::vector<std::string>{"sounds/effect_wrong.wav"}));
-  EXPECT_EQ(board->getSelectedChess(), piece) << "an unreachable hole keeps the selection";
-
-  tap(4, 3);
-  EXPECT_EQ(board->getSelectedChess(), piece);
-  takeSounds();
-
-  tap(12, 16);  // the computer's piece
-  EXPECT_EQ(board->getSelectedChess(), nullptr);
-  EXPECT_TRUE(board->getReachablePaths().empty());
-  EXPECT_FALSE(piece->getSelectMark()->isVisible());
-  for (const auto& [hole, grid] : board->getGridNodes())
-    EXPECT_FALSE(grid->getPosHint()->isVisible());
-  EXPECT_EQ(takeSounds(), (std::vector<std::string>{"sounds/effect_button.mp3"}));
+  // Each of these taps clears the selection and its hints: an empty hole the piece cannot
+  // reach, the selected piece itself, another seat's piece.
+  struct Clearing {
+    const char* name;
+    int x, y;
+    const char* sound;
+  };
+  for (const Clearing& c : {Clearing{"unreachable hole", 8, 8, "sounds/effect_wrong.wav"},
+                            Clearing{"the selected piece", 4, 3, "sounds/effect_button.mp3"},
+                            Clearing{"the computer's piece", 12, 16, "sounds/effect_button.mp3"}}) {
+    if (board->getSelectedChess() != piece)
+      tap(4, 3);
+    ASSERT_EQ(board->getSelectedChess(), piece) << c.name;
+    takeSounds();
+    tap(c.x, c.y);
+    EXPECT_EQ(board->getSelectedChess(), nullptr) << c.name;
+    EXPECT_TRUE(board->getReachablePaths().empty()) << c.name;
+    EXPECT_FALSE(piece->getSelectMark()->isVisible()) << c.name;
+    for (const auto& [hole, grid] : board->getGridNodes())
+      EXPECT_FALSE(grid->getPosHint()->isVisible()) << c.name << " " << hole;
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{c.sound})) << c.name;
+  }
 }
 
 TEST_F(BoardInputTest, WithTipsOffOnlyTheRingShowsAndTheMoveStillStarts) {

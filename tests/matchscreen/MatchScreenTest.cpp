@@ -19,12 +19,26 @@ TEST_F(MatchScreenTest, TheBoardRunsFromTheTimerAndTheCounterFollowsItsRound) {
   GameData::getInstance()->setInCompleteGame(kRoundFive);
   ASSERT_NE(startMatch(), nullptr);
   ASSERT_NE(board(), nullptr);
-  EXPECT_EQ(layer()->getStepLabel()->string(), "0");
+  EXPECT_EQ(layer()->getStepLabel()->string(), "1");
   step(0.12f);
   // The continued match shows its stored round from the first timer step on.
   EXPECT_EQ(layer()->getStepLabel()->string(), "5");
   step(0.4f);
   EXPECT_EQ(board()->getGameState(), GS_DEALING);
+}
+
+// The first move of a new match is made in round 0 of the count; the counter says round 1, and
+// the count itself is left as it is.
+TEST_F(MatchScreenTest, TheCounterShowsRoundOneDuringTheFirstMove) {
+  ASSERT_NE(startMatch(), nullptr);
+  ASSERT_NE(board(), nullptr);
+  for (int i = 0; i < 400 && board()->getGameState() != GS_PLAYING; ++i)
+    step(0.02f);
+  ASSERT_EQ(board()->getGameState(), GS_PLAYING);
+  EXPECT_EQ(board()->getGameStep(), 0);
+  EXPECT_EQ(layer()->getStepLabel()->string(), "1");
+  EXPECT_EQ(GameLayer::shownRound(0), 1);
+  EXPECT_EQ(GameLayer::shownRound(7), 7);
 }
 
 TEST_F(MatchScreenTest, WithoutABannerTheBoardSitsAtTheMiddleAndNoBannerIsAskedFor) {
@@ -125,7 +139,7 @@ TEST_F(MatchScreenTest, PauseRestartDealsAgain) {
   EXPECT_FALSE(board()->getIsPaused());
   EXPECT_EQ(stored().rfind("5#", 0), 0u) << "a restart keeps what the pause stored";
   step(0.2f);
-  EXPECT_EQ(layer()->getStepLabel()->string(), "0");
+  EXPECT_EQ(layer()->getStepLabel()->string(), "1");
   EXPECT_EQ(panelCount(), 0);
 }
 
@@ -270,7 +284,7 @@ TEST_F(MatchScreenTest, WithoutABoardTheScreenStillPausesAndContinues) {
   engine::Stage::instance().run(scene);
   EXPECT_EQ(boardless->getGameBoard(), nullptr);
   step(0.5f);
-  EXPECT_EQ(boardless->getStepLabel()->string(), "0");
+  EXPECT_EQ(boardless->getStepLabel()->string(), "1");
   pressBack();
   auto* pause = dynamic_cast<PausePanel*>(openPanel());
   ASSERT_NE(pause, nullptr);

@@ -120,6 +120,41 @@ TEST_F(Undo, UndoWhileTheComputerWaitsTakesBackThePersonsMove) {
   expectPiecesOnTheirHoles();
 }
 
+// After an undo the move before the undone ones is the last move again, marked from its start
+// over the holes it hopped through to its landing, as the history keeps its path.
+TEST_F(Undo, TheMoveBeforeTheUndoneOnesIsMarkedAsTheLastMoveAgain) {
+  launch();
+  for (int moves = 2; moves <= 4; moves += 2) {
+    personMoves();
+    ASSERT_TRUE(app->stepUntil(
+        [this, moves] {
+          return board->getMatch().history().size() == static_cast<std::size_t>(moves);
+        },
+        10));
+    ASSERT_TRUE(app->stepUntil([this] { return personWaits(); }, 10));
+  }
+  app->frames(6);
+  ASSERT_TRUE(undoButton()->isEnabled());
+  app->tap(undoButton());
+  ASSERT_EQ(board->getMatch().history().size(), 2u);
+  const Match::PlayedMove& reply = board->getMatch().history().back();
+  ASSERT_FALSE(reply.path.empty());
+  EXPECT_EQ(reply.path.back(), reply.to);
+  const LastMoveMarks* marks = board->getLastMoveMarks();
+  ASSERT_TRUE(marks->isShown());
+  EXPECT_EQ(marks->getSeatIndex(), 3) << "the computer's reply";
+  ASSERT_EQ(marks->getRings().size(), 2u);
+  EXPECT_EQ(marks->getRings()[0]->position(),
+            board->getGridPosition(reply.from / 17, reply.from % 17));
+  EXPECT_EQ(marks->getRings()[1]->position(), board->getGridPosition(reply.to / 17, reply.to % 17));
+  EXPECT_EQ(marks->getDots().size(), reply.path.size() - 1);
+
+  // Undone back to the start, there is no move before: no marks.
+  app->frames(6);
+  app->tap(undoButton());
+  EXPECT_FALSE(board->getLastMoveMarks()->isShown());
+}
+
 // The history is not in the board state string: a resumed match undoes back to where it was
 // resumed, and the stored string keeps its format.
 TEST_F(Undo, AResumedMatchUndoesBackToWhereItWasResumed) {
