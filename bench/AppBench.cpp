@@ -1,4 +1,4 @@
-// The whole application: one drawn frame of a six-seat match halfway through and of the menu,
+// The whole application: one drawn frame of a running six-seat match and of the menu,
 // each at the design size and at the default device's size, beside their floor (a plain copy
 // of a frame-size texture); the time from start to the first drawn frame of the menu; and the
 // resident memory during a match.
@@ -48,16 +48,34 @@ void drawFrames(benchmark::State& state) {
   state.counters["VmHWM_MB"] = statusMegabytes("VmHWM:");
 }
 
+// A live frame: between two timed frames the match goes on by one untimed step of 0.02 s, so
+// pieces hop, the turn ring pulses and the turned marker of the seat on turn is drawn as in the
+// window. A match lasts thousands of such steps, far more than a run takes.
 void MatchFrameSixSeats(benchmark::State& state) {
   engine::test::TempDir dir;
   scenario::AppDriver app(launchAt(dir, state), scenario::makeGame);
   scenario::seedSeats(app.settings(), {PT_COMPUTER, PT_COMPUTER, PT_COMPUTER, PT_COMPUTER,
                                        PT_COMPUTER, PT_COMPUTER});
-  if (!app.launch() || !scenario::startMatch(app) || !scenario::waitForRound(app, 20, 2000)) {
-    state.SkipWithError("no six-seat match reached round 20");
+  if (!app.launch() || !scenario::startMatch(app) || !scenario::waitForRound(app, 3, 2000)) {
+    state.SkipWithError("no six-seat match reached round 3");
     return;
   }
-  drawFrames(state);
+  engine::Stage& stage = engine::Stage::instance();
+  engine::sdl::OffscreenTarget target(stage);
+  target.draw(stage);  // the first frame makes the textures and label pixels
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.frames(1);
+    const GameBoard* board = scenario::shownBoard(app);
+    if (board == nullptr || board->getGameState() != GS_PLAYING) {
+      state.SkipWithError("the match ended during the run");
+      return;
+    }
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(target.draw(stage));
+  }
+  state.counters["VmRSS_MB"] = statusMegabytes("VmRSS:");
+  state.counters["VmHWM_MB"] = statusMegabytes("VmHWM:");
   state.counters["round"] = scenario::shownBoard(app)->getGameStep();
 }
 BENCHMARK(MatchFrameSixSeats)->Unit(benchmark::kMillisecond)->Args({750, 1334})->Args({1080, 2400});

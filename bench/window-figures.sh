@@ -1,16 +1,21 @@
 #!/bin/bash
 # The figures of the real window under a virtual display: a six-seat computer match is started
-# by clicking play and OK, then the frames per second are read from the log for SECONDS and the
-# peak resident memory of the process is taken from /proc at the end.
+# by clicking play and OK, then for SECONDS the frames per second are read from the log and the
+# process's share of a core is taken from /proc, with the peak resident memory at the end.
 #   bench/window-figures.sh ZELMO DEVICE SECONDS [more zelmo arguments, such as --fps]
-# PIN=CORE runs the game on that one core only. The screen is large enough for the window to show the frame at its own size.
+# PIN=CORE runs the game (and the floor) on that one core only. VIEW=menu measures the menu
+# instead, VIEW=paused the match after its pause button. FLOOR=loop runs, after the game, a
+# bare SDL window of the same size and renderer that draws on the same 50-a-second timer;
+# FLOOR=events one that waits on its events and draws nothing (window_floor, beside ZELMO).
+# SHOT=FILE.png keeps a picture of the window at the end. The screen is large enough for the
+# window to show the frame at its own size.
 set -euo pipefail
 
 if [[ "${1:-}" != "--inside" ]]; then
   exec xvfb-run -a -s "-screen 0 1700x2700x24" "$0" --inside "$@"
 fi
 shift
-zelmo=$1 device=$2 seconds=$3
+zelmo=$1 device=$2 seconds=$3 view=${VIEW:-match}
 shift 3
 data=$(mktemp -d)
 log=$(mktemp)
@@ -26,6 +31,11 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data" "$log"' EXIT
   echo '</settings>'
 } >"$data/settings.xml"
 
+# Processor seconds (user and system) that a process has used so far.
+cpu_seconds() {
+  awk -v tick="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.3f", ($12 + $13) / tick }' "/proc/$1/stat"
+}
+
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} ${PIN:+taskset -c "$PIN"} "$zelmo" --device "$device" --data-dir "$data" --host-switch 0=off "$@" \
   >"$log" 2>&1 &
 pid=$!
@@ -38,15 +48,32 @@ done
 [[ -n "$window" ]] || { echo "no window"; cat "$log"; exit 1; }
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
-# Play (the menu's middle button), then OK at the foot of the setup panel.
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * 44 / 100)) click 1
+if [[ "$view" != menu ]]; then
+  # Play (the menu's middle button), then OK at the foot of the setup panel.
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * 44 / 100)) click 1
+  sleep 1
+  # OK stands lower on screens of the design's proportions than on taller ones.
+  ok=$((HEIGHT * 1000 / WIDTH > 1900 ? 73 : 79))
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * ${OK_AT:-$ok} / 100)) click 1
+fi
+if [[ "$view" == paused ]]; then
+  sleep 2
+  # The pause button, top left.
+  xdotool mousemove $((X + WIDTH * 12 / 100)) $((Y + WIDTH * 9 / 100)) click 1
+fi
 sleep 1
-# OK stands lower on screens of the design's proportions than on taller ones.
-ok=$((HEIGHT * 1000 / WIDTH > 1900 ? 73 : 79))
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * ${OK_AT:-$ok} / 100)) click 1
+start=$(cpu_seconds "$pid")
 sleep "$seconds"
-echo "window ${WIDTH}x${HEIGHT}, peak resident $(awk '/VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$pid/status")"
-[[ -n "${SHOT:-}" ]] && xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$SHOT"
+used=$(cpu_seconds "$pid")
+echo "window ${WIDTH}x${HEIGHT} ($view), $(awk -v a="$start" -v b="$used" -v s="$seconds" 'BEGIN { printf "%.1f %% of a core", 100 * (b - a) / s }'), peak resident $(awk '/VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$pid/status")"
+# The root window, cut to the game's: a capture of the window itself reads its pixels in the
+# visual's order of the window's own (false colours with SDL's software renderer).
+[[ -n "${SHOT:-}" ]] && xwd -silent -root | xwdtopnm 2>/dev/null |
+  pamcut -left "$X" -top "$Y" -width "$WIDTH" -height "$HEIGHT" | pnmtopng >"$SHOT"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 grep -E "frames a second|first frame|fps|window|renderer" "$log" || true
+if [[ -n "${FLOOR:-}" ]]; then
+  renderer=$(sed -n 's/.*drawn by \([A-Za-z0-9_]*\).*/\1/p' "$log" | head -1)
+  ${PIN:+taskset -c "$PIN"} "$(dirname "$zelmo")/window_floor" "$FLOOR" "$WIDTH" "$HEIGHT" "${renderer:-software}" "$seconds"
+fi
