@@ -117,16 +117,27 @@ void Node::setLocalZOrder(int z) {
   noteDrawChange();
 }
 
-void Node::noteDrawChange() {
+void Node::noteChange(bool selfVisible) {
+  bool marksCaches = true;
+  bool shown = selfVisible;
+  const Node* top = this;
   for (const Node* child = this; child->parent_ != nullptr; child = child->parent_) {
     Node* above = child->parent_;
+    top = above;
+    shown = shown && above->visible_;
     // What live children show is drawn every frame; no picture above holds it.
     if (above->childrenLive_)
-      return;
+      marksCaches = false;
     // Outer cached nodes hold the inner one's picture, so the walk goes on.
-    if (above->isCache_)
+    if (marksCaches && above->isCache_)
       above->cacheDirty_ = true;
+    if (!marksCaches && !shown)
+      return;
   }
+  // A hidden node, or one outside the running scene, changes nothing on screen (a selection
+  // ring that turns while hidden keeps no frame coming).
+  if (shown && top->running_)
+    Stage::instance().requestDraw();
 }
 
 Affine Node::nodeToParent() const {

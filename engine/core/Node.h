@@ -70,23 +70,31 @@ class Node : public Ref {
 
   // Geometry.
   void setPosition(Vec2 position) {
+    if (position == position_)
+      return;
     position_ = position;
     noteDrawChange();
   }
   void setPosition(float x, float y) { setPosition({x, y}); }
   Vec2 position() const { return position_; }
   void setAnchorPoint(Vec2 anchor) {
+    if (anchor == anchor_)
+      return;
     anchor_ = anchor;
     noteDrawChange();
   }
   Vec2 anchorPoint() const { return anchor_; }
   virtual void setContentSize(Size size) {
+    if (size == contentSize_)
+      return;
     contentSize_ = size;
     noteDrawChange();
   }
   Size contentSize() const { return contentSize_; }
   void setScale(float scale) { setScale(scale, scale); }
   void setScale(float sx, float sy) {
+    if (sx == scaleX_ && sy == scaleY_)
+      return;
     scaleX_ = sx, scaleY_ = sy;
     noteDrawChange();
   }
@@ -97,6 +105,8 @@ class Node : public Ref {
   // Meaningful when both scales are equal.
   float scale() const { return scaleX_; }
   void setRotation(float degreesClockwise) {
+    if (degreesClockwise == rotation_)
+      return;
     rotation_ = degreesClockwise;
     noteDrawChange();
   }
@@ -112,8 +122,11 @@ class Node : public Ref {
   bool clipsToContent() const { return clipsToContent_; }
 
   void setVisible(bool visible) {
+    if (visible == visible_)
+      return;
     visible_ = visible;
-    noteDrawChange();
+    // Shown before or after: the change shows either way.
+    noteChange(true);
   }
   bool isVisible() const { return visible_; }
   void setTag(int tag) { tag_ = tag; }
@@ -126,11 +139,15 @@ class Node : public Ref {
   // Colour and opacity. A node that cascades passes its own (already cascaded) values on
   // to its children, which multiply them with theirs.
   virtual void setColor(Rgb color) {
+    if (color == color_)
+      return;
     color_ = color;
     noteDrawChange();
   }
   Rgb color() const { return color_; }
   virtual void setOpacity(std::uint8_t opacity) {
+    if (opacity == opacity_)
+      return;
     opacity_ = opacity;
     noteDrawChange();
   }
@@ -200,9 +217,11 @@ class Node : public Ref {
 
  protected:
   ~Node() override;
-  // Tells the cached nodes above that this node now draws differently. Every setter of the
-  // engine's nodes calls it; a subclass calls it when it changes what its draw() shows.
-  void noteDrawChange();
+  // Tells the cached nodes above that this node now draws differently, and the stage that its
+  // next frame differs when the node is shown (it and every node above it visible, in the
+  // running scene). Every setter of the engine's nodes calls it; a subclass calls it when it
+  // changes what its draw() shows.
+  void noteDrawChange() { noteChange(visible_); }
 
  private:
   friend class Stage;
@@ -220,6 +239,8 @@ class Node : public Ref {
   };
   std::vector<Handle<Action>>& actionList() { return actions_; }
   std::vector<std::shared_ptr<Timer>>& timerList() { return timers_; }
+  // As noteDrawChange, with this node counted as visible or not.
+  void noteChange(bool selfVisible);
   void noteListenerAdded() { ++listenerCount_; }
   void noteListenerRemoved() { --listenerCount_; }
 

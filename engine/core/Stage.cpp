@@ -24,15 +24,18 @@ void Stage::setView(std::unique_ptr<View> view) {
   view_ = std::move(view);
   if (view_)
     resolution_.frameSize = view_->frameSize();
+  requestDraw();
 }
 
 void Stage::setFrameSize(Size pixels) {
   resolution_.frameSize = pixels;
+  requestDraw();
 }
 
 void Stage::setDesignResolution(Size design, ResolutionPolicy policy) {
   resolution_.designSize = design;
   resolution_.policy = policy;
+  requestDraw();
 }
 
 void Stage::run(Scene* scene) {
@@ -45,6 +48,7 @@ void Stage::run(Scene* scene) {
   }
   running_.reset(scene);
   scene->enterTree();
+  requestDraw();
 }
 
 void Stage::replaceScene(Scene* scene) {
@@ -53,6 +57,7 @@ void Stage::replaceScene(Scene* scene) {
   Handle<Scene> old = running_;
   running_.reset(scene);
   scene->enterTree();
+  requestDraw();
   retire(std::move(old));
 }
 
@@ -75,6 +80,8 @@ void Stage::queueKeyReleased(int keyCode) {
 }
 
 void Stage::deliver(const QueuedInput& input) {
+  // What answers input usually shows it; a touch that changes nothing costs one frame.
+  requestDraw();
   if (input.isKey) {
     events_.dispatchKeyReleased(running_.get(), input.keyCode);
     return;
@@ -93,6 +100,7 @@ void Stage::deliver(const QueuedInput& input) {
 }
 
 void Stage::step(float dt) {
+  drewLastStep_ = false;
   if (!loopRunning_)
     return;
   if (restarted_) {
@@ -105,7 +113,7 @@ void Stage::step(float dt) {
     deliver(input);
   scheduler_.step(dt);
   actions_.step(dt);
-  if (renderer_)
+  if (renderer_ && needsDraw_)
     drawFrame();
   AutoreleasePool::instance().drain();
 }
@@ -113,6 +121,9 @@ void Stage::step(float dt) {
 void Stage::drawFrame() {
   if (!renderer_)
     return;
+  // Cleared first, so a change made during the walk is drawn by the next frame, not lost.
+  needsDraw_ = false;
+  drewLastStep_ = true;
   renderer_->beginFrame(clearColor_);
   if (running_) {
     Handle<Scene> scene = running_;
@@ -141,6 +152,8 @@ void Stage::reset() {
   frameInterval_ = 1.0 / 60.0;
   showsStats_ = false;
   clearColor_ = Rgba{0, 0, 0, 255};
+  needsDraw_ = true;
+  drewLastStep_ = false;
   AutoreleasePool::instance().drain();
 }
 

@@ -21,8 +21,14 @@ class Renderer;
 // frame step. The host calls step(dt) once per frame; nothing here reads a clock.
 //
 // step(dt) does, in this order: the queued touch and key events (in the order queued),
-// the scheduler's timers, the actions, drawing (when a renderer is set), the autorelease
-// pool drain. While the frame loop is stopped step() does nothing and events stay queued.
+// the scheduler's timers, the actions, drawing (when a renderer is set and the picture
+// changed), the autorelease pool drain. While the frame loop is stopped step() does nothing
+// and events stay queued.
+//
+// A frame is drawn only when what it shows changed since the last one: a change of a shown
+// node (Node::noteDrawChange), a touch or key delivered, a scene change, a new size or view,
+// or a host's requestDraw() (a window uncovered). A still stage draws nothing and the host
+// keeps showing the last frame; a phone's battery is spent on what moves.
 //
 // Scene changes happen at once: replaceScene(next) makes next the running scene, next
 // enters, then the old scene exits, is cleaned up (actions, timers and listeners of its
@@ -48,10 +54,12 @@ class Stage {
   double frameInterval() const { return frameInterval_; }
   void stopFrameLoop() { loopRunning_ = false; }
   // The first step after the loop starts again advances time by 0, so timers and actions do
-  // not jump by the time the loop stood still.
+  // not jump by the time the loop stood still, and draws (the surface may be new).
   void startFrameLoop() {
-    if (!loopRunning_)
+    if (!loopRunning_) {
       restarted_ = true;
+      needsDraw_ = true;
+    }
     loopRunning_ = true;
   }
   bool isFrameLoopRunning() const { return loopRunning_; }
@@ -68,11 +76,29 @@ class Stage {
   void queueKeyReleased(int keyCode);
 
   void step(float dt);
+  // True when the last step drew a frame (the host shows it then, and only then).
+  bool drewLastStep() const { return drewLastStep_; }
+  // True while stepping time can change something: queued input, timers or actions. Without
+  // any, a host may wait for its events instead of stepping on a timer.
+  bool hasTimedWork() const {
+    return !queue_.empty() || scheduler_.activeNodeCount() > 0 || actions_.activeNodeCount() > 0;
+  }
 
-  // Drawing; non-owning, the owner unsets it before destroying it.
-  void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+  // Drawing; non-owning, the owner unsets it before destroying it. A new renderer draws the
+  // next frame.
+  void setRenderer(Renderer* renderer) {
+    renderer_ = renderer;
+    requestDraw();
+  }
   Renderer* renderer() const { return renderer_; }
-  void setClearColor(Rgba color) { clearColor_ = color; }
+  void setClearColor(Rgba color) {
+    clearColor_ = color;
+    requestDraw();
+  }
+  // The next step draws a frame whatever changed.
+  void requestDraw() { needsDraw_ = true; }
+  bool needsDraw() const { return needsDraw_; }
+  // Draws now, changed or not.
   void drawFrame();
 
   Scheduler& scheduler() { return scheduler_; }
@@ -104,6 +130,8 @@ class Stage {
   bool loopRunning_ = true;
   bool restarted_ = false;
   bool showsStats_ = false;
+  bool needsDraw_ = true;
+  bool drewLastStep_ = false;
   Handle<Scene> running_;
   Renderer* renderer_ = nullptr;
   Rgba clearColor_{0, 0, 0, 255};

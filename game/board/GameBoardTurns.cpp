@@ -173,10 +173,17 @@ bool GameBoard::isAllChessOnBoard() const {
   return true;
 }
 
+// The pulses of the seat on turn stand still too, so a paused screen costs no frames.
 void GameBoard::pauseGame() {
   dropThinking();
   for (Chess* chess : chessList)
     chess->pauseActions();
+  for (Player* player : playerList) {
+    if (engine::Sprite* ring = player->getTurnRing())
+      ring->pauseActions();
+  }
+  if (curPlayerTag)
+    curPlayerTag->pauseActions();
   touchPointer->setVisible(false);
   isPaused = true;
 }
@@ -185,6 +192,12 @@ void GameBoard::resumeGame() {
   isPaused = false;
   for (Chess* chess : chessList)
     chess->resumeActions();
+  for (Player* player : playerList) {
+    if (engine::Sprite* ring = player->getTurnRing())
+      ring->resumeActions();
+  }
+  if (curPlayerTag)
+    curPlayerTag->resumeActions();
 }
 
 void GameBoard::resetGameBoard() {

@@ -117,12 +117,24 @@ TEST_F(EventTranslation, KeyPressWithoutReleaseIsNothing) {
   EXPECT_FALSE(send(down).has_value());
 }
 
+// A restore that was no foreground still asks for the picture again.
 TEST_F(EventTranslation, MinimiseAndRestoreAreBackgroundAndForegroundOnce) {
-  EXPECT_FALSE(send(windowEvent(SDL_WINDOWEVENT_RESTORED)).has_value());
+  EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_RESTORED))->kind, Kind::Redraw);
   EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_MINIMIZED))->kind, Kind::Background);
   EXPECT_FALSE(send(windowEvent(SDL_WINDOWEVENT_MINIMIZED)).has_value());
   EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_RESTORED))->kind, Kind::Foreground);
-  EXPECT_FALSE(send(windowEvent(SDL_WINDOWEVENT_SHOWN)).has_value());
+  EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_SHOWN))->kind, Kind::Redraw);
+}
+
+// The loop draws nothing while nothing changes, so whatever spoils the window's picture
+// draws it again.
+TEST_F(EventTranslation, UncoveredOrResizedWindowIsDrawnAgain) {
+  for (const Uint8 event :
+       {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESIZED}) {
+    const std::optional<EngineInput> input = send(windowEvent(event));
+    ASSERT_TRUE(input.has_value()) << int{event};
+    EXPECT_EQ(input->kind, Kind::Redraw) << int{event};
+  }
 }
 
 TEST_F(EventTranslation, ClosingIsQuit) {

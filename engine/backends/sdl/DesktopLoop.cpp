@@ -28,13 +28,16 @@ int DesktopLoop::run() {
     const double interval = safeInterval(Stage::instance().frameInterval());
     if (!loop.frame(interval))
       break;
-    if (loop.idle()) {
-      // Nothing to draw: wait for the window to come back without spinning.
+    if (loop.showedFrame())
+      noteFrameShown();
+    const Stage& stage = Stage::instance();
+    if (loop.idle() || (!stage.hasTimedWork() && !stage.needsDraw())) {
+      // Nothing to draw, and no timer or action that could change that: wait for an event
+      // (the window coming back, a touch) without spinning. The picture stays as it is.
       SDL_WaitEventTimeout(nullptr, 100);
       nextFrame_ = SDL_GetPerformanceCounter();
       continue;
     }
-    noteFrameShown();
     waitForNextFrame(interval);
   }
   return 0;

@@ -7,8 +7,9 @@
 namespace engine::sdl {
 
 // Runs the application in a desktop window until the window is closed: launches it, then
-// once per frame interval runs one FrameLoop::frame (events, step, show), sleeping until the
-// next frame is due. The log says when the first frame was shown and, when asked, the frames
+// once per frame interval runs one FrameLoop::frame (events, step, show when drawn), sleeping
+// until the next frame is due. With no timer, action or change waiting it sleeps until an
+// event comes instead. The log says when the first frame was shown and, when asked, the frames
 // shown a second, once a second.
 class DesktopLoop {
  public:

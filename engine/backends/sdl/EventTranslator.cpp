@@ -72,9 +72,13 @@ std::optional<EngineInput> EventTranslator::windowEvent(const SDL_WindowEvent& e
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
       if (!minimised_)
-        return std::nullopt;
+        return inputOf(EngineInput::Kind::Redraw);
       minimised_ = false;
       return inputOf(EngineInput::Kind::Foreground);
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      return inputOf(EngineInput::Kind::Redraw);
     default:
       return std::nullopt;
   }

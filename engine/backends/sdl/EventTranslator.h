@@ -18,7 +18,7 @@ struct WindowGeometry {
 
 // One SDL event as the engine sees it.
 struct EngineInput {
-  enum class Kind { Touch, KeyReleased, Background, Foreground, Quit };
+  enum class Kind { Touch, KeyReleased, Background, Foreground, Redraw, Quit };
   Kind kind = Kind::Quit;
   TouchPhase phase = TouchPhase::Began;
   Vec2 location;  // design points
@@ -28,7 +28,8 @@ struct EngineInput {
 // The left mouse button is the one finger: pressed inside the frame it begins a touch, its
 // motion moves it, its release ends it, and leaving the window cancels it. Escape and
 // Backspace released are the back key. Minimising is going to the background, restoring
-// coming back. Everything else is ignored.
+// coming back. A window uncovered, resized or restored must be drawn again (Redraw), as the
+// loop draws nothing while nothing changes. Everything else is ignored.
 class EventTranslator {
  public:
   std::optional<EngineInput> translate(const SDL_Event& event, const WindowGeometry& geometry,

@@ -38,14 +38,24 @@ bool FrameLoop::idle() const {
 }
 
 bool FrameLoop::frame(double dt) {
+  showedFrame_ = false;
   if (!deliverEvents())
     return false;
   if (idle())
     return true;
   Stage& stage = Stage::instance();
-  window_.renderer().setTarget(stage.resolution(), window_.letterbox());
+  const Letterbox box = window_.letterbox();
+  if (box != shownBox_) {
+    // A new window size: the whole frame moves, so it is drawn at once.
+    shownBox_ = box;
+    stage.requestDraw();
+  }
+  window_.renderer().setTarget(stage.resolution(), box);
   stage.step(static_cast<float>(dt));
-  window_.present();
+  // A frame that drew nothing leaves the window's picture as it is.
+  showedFrame_ = stage.drewLastStep();
+  if (showedFrame_)
+    window_.present();
   return true;
 }
 
@@ -77,6 +87,10 @@ bool FrameLoop::deliverEvents() {
         break;
       case EngineInput::Kind::Foreground:
         application_.onForeground();
+        stage.requestDraw();
+        break;
+      case EngineInput::Kind::Redraw:
+        stage.requestDraw();
         break;
     }
   }

@@ -7,8 +7,9 @@
 namespace engine::sdl {
 
 // One frame of the application in a window: the window's events, then one step of the stage
-// (which draws) and the frame shown. The desktop loop calls frame() once per frame interval;
-// the browser calls it from each animation frame with the time that really passed.
+// (which draws when something changed) and the frame shown when one was drawn. The desktop loop
+// calls frame() once per frame interval; the browser calls it from each animation frame with the
+// time that really passed.
 class FrameLoop {
  public:
   FrameLoop(DesktopWindow& window, Application& application);
@@ -23,6 +24,8 @@ class FrameLoop {
   bool frame(double dt);
   // Nothing to draw: the window is minimised or the stage's frame loop is stopped.
   bool idle() const;
+  // True when the last frame() showed a drawn frame.
+  bool showedFrame() const { return showedFrame_; }
 
  private:
   bool deliverEvents();
@@ -30,7 +33,9 @@ class FrameLoop {
   DesktopWindow& window_;
   Application& application_;
   EventTranslator translator_;
+  Letterbox shownBox_{0, 0, 0, 0};
   bool started_ = false;
+  bool showedFrame_ = false;
 };
 
 // The step for a frame that came elapsedSeconds after the last one: the real time, so the game

@@ -22,6 +22,7 @@ class Letterbox {
   PixelPoint windowToFrame(PixelPoint window) const;
   PixelPoint frameToWindow(PixelPoint frame) const;
   bool isInsideFrame(PixelPoint window) const;
+  friend bool operator==(const Letterbox&, const Letterbox&) = default;
 
  private:
   int frameWidth_;
