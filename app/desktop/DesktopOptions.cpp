@@ -80,23 +80,31 @@ std::optional<double> parseSeconds(std::string_view text) {
   return value;
 }
 
-bool isUsablePath(std::string_view path) {
-  return !path.empty() && path.find('\0') == std::string_view::npos && path.front() != '-' &&
-         path.back() != '/';
-}
-
 constexpr std::size_t kMaxPathBytes = 4096;
 
-bool isUsableFolder(std::string_view path) {
-  if (path.empty() || path.size() > kMaxPathBytes || path.front() == '-')
-    return false;
+bool hasControlBytes(std::string_view path) {
   for (char c : path) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7f)
-      return false;
+      return true;
   }
-  return true;
+  return false;
 }
+
+bool isUsableFolder(std::string_view path) {
+  return !path.empty() && path.size() <= kMaxPathBytes && path.front() != '-' &&
+         !hasControlBytes(path);
+}
+
+bool isUsablePath(std::string_view path) {
+  return isUsableFolder(path) && path.back() != '/';
+}
+
+// The longest name the game gives a file in its data folder ("settings.xml.match.corrupt9",
+// a temporary with a process id), with room to spare.
+constexpr std::size_t kLongestFileName = 40;
+// What the system allows for one name in a path.
+constexpr std::size_t kMaxNameBytes = 255;
 
 bool isLanguageCode(std::string_view code) {
   if (code.size() != 2)
@@ -249,8 +257,10 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string_view>& arguments
       options.renderer = *choice;
       sawRenderer = true;
     } else if (flag == "--screenshot") {
+      if (!options.screenshotPath.empty())
+        return failure("give --screenshot once");
       if (!isUsablePath(value))
-        return failure("--screenshot wants a file name");
+        return failure("--screenshot wants a file name, without control characters");
       options.screenshotPath = std::string(value);
     } else {
       const std::optional<double> seconds = parseSeconds(value);
@@ -275,6 +285,22 @@ DataDirCheck checkDataDir(const std::string& value) {
   const std::filesystem::path folder = std::filesystem::absolute(value, error).lexically_normal();
   if (error)
     return {{}, "--data-dir " + engine::escapeUnprintable(value) + ": " + error.message()};
+  // Past these lengths every file in the folder fails to open: refuse the folder at once
+  // rather than play a game that can save nothing.
+  const std::string shown = engine::escapeUnprintable(value);
+  if (folder.native().size() + 1 + kLongestFileName >= kMaxPathBytes) {
+    return {{},
+            "--data-dir " + shown.substr(0, 60) + "...: the folder's full name is " +
+                std::to_string(folder.native().size()) +
+                " bytes long, the files in it need it under " +
+                std::to_string(kMaxPathBytes - 1 - kLongestFileName)};
+  }
+  for (const std::filesystem::path& part : folder) {
+    if (part.native().size() > kMaxNameBytes)
+      return {{},
+              "--data-dir " + shown.substr(0, 60) + "...: a name in it is longer than " +
+                  std::to_string(kMaxNameBytes) + " bytes"};
+  }
   const std::filesystem::file_status status = std::filesystem::status(folder, error);
   if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
     return {{}, "--data-dir " + engine::escapeUnprintable(value) + " is not a folder"};

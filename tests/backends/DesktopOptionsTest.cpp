@@ -76,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"AfterTooLong", {"--screenshot", "a.png", "--after", "3601"}, false},
         OptionsCase{"ScreenshotLooksLikeAFlag", {"--screenshot", "--after"}, false},
         OptionsCase{"ScreenshotIsAFolder", {"--screenshot", "shots/"}, false},
+        OptionsCase{"ScreenshotTwice", {"--screenshot", "a.png", "--screenshot", "b.png"}, false},
+        OptionsCase{"ScreenshotWithEscape", {"--screenshot", "a\x1b[2J.png"}, false},
+        OptionsCase{"ScreenshotWithNewline", {"--screenshot", "a\n.png"}, false},
+        OptionsCase{"ScreenshotTooLong", {"--screenshot", std::string_view(kLongPath)}, false},
         OptionsCase{"DataDir",
                     {"--data-dir", "/tmp/zelmo data"},
                     true,
@@ -179,6 +183,10 @@ TEST(DesktopOptions, DataDirBecomesAnAbsoluteFolderAndIsNoFile) {
       {(base / "not/yet").string(), (base / "not/yet").string()},
       {(base / "exists/../exists").string(), (base / "exists").string()},
       {(base / "file").string(), ""},
+      // Too long for a file inside it, or with a name longer than the system allows.
+      {(base / std::string(4000, 'd')).string(), ""},
+      {(base / std::string(256, 'd') / "x").string(), ""},
+      {(base / std::string(255, 'd')).string(), (base / std::string(255, 'd')).string()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);

@@ -1,12 +1,13 @@
 #include "tools/lab/DuelCommand.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 
 #include "tools/lab/Duel.h"
 
 namespace {
+
+constexpr long kMostGames = 100'000;
 
 // A whole decimal number from 1 to `most`.
 std::optional<long> positiveNumber(const std::string& text, long most) {
@@ -31,17 +32,19 @@ int runDuel(const std::vector<std::string>& args, std::string& out, std::string&
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--games" || arg == "--seats" || arg == "--seed") {
+      // Beyond these a duel runs for days (games), or the value cannot be meant.
+      const long most = arg == "--games" ? kMostGames : arg == "--seats" ? 6L : 4'294'967'295L;
       const std::optional<long> value =
-          i + 1 < args.size() ? positiveNumber(args[i + 1], 4'000'000'000L) : std::nullopt;
+          i + 1 < args.size() ? positiveNumber(args[i + 1], most) : std::nullopt;
       if (!value) {
-        error = arg + " needs a whole number of at least 1";
+        error = arg + " needs a whole number from 1 to " + std::to_string(most);
         return 2;
       }
       ++i;
       if (arg == "--games")
-        setup.games = static_cast<int>(std::min(*value, 1'000'000L));
+        setup.games = static_cast<int>(*value);
       else if (arg == "--seats")
-        setup.seatCount = static_cast<int>(std::min(*value, 7L));
+        setup.seatCount = static_cast<int>(*value);
       else
         setup.seed = static_cast<std::uint32_t>(*value);
     } else if (!arg.empty() && arg[0] == '-') {
