@@ -78,6 +78,7 @@ bool HelpPanel::init() {
     addPages(body, inner);
   addButtons(body);
   addPageDots(body);
+  showArrows(0);
   return true;
 }
 
@@ -119,21 +120,21 @@ void HelpPanel::addButtons(engine::Node* body) {
   };
   // Right to left the pages run the other way: the arrow on the right goes back.
   const bool mirrored = textsRunRightToLeft();
-  const Entry backArrow{mirrored ? res::frame::kHelpArrowRight : res::frame::kHelpArrowLeft,
-                        screen_names::kLeft,
-                        {mirrored ? 1.01f : -0.01f, 0.46f},
-                        &HelpPanel::onLeft};
-  const Entry onArrow{mirrored ? res::frame::kHelpArrowLeft : res::frame::kHelpArrowRight,
-                      screen_names::kRight,
-                      {mirrored ? -0.01f : 1.01f, 0.46f},
-                      &HelpPanel::onRight};
+  const Entry back{mirrored ? res::frame::kHelpArrowRight : res::frame::kHelpArrowLeft,
+                   screen_names::kLeft,
+                   {mirrored ? 1.01f : -0.01f, 0.46f},
+                   &HelpPanel::onLeft};
+  const Entry on{mirrored ? res::frame::kHelpArrowLeft : res::frame::kHelpArrowRight,
+                 screen_names::kRight,
+                 {mirrored ? -0.01f : 1.01f, 0.46f},
+                 &HelpPanel::onRight};
   const Entry entries[] = {
       {res::frame::kBtnClose,
        screen_names::kClose,
        {mirroredForReading(0.94f), 0.94f},
        &HelpPanel::onClose},
-      backArrow,
-      onArrow,
+      back,
+      on,
   };
   for (const Entry& entry : entries) {
     engine::MenuButton* button = QXButtonUtils::createScaleBtn(entry.frame, "");
@@ -144,7 +145,18 @@ void HelpPanel::addButtons(engine::Node* body) {
     button->setCallback(whileOpen(
         [this, handler = entry.handler](engine::Node* sender) { (this->*handler)(sender); }));
     menu->addChild(button);
+    if (entry.handler == &HelpPanel::onLeft)
+      backArrow = button;
+    else if (entry.handler == &HelpPanel::onRight)
+      onArrow = button;
   }
+}
+
+void HelpPanel::showArrows(int page) {
+  if (backArrow != nullptr)
+    backArrow->setVisible(page > 0);
+  if (onArrow != nullptr)
+    onArrow->setVisible(page < pageCount - 1);
 }
 
 // In the band under the pictures, centred, one dot per page in reading order.
@@ -175,6 +187,7 @@ void HelpPanel::onPageChanged(engine::Node* /*sender*/, int /*event*/) {
     return;
   showCaption(pageView->currentPage());
   markPageDot(pageView->currentPage());
+  showArrows(pageView->currentPage());
 }
 
 void HelpPanel::showCaption(int page) {

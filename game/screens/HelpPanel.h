@@ -36,6 +36,8 @@ class HelpPanel : public BasePanel {
   void addButtons(engine::Node* body);
   void addPageDots(engine::Node* body);
   void markPageDot(int page);
+  // No way back on the first page, none on past the last: those arrows are hidden.
+  void showArrows(int page);
 
   // The caption of the page on show, made smaller when it would not fit above the pictures.
   void showCaption(int page);
@@ -43,6 +45,8 @@ class HelpPanel : public BasePanel {
   engine::HorizontalPager* pageView = nullptr;  // non-owning: a child of the body
   engine::Label* tipsLabel = nullptr;           // non-owning: a child of the body
   std::vector<engine::Sprite*> pageDots;        // non-owning: children of the body
+  engine::MenuButton* backArrow = nullptr;      // non-owning: in the body's button menu
+  engine::MenuButton* onArrow = nullptr;        // non-owning: in the body's button menu
   float captionFontSize = 0;
   engine::Size captionRoom;
 };

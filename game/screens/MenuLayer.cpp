@@ -197,14 +197,13 @@ void MenuLayer::askToContinue() {
     return;
   }
   dialog->setMessage(text("str_continue_game"));
-  // Only the new-match button drops the stored match; the back key leaves it for later.
+  // The back key leaves the stored match for later.
   dialog->setBackKeyCloses(true);
   // Without a match scene the stored match stays, to be offered again.
   dialog->setConfirmCallback([] { startMatch(); });
-  dialog->setCancelCallback([] {
-    GameData::getInstance()->cleanIncompleteGame();
-    openSettingPanel();
-  });
+  // The stored match goes only when the new one starts (the setup's OK); closing the setup
+  // leaves it to be continued.
+  dialog->setCancelCallback([] { openSettingPanel(); });
   dialog->showPanel();
 }
 

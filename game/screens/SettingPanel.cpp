@@ -284,7 +284,9 @@ void SettingPanel::onOk(engine::Node* /*sender*/) {
   GameData* data = GameData::getInstance();
   for (const engine::ToggleButton* toggle : playerToggles)
     data->setPlayerType(toggle->tag(), playerTypeForState(toggle->selectedIndex()));
-  data->saveData();
+  // A new match replaces a stored one, in the same write as the seats; the board would
+  // otherwise continue it.
+  data->cleanIncompleteGame();
   startMatch();
 }
 

@@ -153,7 +153,7 @@ TEST_F(BackKey, AfterNewGameOnTheClosingContinueQuestionClosesTheOneSetupPanel) 
     app->frames(1);
   }
   EXPECT_TRUE(openPanels(app->scene()).empty());
-  EXPECT_EQ(app->settings().getString(data_InCompleteGame, "x"), "");
+  EXPECT_NE(app->settings().getString(data_InCompleteGame, ""), "") << "no new match started";
 }
 
 TEST_F(BackKey, InAMatchPausesAndAgainContinues) {

@@ -57,12 +57,14 @@ class Help : public ::testing::Test {
   std::unique_ptr<AppDriver> app;
 };
 
-TEST_F(Help, ArrowsStepThroughTheFourPagesAndStopAtTheEnds) {
+// The arrow back is hidden on the first page and the arrow on on the last: a tap there does
+// nothing.
+TEST_F(Help, ArrowsStepThroughTheFourPagesAndHideAtTheEnds) {
   EXPECT_EQ(page(), 0);
   EXPECT_TRUE(captionIs(0));
   left();
   EXPECT_EQ(page(), 0);
-  EXPECT_EQ(app->sounds(), std::vector<std::string>{kClick});
+  EXPECT_TRUE(app->sounds().empty());
   for (int expected = 1; expected <= 3; ++expected) {
     right();
     EXPECT_EQ(page(), expected);
@@ -70,7 +72,7 @@ TEST_F(Help, ArrowsStepThroughTheFourPagesAndStopAtTheEnds) {
   }
   right();
   EXPECT_EQ(page(), 3);
-  EXPECT_EQ(app->sounds(), std::vector<std::string>{kClick});
+  EXPECT_TRUE(app->sounds().empty());
   left();
   EXPECT_EQ(page(), 2);
   EXPECT_TRUE(captionIs(2));

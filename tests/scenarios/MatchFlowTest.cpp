@@ -99,7 +99,7 @@ TEST_F(MatchFlow, PauseThenHomeThenContinueAtTheNextLaunchOnTheSameBoardAndSeat)
   EXPECT_EQ(boardFaults(*board), "");
 }
 
-TEST_F(MatchFlow, NewMatchOverTheStoredOneClearsItAndOpensTheSetup) {
+TEST_F(MatchFlow, NewMatchOverTheStoredOneOpensTheSetupAndClearsItWhenTheMatchStarts) {
   {
     auto app = launch(kTwoComputers);
     ASSERT_TRUE(startMatch(*app));
@@ -114,9 +114,18 @@ TEST_F(MatchFlow, NewMatchOverTheStoredOneClearsItAndOpensTheSetup) {
   app->seconds(kSettle);
   app->tap(buttonsOf(openPanel<ConfirmPanel>(app->scene())).at(1));  // new match
   app->seconds(kSettle);
-  EXPECT_EQ(stored(*app), "");
-  EXPECT_NE(openPanel<SettingPanel>(app->scene()), nullptr);
+  EXPECT_NE(stored(*app), "") << "only a match that starts replaces it";
+  auto* setup = openPanel<SettingPanel>(app->scene());
+  ASSERT_NE(setup, nullptr);
   EXPECT_EQ(openPanel<ConfirmPanel>(app->scene()), nullptr);
+  engine::MenuButton* ok = nullptr;
+  for (engine::MenuButton* button : buttonsOf(setup))
+    ok = button->name() == "ok" ? button : ok;
+  ASSERT_NE(ok, nullptr);
+  app->tap(ok);
+  app->frames(2);
+  EXPECT_EQ(stored(*app), "");
+  EXPECT_NE(dynamic_cast<GameScene*>(app->scene()), nullptr);
 }
 
 TEST_F(MatchFlow, AStoredMatchThatCannotBeReadIsDroppedAndPlayOpensTheSetup) {

@@ -75,23 +75,40 @@ TEST_F(HelpPanelTest, OpensOnTheFirstPageWithItsCaption) {
   EXPECT_FALSE(caption().empty());
 }
 
-TEST_F(HelpPanelTest, ArrowsStepThroughThePagesAndStopAtTheEnds) {
+// There is no way back from the first page nor on from the last: those arrows are hidden, and a
+// tap where they would be does nothing.
+TEST_F(HelpPanelTest, ArrowsStepThroughThePagesAndHideAtTheEnds) {
   openPanel();
+  const engine::Node* back = findNamed(panel.get(), names::kLeft);
+  const engine::Node* on = findNamed(panel.get(), names::kRight);
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(on, nullptr);
+  const auto expectArrowsOf = [&](int shown) {
+    EXPECT_EQ(back->isVisible(), shown > 0) << "page " << shown;
+    EXPECT_EQ(on->isVisible(), shown < 3) << "page " << shown;
+  };
+  expectArrowsOf(0);
   press(names::kLeft);
   EXPECT_EQ(page(), 0);
-  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kButton}));
+  EXPECT_TRUE(sounds().empty()) << "nothing to tap";
   for (int expected = 1; expected <= 3; ++expected) {
     press(names::kRight);
     EXPECT_EQ(page(), expected);
     EXPECT_EQ(caption(), captionOf(expected));
+    expectArrowsOf(expected);
   }
   clearSounds();
   press(names::kRight);
   EXPECT_EQ(page(), 3);
-  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kButton}));
+  EXPECT_TRUE(sounds().empty());
   press(names::kLeft);
   EXPECT_EQ(page(), 2);
   EXPECT_EQ(caption(), captionOf(2));
+  expectArrowsOf(2);
+  // A swipe shows them as the arrows do.
+  swipeAcross(false);
+  EXPECT_EQ(page(), 3);
+  expectArrowsOf(3);
 }
 
 TEST_F(HelpPanelTest, SwipingTurnsThePageAndTheCaption) {

@@ -243,16 +243,38 @@ TEST_F(MenuLayerTest, AStoredMatchThatCannotBeReadIsDroppedAndTheSetupOpens) {
   }
 }
 
-TEST_F(MenuLayerTest, ANewMatchOverTheStoredOneDiscardsItAndOpensTheSetup) {
+// "New game" opens the setup; the stored match goes only when the new one starts, so closing
+// the setup with its close button leaves it to be continued.
+TEST_F(MenuLayerTest, ANewMatchOverTheStoredOneDiscardsItOnlyWhenItStarts) {
   storeMatch();
+  const std::string stored = GameData::getInstance()->getInCompleteGame();
   openMenu();
   tap(named(names::kPlay));
   seconds(0.2);
   tap(findNamed(panels<ConfirmPanel>()[0], names::kCancel));
-  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
-  EXPECT_EQ(panels<SettingPanel>().size(), 1u);
+  EXPECT_EQ(GameData::getInstance()->getInCompleteGame(), stored);
+  ASSERT_EQ(panels<SettingPanel>().size(), 1u);
   seconds(0.2);
   EXPECT_TRUE(panels<ConfirmPanel>().empty());
+  tap(findNamed(panels<SettingPanel>()[0], names::kClose));
+  seconds(0.5);
+  EXPECT_TRUE(panels<SettingPanel>().empty());
+  EXPECT_EQ(GameData::getInstance()->getInCompleteGame(), stored);
+  restartProcess();
+  EXPECT_EQ(GameData::getInstance()->getInCompleteGame(), stored) << "as stored";
+
+  openMenu();
+  tap(named(names::kPlay));
+  ASSERT_EQ(panels<ConfirmPanel>().size(), 1u) << "the question again";
+  seconds(0.2);
+  tap(findNamed(panels<ConfirmPanel>()[0], names::kCancel));
+  seconds(0.2);
+  tap(findNamed(panels<SettingPanel>()[0], names::kOk));
+  auto* match = dynamic_cast<GameScene*>(scene());
+  ASSERT_NE(match, nullptr);
+  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
+  frames(2);
+  EXPECT_EQ(match->getGameLayer()->getGameBoard()->getGameStep(), 0) << "a new match";
 }
 
 // Regression: the back key on the continue question discarded the stored match.
@@ -280,7 +302,7 @@ TEST_F(MenuLayerTest, BackKeyAfterNewGameOnTheShrinkingQuestionClosesTheSetup) {
   seconds(0.5);
   EXPECT_TRUE(panels<SettingPanel>().empty());
   EXPECT_TRUE(panels<ConfirmPanel>().empty());
-  EXPECT_FALSE(GameData::getInstance()->isExistIncompleteGame());
+  EXPECT_TRUE(GameData::getInstance()->isExistIncompleteGame()) << "no new match started";
 }
 
 TEST_F(MenuLayerTest, HelpOpensTheRulesAndTheBackKeyClosesThem) {
