@@ -71,5 +71,30 @@ TEST(VideoDriversToTry, WaylandIsLeftOutOnlyWhenItHasNoSocketToFind) {
       << "nothing to leave out";
 }
 
+// 4 of 330 launches under a virtual X display started just before the game exited at once:
+// the server did not take connections yet, and SDL fell back on its offscreen driver.
+TEST(DisplayWorthWaitingFor, IsTheNamedDisplayWhenSdlFellBackOnNothing) {
+  struct Case {
+    const char* driver;
+    std::map<std::string, std::string> variables;
+    std::string display;  // empty: no reason to ask again
+  };
+  const Case cases[] = {
+      {"offscreen", {{"DISPLAY", ":99"}}, "DISPLAY=:99"},
+      {"dummy", {{"DISPLAY", ":99"}}, "DISPLAY=:99"},
+      {"offscreen",
+       {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":1"}},
+       "WAYLAND_DISPLAY=wayland-0"},
+      {"x11", {{"DISPLAY", ":99"}}, ""},
+      {"offscreen", {}, ""},
+      {"offscreen", {{"DISPLAY", ""}}, ""},
+      {"offscreen", {{"DISPLAY", ":99"}, {"SDL_VIDEODRIVER", "offscreen"}}, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(displayWorthWaitingFor(c.driver, test::FakeEnvironment(c.variables)), c.display)
+        << c.driver << " " << c.display;
+  }
+}
+
 }  // namespace
 }  // namespace engine::sdl

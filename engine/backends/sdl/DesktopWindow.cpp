@@ -108,8 +108,12 @@ DesktopWindow::DesktopWindow(const std::string& title, Size frameSize, RendererC
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* requested = std::getenv("SDL_VIDEODRIVER");
   if (driver == nullptr || drawsNowhere(driver, requested != nullptr ? requested : "")) {
-    Log::error("sdl", "no display to open a window on (SDL fell back on its %s video driver)",
-               driver != nullptr ? driver : "no");
+    const char* named = std::getenv("DISPLAY");
+    Log::error("sdl", "no display to open a window on (SDL fell back on its %s video driver%s%s%s)",
+               driver != nullptr ? driver : "no",
+               named != nullptr ? "; the display of DISPLAY=" : "",
+               named != nullptr ? Log::printable(named).c_str() : "",
+               named != nullptr ? " did not answer" : "");
     return;
   }
   const SDL_Point size = windowSize.width >= 1 && windowSize.height >= 1

@@ -29,6 +29,18 @@ bool drawsNowhere(std::string_view driver, std::string_view requested) {
   return true;
 }
 
+std::string displayWorthWaitingFor(std::string_view driver, const Environment& environment) {
+  const char* requested = environment("SDL_VIDEODRIVER");
+  if (!drawsNowhere(driver, requested != nullptr ? requested : ""))
+    return {};
+  for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    const char* value = environment(name);
+    if (value != nullptr && value[0] != '\0')
+      return std::string(name) + "=" + value;
+  }
+  return {};
+}
+
 std::string videoDriversToTry(const std::vector<std::string>& compiledIn,
                               const Environment& environment) {
   const auto isPath = [](const char* value) { return value != nullptr && value[0] == '/'; };

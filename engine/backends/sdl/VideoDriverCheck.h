@@ -14,6 +14,12 @@ bool drawsNowhere(std::string_view driver, std::string_view requested);
 
 using Environment = std::function<const char*(const char* name)>;
 
+// The display that the environment names (WAYLAND_DISPLAY, else DISPLAY), as "DISPLAY=:1",
+// when SDL fell back on a driver that draws nowhere although one is named: a display server
+// started just before the game may not answer yet, so it is worth asking again. Empty when
+// none is named or the fallback was asked for.
+std::string displayWorthWaitingFor(std::string_view driver, const Environment& environment);
+
 // The drivers for SDL to try, in its own order (compiledIn), without Wayland when it has no
 // socket to find (WAYLAND_DISPLAY not a path and XDG_RUNTIME_DIR not set): trying it then only
 // prints libwayland's "XDG_RUNTIME_DIR is invalid" line, as under a virtual X display. Empty

@@ -26,9 +26,29 @@ void chooseDrivers() {
 #endif
 }
 
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+// A display server started just before the game (a virtual one in a script) may not take
+// connections yet; SDL then falls back on a driver that draws nowhere. The display is asked
+// again for a few seconds before the game gives up on it.
 bool startVideo() {
   chooseDrivers();
-  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  const auto environment = [](const char* name) { return std::getenv(name); };
+  constexpr Uint32 kWaits[] = {100, 200, 400, 800, 1500};
+  for (const Uint32 wait : kWaits) {
+    if (SDL_InitSubSystem(kSubsystems) != 0)
+      return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string display =
+        displayWorthWaitingFor(driver != nullptr ? driver : "", environment);
+    if (display.empty())
+      return true;
+    Log::warn("sdl", "the display of %s does not answer; asking again in %u ms",
+              Log::printable(display).c_str(), static_cast<unsigned>(wait));
+    SDL_QuitSubSystem(kSubsystems);
+    SDL_Delay(wait);
+  }
+  return SDL_InitSubSystem(kSubsystems) == 0;
 }
 
 }  // namespace
@@ -40,7 +60,7 @@ VideoSession::VideoSession() : ok_(startVideo()) {
 
 VideoSession::~VideoSession() {
   if (ok_)
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(kSubsystems);
 }
 
 }  // namespace engine::sdl
