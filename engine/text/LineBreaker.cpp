@@ -1,5 +1,6 @@
 #include "engine/text/LineBreaker.h"
 
+#include "engine/text/BreakOpportunities.h"
 #include "engine/text/TextScript.h"
 #include "engine/text/Utf8.h"
 
@@ -24,25 +25,61 @@ std::string_view trimRight(std::string_view s) {
   }
 }
 
-// A word with the spaces after it; a character of a spaceless script is a word of its own. A mark
-// that may not start a line joins the word before it, an opening bracket the word after it.
-std::vector<std::string_view> segments(std::string_view paragraph) {
-  std::vector<std::string_view> out;
-  const std::vector<Utf8Char> chars = decodeUtf8(paragraph);
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < chars.size(); ++i) {
-    const Utf8Char& ch = chars[i];
-    const std::size_t end = ch.offset + ch.length;
-    const bool last = i + 1 == chars.size();
-    const bool nextIsSpace = !last && isSpace(chars[i + 1].code);
-    const bool breakAfter = last || (!nextIsSpace && !isNoLineStartChar(chars[i + 1].code) &&
-                                     !isNoLineEndChar(ch.code) &&
-                                     (isSpace(ch.code) || isBreakAnywhereChar(ch.code) ||
-                                      isBreakAnywhereChar(chars[i + 1].code)));
-    if (breakAfter) {
-      out.push_back(paragraph.substr(start, end - start));
-      start = end;
+// One character with the combining marks after it, which are drawn on it.
+struct Cluster {
+  std::size_t offset = 0;
+  std::size_t length = 0;
+  char32_t first = 0;
+  bool marked = false;
+};
+
+std::vector<Cluster> clusters(std::string_view text) {
+  std::vector<Cluster> out;
+  for (const Utf8Char& ch : decodeUtf8(text)) {
+    if (!out.empty() && isCombiningMark(ch.code)) {
+      out.back().length += ch.length;
+      out.back().marked = true;
+    } else {
+      out.push_back({ch.offset, ch.length, ch.code});
     }
+  }
+  return out;
+}
+
+bool isAsciiLetterOrDigit(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+}
+
+// Where the line breaking rules allow a break between before and after, and we do not. A
+// combining mark stays with what it is drawn on, even after a space (where the rules treat it
+// as a letter). The long-vowel mark ー, which libunibreak 1.1 lets start a line as the loose
+// rules of Japanese do, stays off the start as the strict rules keep it. Korean breaks at spaces
+// only, inside no word: the rules would break between any two Hangul syllables, and between a
+// number and the syllable after it.
+bool keepsTogether(char32_t before, char32_t after) {
+  if (isCombiningMark(after) || isNoLineStartChar(after))
+    return true;
+  const bool hangulBefore = isHangul(before);
+  const bool hangulAfter = isHangul(after);
+  return (hangulBefore && (hangulAfter || isAsciiLetterOrDigit(after))) ||
+         (hangulAfter && isAsciiLetterOrDigit(before));
+}
+
+// The pieces between the line break opportunities: a word with the spaces after it, one
+// character of a script written without spaces.
+std::vector<std::string_view> segments(std::string_view paragraph) {
+  const std::vector<Utf8Char> chars = decodeUtf8(paragraph);
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  std::size_t next = 0;  // the character that starts at the opportunity
+  for (const std::size_t end : lineBreakOpportunities(paragraph)) {
+    while (next < chars.size() && chars[next].offset < end)
+      ++next;
+    if (next > 0 && next < chars.size() && keepsTogether(chars[next - 1].code, chars[next].code)) {
+      continue;
+    }
+    out.push_back(paragraph.substr(start, end - start));
+    start = end;
   }
   return out;
 }
@@ -67,7 +104,7 @@ class ParagraphBreaker {
       line_ = segment;
       return;
     }
-    addCharacters(segment);
+    addClusters(segment);
   }
 
   void finish() { flush(); }
@@ -77,17 +114,20 @@ class ParagraphBreaker {
     return measure_(trimRight(candidate)) <= maxWidth_;
   }
 
-  void addCharacters(std::string_view segment) {
-    for (const Utf8Char& ch : decodeUtf8(segment)) {
-      const std::string_view piece = segment.substr(ch.offset, ch.length);
+  // A piece wider than the line on its own is cut between characters, never between a
+  // character and its marks, and not before a mark that may not start a line.
+  void addClusters(std::string_view segment) {
+    for (const Cluster& cluster : clusters(segment)) {
+      const std::string_view piece = segment.substr(cluster.offset, cluster.length);
       // A space never starts a line; after a character it hangs and is trimmed at the break.
-      if (isSpace(ch.code)) {
+      // One that carries a mark is drawn, as a character.
+      if (isSpace(cluster.first) && !cluster.marked) {
         if (!line_.empty())
           line_ += piece;
         continue;
       }
       if (!line_.empty() && !fits(line_ + std::string(piece))) {
-        if (isNoLineStartChar(ch.code))
+        if (isNoLineStartChar(cluster.first))
           flushKeepingTail(piece);
         else
           flush();
@@ -106,16 +146,17 @@ class ParagraphBreaker {
   // something and the carried part fits. Otherwise, on a line too narrow for both, the mark
   // starts the line after all.
   void flushKeepingTail(std::string_view mark) {
-    const std::vector<Utf8Char> chars = decodeUtf8(line_);
-    std::size_t first = chars.size() - 1;
-    while (first > 0 && isNoLineStartChar(chars[first].code))
+    const std::vector<Cluster> held = clusters(line_);
+    std::size_t first = held.size() - 1;
+    while (first > 0 && isNoLineStartChar(held[first].first))
       --first;
-    const std::string tail = line_.substr(chars[first].offset);
-    if (first == 0 || isSpace(chars[first].code) || !fits(tail + std::string(mark))) {
+    const std::string tail = line_.substr(held[first].offset);
+    if (first == 0 || (isSpace(held[first].first) && !held[first].marked) ||
+        !fits(tail + std::string(mark))) {
       flush();
       return;
     }
-    line_.resize(chars[first].offset);
+    line_.resize(held[first].offset);
     flush();
     line_ = tail;
   }

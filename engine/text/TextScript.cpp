@@ -2,16 +2,14 @@
 
 #include "engine/text/Utf8.h"
 
+#include <fribidi/fribidi.h>
+
 namespace engine {
 
 namespace {
 
 bool inRange(char32_t c, char32_t low, char32_t high) {
   return c >= low && c <= high;
-}
-
-bool isHangul(char32_t c) {
-  return inRange(c, 0xAC00, 0xD7AF) || inRange(c, 0x1100, 0x11FF) || inRange(c, 0x3130, 0x318F);
 }
 
 bool isKana(char32_t c) {
@@ -42,6 +40,15 @@ bool isArabicChar(char32_t c) {
 
 bool isHebrewChar(char32_t c) {
   return inRange(c, 0x0590, 0x05FF) || inRange(c, 0xFB1D, 0xFB4F);
+}
+
+bool isHangul(char32_t c) {
+  return inRange(c, 0xAC00, 0xD7AF) || inRange(c, 0x1100, 0x11FF) || inRange(c, 0x3130, 0x318F);
+}
+
+bool isCombiningMark(char32_t c) {
+  // The bidirectional class NSM is exactly the general categories Mn and Me.
+  return fribidi_get_bidi_type(c) == FRIBIDI_TYPE_NSM;
 }
 
 bool isBreakAnywhereChar(char32_t c) {

@@ -18,6 +18,11 @@ TextScript detectTextScript(std::string_view utf8, std::string_view textLanguage
 
 bool isArabicChar(char32_t c);
 bool isHebrewChar(char32_t c);
+// Hangul syllables and jamo.
+bool isHangul(char32_t c);
+// Marks drawn on the character before them (Unicode's nonspacing and enclosing marks, such as
+// the Arabic fatha U+064E): a line never starts with one.
+bool isCombiningMark(char32_t c);
 // Characters of scripts written without spaces: a line may break before or after any of them.
 bool isBreakAnywhereChar(char32_t c);
 // Marks that Chinese and Japanese never put at the start of a line (a kinsoku rule): the full

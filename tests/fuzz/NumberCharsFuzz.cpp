@@ -46,9 +46,9 @@ void checkReading(std::string_view text) {
   const std::string again = printed(ours);
   T back = T(0);
   const auto reread = engine::fromChars(again.data(), again.data() + again.size(), back);
-  fuzz::check(reread.ec == std::errc() && reread.ptr == again.data() + again.size() &&
-                  same(back, ours),
-              "a printed number reads back whole as the same value");
+  fuzz::check(
+      reread.ec == std::errc() && reread.ptr == again.data() + again.size() && same(back, ours),
+      "a printed number reads back whole as the same value");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Label text on any bytes (strings files are outside data): UTF-8 decoding covers every byte
-// once, and line breaking loses nothing but spaces, keeps lines within the width and makes no
-// empty line out of a paragraph that has something in it.
+// once, and line breaking loses nothing but spaces, keeps lines within the width, starts no line
+// with a combining mark and makes no empty line out of a paragraph that has something in it.
 // The first byte is the width (0: no breaking); a character is as wide as its bytes.
 
 #include <algorithm>
@@ -48,6 +48,12 @@ std::string withoutSpaces(std::string_view text) {
   return kept;
 }
 
+bool isOneCharacter(std::string_view line) {
+  const std::vector<Utf8Char> chars = decodeUtf8(line);
+  return !chars.empty() && std::all_of(chars.begin() + 1, chars.end(),
+                                       [](const Utf8Char& ch) { return isCombiningMark(ch.code); });
+}
+
 // Paragraphs break on their own. Only a paragraph of nothing but spaces gives an empty line,
 // and then only that one.
 void checkParagraphs(std::string_view text, int maxWidth, const std::vector<std::string>& lines) {
@@ -63,6 +69,10 @@ void checkParagraphs(std::string_view text, int maxWidth, const std::vector<std:
         next + own.size() <= lines.size() &&
             std::equal(own.begin(), own.end(), lines.begin() + static_cast<std::ptrdiff_t>(next)),
         "a paragraph breaks the same on its own");
+    for (std::size_t i = 1; i < own.size(); ++i) {
+      fuzz::check(own[i].empty() || !isCombiningMark(decodeUtf8(own[i])[0].code),
+                  "a combining mark starts no line but a paragraph's first");
+    }
     next += own.size();
     const bool blank = withoutSpaces(paragraph).empty();
     for (const std::string& line : own) {
@@ -86,8 +96,8 @@ void checkLines(std::string_view text, int maxWidth) {
   for (const std::string& line : lines) {
     fuzz::check(line.find('\n') == std::string::npos, "a line holds no line feed");
     if (maxWidth > 0) {
-      fuzz::check(measure(line) <= maxWidth || decodeUtf8(line).size() == 1,
-                  "a line fits the width unless it is one wide character");
+      fuzz::check(measure(line) <= maxWidth || isOneCharacter(line),
+                  "a line fits the width unless it is one wide character with its marks");
     }
     // Line by line: bytes of two lines may read as one character once joined.
     kept += withoutSpaces(line);

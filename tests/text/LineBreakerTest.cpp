@@ -46,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"BlankParagraphIsOneEmptyLine", "   ", 50, {""}},
         BreakCase{"LeadingSpacesKeptWhenTheLineFits", "  ab", 40, {"  ab"}},
         BreakCase{
-            "IdeographicSpacesAllDroppedAtTheBreak", "一\u3000\u3000\u3000二", 30, {"一", "二"}}),
+            "IdeographicSpacesAllDroppedAtTheBreak", "一\u3000\u3000\u3000二", 30, {"一", "二"}},
+        BreakCase{"BreaksAfterAHyphen", "well-known", 60, {"well-", "known"}},
+        BreakCase{"NoBreakInsideANumberWithItsSign", "a 1.5% b", 40, {"a", "1.5%", "b"}},
+        BreakCase{"KoreanBreaksAtSpacesOnly", "가나다 라마바사", 60, {"가나다", "라마바사"}},
+        BreakCase{"KoreanKeepsANumberWithItsWord", "말 10개를", 50, {"말", "10개를"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Chinese and Japanese never start a line with 。、！？ー or a closing bracket (the character in
@@ -65,6 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"LatinPunctuationAfterChinese", "一二三!", 30, {"一二", "三!"}},
         BreakCase{"CutWordKeepsItsFullStop", "abcdefgh.", 40, {"abcd", "efg", "h."}},
         BreakCase{"TooNarrowForTwoTheMarkStartsALine", "一。", 10, {"一", "。"}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// A combining mark is drawn on the character before it, so a line never starts with one: not
+// when a word wider than the line is cut (an Arabic fatha, U+064E, after each letter), and not
+// after a space, where the line breaking rules would allow it.
+INSTANTIATE_TEST_SUITE_P(
+    CombiningMarks, LineBreakerCases,
+    ::testing::Values(
+        BreakCase{"CutWordKeepsEachLetterWithItsFatha",
+                  "\u0628\u064E\u0628\u064E\u0628\u064E",
+                  30,
+                  {"\u0628\u064E", "\u0628\u064E", "\u0628\u064E"}},
+        BreakCase{"CutLatinWordKeepsItsAccent", "abe\u0301cd", 30, {"ab", "e\u0301c", "d"}},
+        BreakCase{"MarkAfterASpaceStaysWithIt", "ab \u064Ecd", 70, {"ab \u064Ecd"}},
+        BreakCase{"MarkAfterASpaceIsKeptWhenCut", "ab \u064Ecd", 30, {"ab", " \u064Ec", "d"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Found by fuzzing: spaces that start a paragraph which then has to break came out as an empty
