@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build/web/site/ and serves it.
-# Usage: scripts/web.sh [--build-only] [--lan] [--port N]
+# Usage: scripts/web.sh [--build-only] [--lan] [--port N] [-j N]
 #   --build-only  build the site and stop
 #   --lan         listen on every network interface, so a phone on the same network can open it
 #                 (the default listens on this machine only)
+#   -j N          build with N parallel jobs (default: Ninja's own choice)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build_only=0
 lan=0
 port=8080
+jobs=()
 while (($# > 0)); do
   case "$1" in
     --build-only) build_only=1 ;;
     --lan) lan=1 ;;
     --port) port="$2"; shift ;;
+    -j) jobs=(-j "$2"); shift ;;
+    -j*) jobs=("$1") ;;
     *) echo "web.sh: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
@@ -23,12 +27,12 @@ bash scripts/install-deps.sh build web
 bash scripts/web-deps.sh
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
-cmake --build --preset web
+cmake --build --preset web "${jobs[@]}"
 site="$PWD/build/web/site"
 echo "web: the site is in $site"
 for file in zelmo.wasm zelmo.js zelmo.data; do
   printf 'web:   %-10s %9d bytes, %9d gzip, %9d brotli\n' "$file" "$(stat -c %s "$site/$file")" \
-    "$(gzip -9c "$site/$file" | wc -c)" "$(brotli -c "$site/$file" | wc -c)"
+    "$(stat -c %s "$site/$file.gz")" "$(stat -c %s "$site/$file.br")"
 done
 ((build_only)) && exit 0
 

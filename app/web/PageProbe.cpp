@@ -85,8 +85,10 @@ class Writer {
       }
     }
     return "{\"state\":" + std::to_string(board.getGameState()) +
-           ",\"turn\":" + std::to_string(turn) + ",\"humanOnTurn\":" + (human ? "true" : "false") +
-           ",\"pieces\":[" + pieces + "],\"moves\":[" + moves + "]}";
+           ",\"turn\":" + std::to_string(turn) +
+           ",\"turnState\":" + std::to_string(onTurn ? onTurn->getPlayerState() : -1) +
+           ",\"humanOnTurn\":" + (human ? "true" : "false") + ",\"pieces\":[" + pieces +
+           "],\"moves\":[" + moves + "]}";
   }
 
   float cssPerFramePixel() const { return cssPerFramePixel_; }

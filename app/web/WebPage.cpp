@@ -19,6 +19,7 @@ EM_JS(char*, zelmo_browser_language, (), {
   stringToUTF8(text, out, size);
   return out;
 });
+EM_JS(void, zelmo_set_language, (const char* code), { Module.zelmoPage.setLanguage(UTF8ToString(code)); });
 EM_JS(void, zelmo_sync_storage, (), { Module.zelmoPage.syncStorage(); });
 EM_JS(void, zelmo_first_frame, (), { Module.zelmoPage.firstFrameShown(); });
 EM_JS(void, zelmo_leave, (), { Module.zelmoPage.leave(); });
@@ -45,6 +46,10 @@ bool hasNotch() {
 std::string browserLanguage() {
   const std::unique_ptr<char, decltype(&std::free)> text(zelmo_browser_language(), &std::free);
   return text ? std::string(text.get()) : std::string();
+}
+
+void setLanguage(const std::string& code) {
+  zelmo_set_language(code.c_str());
 }
 
 void syncStorage() {

@@ -16,6 +16,8 @@ double pixelRatio();
 bool hasNotch();
 // The browser's preferred language, such as "de-AT"; empty when it names none.
 std::string browserLanguage();
+// The page speaks the game's language (an ISO 639-1 code): its lang and its direction.
+void setLanguage(const std::string& code);
 // Copies the settings folder to the browser's lasting storage (queued behind a running copy).
 void syncStorage();
 // The first frame is on the screen: the loading screen goes.

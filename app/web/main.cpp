@@ -20,6 +20,8 @@
 #include "engine/platform/NativeJniTable.h"
 #include "engine/platform/StorageSync.h"
 #include "game/screens/GameEntry.h"
+#include "game/screens/SplashScene.h"
+#include "game/services/QXToastManager.h"
 #include "game/services/QXTools.h"
 
 #include <emscripten.h>
@@ -27,6 +29,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +38,10 @@ namespace {
 // The page's settings folder, on the browser's lasting storage (mounted by pre.js).
 constexpr const char* kDataFolder = "/data";
 constexpr const char* kResourcesFolder = "/resources";
+// Notices of the page (pre.js), by their number there: the key of their text.
+constexpr const char* kNoticeKeys[] = {"notice_no_storage", "notice_save_failed",
+                                       "notice_update_ready"};
+constexpr float kNoticeSeconds = 4.0f;
 
 // Everything the game runs on in the page. It lives until the page goes: the browser never
 // returns from main's loop.
@@ -73,6 +80,18 @@ class WebApp {
       firstFrameShown_ = true;
       zelmo::web::page::firstFrameShown();
     }
+    showNotices();
+  }
+
+  // A notice of the page, shown once as a toast. The splash goes after a few seconds, and its
+  // toasts with it: they wait for the next screen.
+  void notice(int which) {
+    if (which < 0 || which >= static_cast<int>(std::size(kNoticeKeys))) {
+      engine::Log::warn("web", "the page sent an unknown notice %d", which);
+      return;
+    }
+    if (noticed_.insert(which).second)
+      pendingNotices_.push_back(kNoticeKeys[which]);
   }
 
   void back() { engine::Stage::instance().queueKeyReleased(engine::keys::kBack); }
@@ -127,6 +146,15 @@ class WebApp {
 
   void quit() { quitting_ = true; }
 
+  void showNotices() {
+    engine::Scene* scene = engine::Stage::instance().runningScene();
+    if (pendingNotices_.empty() || scene == nullptr || dynamic_cast<SplashScene*>(scene) != nullptr)
+      return;
+    for (const char* key : pendingNotices_)
+      QXToastManager::showToastWithPlist(key, kNoticeSeconds);
+    pendingNotices_.clear();
+  }
+
   void leave() {
     emscripten_cancel_main_loop();
     background();
@@ -145,6 +173,8 @@ class WebApp {
   bool backgrounded_ = false;
   bool quitting_ = false;
   FrameWork frameWork_;
+  std::set<int> noticed_;
+  std::vector<const char*> pendingNotices_;
 };
 
 WebApp* app = nullptr;
@@ -170,6 +200,11 @@ EMSCRIPTEN_KEEPALIVE void zelmo_foreground() {
   if (app != nullptr)
     app->foreground();
 }
+// The page has something to tell the player (pre.js's notices): once, as a toast.
+EMSCRIPTEN_KEEPALIVE void zelmo_notice(int which) {
+  if (app != nullptr)
+    app->notice(which);
+}
 // The work of the last frames (WebApp::FrameWork), for the figures of scripts/web-figures.sh.
 EMSCRIPTEN_KEEPALIVE const char* zelmo_frame_work() {
   static std::string described;
@@ -193,6 +228,7 @@ int main(int argc, char** argv) {
       zelmo::web::page::hasNotch(), zelmo::web::page::browserLanguage());
   engine::DataDir::setOverride(kDataFolder);
   engine::DeviceLanguage::setOverride(options.language);
+  zelmo::web::page::setLanguage(options.language);
   engine::files().setSearchPaths({kResourcesFolder});
   engine::StorageSync::setHook([] { zelmo::web::page::syncStorage(); });
   engine::sdl::installBackendServices();

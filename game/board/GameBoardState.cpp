@@ -6,6 +6,15 @@ std::string GameBoard::getBoardData() const {
   // A settled match is over: a pause in the second before the result must not store it.
   if (gameState == GS_GAME_OVER || gameState == GS_SHOW_RESULT)
     return {};
+  // Between a landing and the turn change the mover is still on turn: stored so, it would move
+  // twice after a resume. The string is of the turn as it will stand once passed on.
+  const SeatTurn* onTurn = match->seatOnTurn();
+  if (onTurn != nullptr && onTurn->state == PS_MOVE_DONE) {
+    Match passed = *match;
+    if (passed.pass().settled)
+      return {};
+    return passed.boardState();
+  }
   return match->boardState();
 }
 

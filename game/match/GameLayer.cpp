@@ -210,6 +210,7 @@ void GameLayer::gameLoop(float dt) {
   if (gameBoard == nullptr)
     return;
   gameBoard->boardLoop(dt);
+  storeSettledTurn();
   showTurnCaption();
   showUndo();
   const int step = gameBoard->getGameStep();
@@ -224,6 +225,21 @@ void GameLayer::storeMatch() {
   if (gameBoard == nullptr)
     return;
   GameData::getInstance()->setInCompleteGame(gameBoard->getBoardData(), gameBoard->getMatch());
+}
+
+void GameLayer::storeSettledTurn() {
+  if (gameBoard->getGameState() != GS_PLAYING || gameBoard->getGameStep() < 2)
+    return;
+  const Match& match = gameBoard->getMatch();
+  const SeatTurn* onTurn = match.seatOnTurn();
+  if (onTurn == nullptr || onTurn->state != PS_WAIT_MOVE)
+    return;
+  const std::array<int, 3> turn{match.gameStep(), match.curPlayerIndex(),
+                                static_cast<int>(match.history().size())};
+  if (turn == storedTurn)
+    return;
+  storedTurn = turn;
+  storeMatch();
 }
 
 void GameLayer::onPause(engine::Node* /*sender*/) {

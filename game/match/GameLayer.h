@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/framework/BaseLayer.h"
 #include "game/services/QXDataChangeListener.h"
 
@@ -64,6 +66,9 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   void showUndo();
   // Stores the board state string (empty in the first round and once the match is settled).
   void storeMatch();
+  // From the second round on the match is stored after every turn change, as a pause stores
+  // it: a page that closes or a process that is ended without warning keeps its last move.
+  void storeSettledTurn();
   // The result panel; again at the next step while another panel is still closing. (The
   // records were counted when the match was settled.)
   void openResultPanel();
@@ -74,6 +79,8 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   TurnCaption* turnCaption = nullptr;           // non-owning: a child of the layer
   engine::SpriteButton* undoButton = nullptr;   // non-owning: in the layer's button menu
   int shownStep = 0;
+  // The turn last stored by storeSettledTurn: round, seat-list position and moves played.
+  std::array<int, 3> storedTurn{};
   // The board asked for the result while another panel was still closing.
   bool resultPending = false;
 };

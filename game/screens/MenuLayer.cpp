@@ -25,6 +25,7 @@
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
+#include "game/services/QXToastManager.h"
 #include "game/services/ResourceNames.h"
 #include "game/services/TextDirection.h"
 #include "game/widgets/GameLogic.h"
@@ -37,6 +38,8 @@ std::string text(const char* key) {
 
 // Space kept between the captions of neighbouring buttons of the bottom row.
 constexpr float kCaptionSpacing = 24;
+// Long enough to read a sentence of two lines.
+constexpr float kNoticeSeconds = 4.0f;
 
 void shrinkCaptions(engine::Node* node, float width) {
   if (auto* label = dynamic_cast<engine::Label*>(node))
@@ -179,8 +182,10 @@ void MenuLayer::onStart(engine::Node* /*sender*/) {
     // Offering to continue a string the board cannot read would start a new match instead.
     // The board starts from this same reading.
     std::string fault;
-    if (!data->readIncompleteGame(fault))
+    if (!data->readIncompleteGame(fault)) {
       data->setAsideIncompleteGame(fault);
+      QXToastManager::showToastWithPlist("notice_match_dropped", kNoticeSeconds);
+    }
   }
   if (!data->isExistIncompleteGame()) {
     openSettingPanel();

@@ -92,6 +92,13 @@ const std::set<std::pair<std::string, std::string>> withoutOwnScript = {{"ja", "
 const std::set<std::string> sharedWithEnglish = {"str_ok", "str_home", "str_level_normal",
                                                  "str_level_expert"};
 
+// The browser page's notices and its own texts (page_, also written to app/web/site/page-texts.js).
+const std::set<std::string> pageKeys = {
+    "notice_no_storage", "notice_save_failed",   "notice_match_dropped", "notice_update_ready",
+    "page_loading",      "page_could_not_start", "page_open_elsewhere",  "page_play_here",
+    "page_turn_upright", "page_canvas_name",
+};
+
 const std::set<std::string>& expectedKeys() {
   static const std::set<std::string> keys = {
       "str_done",          "format_player_step", "str_step",
@@ -267,10 +274,11 @@ TEST_P(GameInfoFileTest, HasExactlyTheKeySet) {
   std::set<std::string> keys;
   for (const auto& [key, text] : file.texts) {
     keys.insert(key);
-    EXPECT_TRUE(expectedKeys().count(key)) << "unknown key " << key;
+    EXPECT_TRUE(expectedKeys().count(key) || pageKeys.count(key)) << "unknown key " << key;
   }
-  for (const std::string& key : expectedKeys()) {
-    EXPECT_TRUE(keys.count(key)) << "missing key " << key;
+  for (const std::set<std::string>* set : {&expectedKeys(), &pageKeys}) {
+    for (const std::string& key : *set)
+      EXPECT_TRUE(keys.count(key)) << "missing key " << key;
   }
 }
 

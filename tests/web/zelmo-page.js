@@ -100,17 +100,39 @@ async function startMatch(page, press = tap) {
 
 const piecesOf = (s) => JSON.stringify(s.board.pieces);
 
-// The person moves with `press` (tap or click), then the computer replies and it is the
-// person's turn again.
-async function playOneRound(page, press) {
-  const before = await startMatch(page, press);
+// The person on turn makes their first possible move with `press`.
+async function makeFirstMove(page, before, press = tap) {
   const move = before.board.moves[0];
   await press(page, move.from);
   await page.waitForTimeout(300);
   await press(page, move.to);
-  const moved = await waitForScreen(page, 'the person\'s piece to move', (s) => s.board && piecesOf(s) !== piecesOf(before));
-  const replied = await waitForScreen(page, 'the computer\'s reply', (s) => s.board && s.board.humanOnTurn && piecesOf(s) !== piecesOf(moved), 30_000);
+  return waitForScreen(page, 'the person\'s piece to move', (s) => s.board && piecesOf(s) !== piecesOf(before));
+}
+
+async function waitForReply(page, moved) {
+  return waitForScreen(page, 'the computer\'s reply', (s) => s.board && s.board.humanOnTurn && s.board.moves.length > 0 && piecesOf(s) !== piecesOf(moved), 30_000);
+}
+
+// The person moves with `press` (tap or click), then the computer replies and it is the
+// person's turn again.
+async function playOneRound(page, press) {
+  const before = await startMatch(page, press);
+  const moved = await makeFirstMove(page, before, press);
+  const replied = await waitForReply(page, moved);
   return { before, moved, replied };
+}
+
+// From the menu: Continue in the menu's question, and the stored match dealt with a person on
+// turn.
+async function continueStoredMatch(page) {
+  await tapPlay(page);
+  await tapText(page, 'Continue');
+  return waitForScreen(page, 'the stored match', (s) => s.board && s.board.humanOnTurn && s.board.moves.length > 0, 30_000);
+}
+
+// The texts of the screen that contain `part` (toasts among them).
+async function textsWith(page, part) {
+  return (await screen(page)).texts.filter((t) => t.text.includes(part)).map((t) => t.text);
 }
 
 function expectNoErrors(consoleWatch) {
@@ -119,5 +141,6 @@ function expectNoErrors(consoleWatch) {
 
 module.exports = {
   watchConsole, openGame, waitForFirstFrame, screen, waitForScreen, hasText, tap, click, clickWithoutMoving, tapText,
-  tapPlay, startMatch, playOneRound, piecesOf, expectNoErrors,
+  tapPlay, startMatch, makeFirstMove, waitForReply, playOneRound, continueStoredMatch, textsWith, piecesOf,
+  expectNoErrors,
 };

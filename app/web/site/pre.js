@@ -1,37 +1,210 @@
 // The page's side of the game (app/web/WebPage.cpp calls it; emcc puts it before its own code).
+
+// The settings folder is kept twice: in IndexedDB (IDBFS), copied after each write but only
+// when the browser lets the copy finish, and in localStorage, written at once, which survives
+// a reload or a closed tab right after a move. At start the newer copy of each file wins.
+Module.zelmoStore = (function () {
+  var FOLDER = '/data';
+  var PREFIX = 'zelmo:file:';
+  var TIME = 'zelmo:time:';
+
+  function localStore() {
+    try {
+      return window.localStorage || null;
+    } catch (e) {
+      return null;  // a sandboxed frame or a blocked site throws on the mere access
+    }
+  }
+
+  function indexedDbUsable() {
+    try {
+      return typeof indexedDB !== 'undefined' && indexedDB !== null;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function files() {
+    var names = [];
+    FS.readdir(FOLDER).forEach(function (name) {
+      if (name === '.' || name === '..') return;
+      var stat = FS.stat(FOLDER + '/' + name);
+      if (FS.isFile(stat.mode)) names.push({ name: name, time: stat.mtime.getTime() });
+    });
+    return names;
+  }
+
+  // Bytes as one character each, so any file survives the text store unchanged.
+  function toText(bytes) {
+    var parts = [];
+    for (var i = 0; i < bytes.length; i += 8192) {
+      parts.push(String.fromCharCode.apply(null, bytes.subarray(i, i + 8192)));
+    }
+    return parts.join('');
+  }
+
+  function toBytes(text) {
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+    return bytes;
+  }
+
+  // True when every file reached localStorage.
+  function copyToLocal() {
+    var store = localStore();
+    if (!store) return false;
+    try {
+      files().forEach(function (file) {
+        var key = PREFIX + file.name;
+        store.setItem(key, toText(FS.readFile(FOLDER + '/' + file.name)));
+        store.setItem(TIME + file.name, String(file.time));
+      });
+      return true;
+    } catch (e) {
+      console.warn('zelmo: the quick copy of the settings failed: ' + e);
+      return false;
+    }
+  }
+
+  // Files of localStorage newer than those read from IndexedDB (or absent there) replace them.
+  // True when one did, so that IndexedDB gets the newer copy too.
+  function restoreNewer() {
+    var store = localStore();
+    if (!store) return false;
+    var onDisk = {};
+    files().forEach(function (file) { onDisk[file.name] = file.time; });
+    var restored = false;
+    try {
+      for (var i = 0; i < store.length; ++i) {
+        var key = store.key(i);
+        if (!key || key.indexOf(PREFIX) !== 0) continue;
+        var name = key.slice(PREFIX.length);
+        if (!/^[A-Za-z0-9._-]+$/.test(name)) continue;
+        var time = Number(store.getItem(TIME + name)) || 0;
+        if (name in onDisk && onDisk[name] >= time) continue;
+        var path = FOLDER + '/' + name;
+        FS.writeFile(path, toBytes(store.getItem(key)));
+        FS.utime(path, time, time);
+        restored = true;
+      }
+    } catch (e) {
+      console.warn('zelmo: the quick copy of the settings could not be read: ' + e);
+    }
+    return restored;
+  }
+
+  return {
+    folder: FOLDER,
+    indexedDbUsable: indexedDbUsable,
+    hasLocal: function () { return localStore() !== null; },
+    copyToLocal: copyToLocal,
+    restoreNewer: restoreNewer,
+  };
+})();
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
-  // The settings folder lives in the browser's lasting storage; it is read before main runs.
-  FS.mkdir('/data');
-  FS.mount(IDBFS, {}, '/data');
+  var store = Module.zelmoStore;
+  FS.mkdir(store.folder);
+  Module.zelmoLasting = store.indexedDbUsable();
+  if (!Module.zelmoLasting) {
+    // Private modes and some embedded views: the settings live in localStorage alone, or
+    // nowhere when it is missing too.
+    console.warn('zelmo: no IndexedDB in this browser');
+    store.restoreNewer();
+    if (!store.hasLocal()) Module.zelmoPage.notice(Module.zelmoPage.NOTICE_NO_STORAGE);
+    return;
+  }
+  FS.mount(IDBFS, {}, store.folder);
   addRunDependency('zelmo-storage');
   FS.syncfs(true, function (error) {
-    if (error) console.warn('zelmo: the stored settings could not be read: ' + error);
+    if (error) {
+      console.warn('zelmo: the stored settings could not be read: ' + error);
+      Module.zelmoLasting = false;
+      if (!store.hasLocal()) Module.zelmoPage.notice(Module.zelmoPage.NOTICE_NO_STORAGE);
+    }
+    if (store.restoreNewer() && Module.zelmoLasting) Module.zelmoPage.syncStorage();
     removeRunDependency('zelmo-storage');
   });
 });
 
 Module.zelmoPage = (function () {
+  // The notices' numbers, as app/web/main.cpp knows them.
+  var NOTICE_NO_STORAGE = 0;
+  var NOTICE_SAVE_FAILED = 1;
+  var NOTICE_UPDATE_READY = 2;
+
   var syncing = false;
   var syncAgain = false;
+  var whenSynced = [];
   var shown = false;
+  var handedOver = false;
+  var pendingNotices = [];
 
-  // One copy at a time; a write during a copy is copied by one more pass.
-  function syncStorage() {
+  // Told once as a toast of the game, when the game shows its first screen.
+  function notice(which) {
+    if (!shown || typeof _zelmo_notice !== 'function') {
+      if (pendingNotices.indexOf(which) < 0) pendingNotices.push(which);
+      return;
+    }
+    _zelmo_notice(which);
+  }
+
+  function finishSync(error, quickCopied) {
+    syncing = false;
+    if (error) {
+      console.warn('zelmo: the settings could not be stored: ' + error);
+      if (!quickCopied) notice(NOTICE_SAVE_FAILED);
+    }
+    if (syncAgain) {
+      syncAgain = false;
+      syncStorage();
+      return;
+    }
+    var done = whenSynced;
+    whenSynced = [];
+    done.forEach(function (callback) { callback(); });
+    if (Module.onStorageSynced) Module.onStorageSynced();
+  }
+
+  // The quick copy at once, then one IndexedDB copy at a time; a write during a copy is copied
+  // by one more pass. A page that handed the game over to another writes nothing more.
+  function syncStorage(callback) {
+    if (callback) whenSynced.push(callback);
+    if (handedOver) {
+      finishSync(null, true);
+      return;
+    }
+    var quickCopied = Module.zelmoStore.copyToLocal();
+    if (!Module.zelmoLasting) {
+      if (!quickCopied && Module.zelmoStore.hasLocal()) notice(NOTICE_SAVE_FAILED);
+      finishSync(null, true);
+      return;
+    }
     if (syncing) {
       syncAgain = true;
       return;
     }
     syncing = true;
-    FS.syncfs(false, function (error) {
-      syncing = false;
-      if (error) console.warn('zelmo: the settings could not be stored: ' + error);
-      if (syncAgain) {
-        syncAgain = false;
-        syncStorage();
-      } else if (Module.onStorageSynced) {
-        Module.onStorageSynced();
-      }
+    try {
+      FS.syncfs(false, function (error) { finishSync(error, quickCopied); });
+    } catch (e) {
+      finishSync(e, quickCopied);
+    }
+  }
+
+  // Another page takes the game over: the match is stored and copied, the game stops here,
+  // and `done` lets the other page start.
+  function handOver(done) {
+    if (handedOver) {
+      done();
+      return;
+    }
+    if (typeof _zelmo_background === 'function') _zelmo_background();
+    syncStorage(function () {
+      handedOver = true;
+      if (Module.pauseMainLoop) Module.pauseMainLoop();
+      done();
     });
   }
 
@@ -45,10 +218,17 @@ Module.zelmoPage = (function () {
     return probe ? parseFloat(getComputedStyle(probe).paddingTop) > 0 : false;
   }
 
+  function setLanguage(code) {
+    if (Module.onLanguage) Module.onLanguage(code);
+  }
+
   function firstFrameShown() {
     if (shown) return;
     shown = true;
     if (Module.onFirstFrame) Module.onFirstFrame();
+    var waiting = pendingNotices;
+    pendingNotices = [];
+    waiting.forEach(notice);
   }
 
   // Quitting leaves the page: back past the game's own history entries, or close the app's
@@ -77,6 +257,7 @@ Module.zelmoPage = (function () {
   // A hidden tab, a locked phone or a page being closed is the background.
   function watchVisibility() {
     document.addEventListener('visibilitychange', function () {
+      if (handedOver) return;
       if (document.visibilityState === 'hidden') {
         if (typeof _zelmo_background === 'function') _zelmo_background();
       } else if (typeof _zelmo_foreground === 'function') {
@@ -84,7 +265,7 @@ Module.zelmoPage = (function () {
       }
     });
     window.addEventListener('pagehide', function () {
-      if (typeof _zelmo_background === 'function') _zelmo_background();
+      if (!handedOver && typeof _zelmo_background === 'function') _zelmo_background();
     });
   }
 
@@ -110,10 +291,18 @@ Module.zelmoPage = (function () {
   guardBackButton();
   watchVisibility();
   clicksAtTheirOwnPlace();
+  // Notices the page had before the game's script came (index.html).
+  (Module.zelmoEarlyNotices || []).forEach(notice);
   return {
+    NOTICE_NO_STORAGE: NOTICE_NO_STORAGE,
+    NOTICE_SAVE_FAILED: NOTICE_SAVE_FAILED,
+    NOTICE_UPDATE_READY: NOTICE_UPDATE_READY,
+    notice: notice,
     syncStorage: syncStorage,
+    handOver: handOver,
     canvasSize: canvasSize,
     hasNotch: hasNotch,
+    setLanguage: setLanguage,
     firstFrameShown: firstFrameShown,
     leave: leave,
   };

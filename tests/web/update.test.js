@@ -1,0 +1,70 @@
+// A new build reaches a player whose browser keeps the old files in its HTTP cache.
+'use strict';
+const { test, expect } = require('@playwright/test');
+const crypto = require('crypto');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const z = require('./zelmo-page');
+const { startSiteServer, copySite } = require('./site-server');
+
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// The next build as the site's build makes it: a changed page, and a service worker that lists
+// its hash under a new version.
+function publishNextBuild(site) {
+  const page = path.join(site, 'index.html');
+  const html = fs.readFileSync(page, 'utf8').replace('<head>', '<head>\n<!-- build 2 -->');
+  fs.writeFileSync(page, html);
+  for (const suffix of ['.br', '.gz']) fs.rmSync(page + suffix, { force: true });
+  const hash = crypto.createHash('sha256').update(html).digest('hex');
+  const worker = path.join(site, 'sw.js');
+  const text = fs.readFileSync(worker, 'utf8')
+    .replace(/const VERSION = 'zelmo-[0-9a-f]+'/, `const VERSION = 'zelmo-${hash.slice(0, 16)}'`)
+    .replace(/('(?:\.\/|index\.html)': ')[0-9a-f]+'/g, `$1${hash}'`);
+  fs.writeFileSync(worker, text);
+  for (const suffix of ['.br', '.gz']) fs.rmSync(worker + suffix, { force: true });
+}
+
+// The page loads twice (the new version takes over, then the page starts again): an
+// evaluation caught by the second load neither answers nor fails, so each try has a time limit.
+async function whenStarted(page, check) {
+  await expect.poll(async () => {
+    try {
+      return await Promise.race([page.evaluate(check), new Promise((resolve) => setTimeout(() => resolve(false), 1000))]);
+    } catch (e) {
+      return false;
+    }
+  }, { timeout: 30_000 }).toBe(true);
+}
+
+// Regression: with a max-age (or no Cache-Control) the new worker cached the old files from the
+// HTTP cache and three visits in a row stayed on the old build.
+test('an update on a server with a max-age arrives, is told once and taken at the next start', async ({ browser }) => {
+  const site = copySite(fs.mkdtempSync(path.join(os.tmpdir(), 'zelmo-site-')));
+  const server = await startSiteServer({ root: site, cacheControl: 'max-age=3600' });
+  const context = await browser.newContext({ ...phone, baseURL: server.url });
+  const page = await context.newPage();
+  try {
+    await z.openGame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await whenStarted(page, () => navigator.serviceWorker.controller !== null);
+    publishNextBuild(site);
+
+    await page.reload();
+    await z.waitForFirstFrame(page);
+    await z.waitForScreen(page, 'the update notice', (s) => z.hasText(s, 'A new version is ready'));
+    expect(await page.content()).not.toContain('build 2');
+
+    await page.reload();
+    await whenStarted(page, () => document.documentElement.outerHTML.includes('build 2') && window.zelmoFirstFrameAt > 0);
+    await page.waitForTimeout(1000);
+    expect(await z.textsWith(page, 'new version')).toEqual([]);
+    // The old copy is gone.
+    expect(await page.evaluate(() => caches.keys())).toHaveLength(1);
+  } finally {
+    await context.close();
+    await server.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+});
