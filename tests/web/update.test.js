@@ -26,12 +26,16 @@ function publishNextBuild(site) {
   for (const suffix of ['.br', '.gz']) fs.rmSync(worker + suffix, { force: true });
 }
 
-// The page loads twice (the new version takes over, then the page starts again): an
-// evaluation caught by the second load neither answers nor fails, so each try has a time limit.
-async function whenStarted(page, check) {
+// The page loads twice: the new version takes over, then the page starts again on it. An
+// evaluation caught between the two loads may never answer, so the test waits for both first
+// and gives each try a time limit.
+async function reloadOnNewVersion(page) {
+  await page.reload();
+  await page.waitForTimeout(5000);
   await expect.poll(async () => {
     try {
-      return await Promise.race([page.evaluate(check), new Promise((resolve) => setTimeout(() => resolve(false), 1000))]);
+      const started = page.evaluate(() => window.zelmoFirstFrameAt > 0);
+      return await Promise.race([started, new Promise((resolve) => setTimeout(() => resolve(false), 2000))]);
     } catch (e) {
       return false;
     }
@@ -48,7 +52,7 @@ test('an update on a server with a max-age arrives, is told once and taken at th
   try {
     await z.openGame(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await whenStarted(page, () => navigator.serviceWorker.controller !== null);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     publishNextBuild(site);
 
     await page.reload();
@@ -56,8 +60,8 @@ test('an update on a server with a max-age arrives, is told once and taken at th
     await z.waitForScreen(page, 'the update notice', (s) => z.hasText(s, 'A new version is ready'));
     expect(await page.content()).not.toContain('build 2');
 
-    await page.reload();
-    await whenStarted(page, () => document.documentElement.outerHTML.includes('build 2') && window.zelmoFirstFrameAt > 0);
+    await reloadOnNewVersion(page);
+    expect(await page.content()).toContain('build 2');
     await page.waitForTimeout(1000);
     expect(await z.textsWith(page, 'new version')).toEqual([]);
     // The old copy is gone.
