@@ -20,6 +20,7 @@
 #include "game/match/MatchLayout.h"
 #include "game/match/MatchLinks.h"
 #include "game/match/PausePanel.h"
+#include "game/match/ReplayView.h"
 #include "game/match/TurnCaption.h"
 #include "game/services/Palette.h"
 #include "game/services/PlatformHandler.h"
@@ -101,6 +102,8 @@ bool GameLayer::init() {
                            PlatformHandler::decodeSetting(1), PlatformHandler::isBangsScreen());
   if (gameBoard)
     gameBoard->setPosition(0.5f * window.width, layout.boardY);
+  rowTop = layout.top;
+  rowLow = layout.low;
   addButtons(layout.top, layout.low);
   addRoundHeader(layout.top);
   addTurnCaption(layout.low);
@@ -335,6 +338,13 @@ void GameLayer::openResultPanel() {
       if (gameBoard)
         gameBoard->restartGame();
     });
+    if (gameBoard != nullptr && !gameBoard->getMatch().history().empty()) {
+      panel->setReplayMaker([this]() -> ReplayView* {
+        if (gameBoard == nullptr)
+          return nullptr;
+        return ReplayView::create(gameBoard->getMatch(), {gameBoard->position(), rowTop, rowLow});
+      });
+    }
   }
   if (panel == nullptr || !panel->showPanel())
     engine::Log::error(kTag, "the result panel could not be shown");

@@ -73,7 +73,10 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   // records were counted when the match was settled.)
   void openResultPanel();
 
-  GameBoard* gameBoard = nullptr;               // non-owning: a child of the layer
+  GameBoard* gameBoard = nullptr;
+  // The heights of the rows above and below the board, where a replay puts its own.
+  float rowTop = 0;
+  float rowLow = 0;                             // non-owning: a child of the layer
   engine::Label* stepLabel = nullptr;           // non-owning: a child of the layer
   engine::ToggleButton* soundSwitch = nullptr;  // non-owning: in the layer's button menu
   TurnCaption* turnCaption = nullptr;           // non-owning: a child of the layer

@@ -15,6 +15,7 @@
 #include "game/data/MatchRecords.h"
 #include "game/match/MatchLayout.h"
 #include "game/match/MatchLinks.h"
+#include "game/match/ReplayView.h"
 #include "game/services/Palette.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXButtonUtils.h"
@@ -24,6 +25,7 @@
 #include "game/services/QXTextureManager.h"
 #include "game/services/ResourceNames.h"
 #include "game/services/TextDirection.h"
+#include "game/widgets/GameLogic.h"
 
 namespace {
 
@@ -32,6 +34,11 @@ constexpr int kRowCount = 6;
 constexpr float kAvatarScale = 0.71f;
 constexpr float kStepRoomRate = 0.36f;
 constexpr float kTitleRoomRate = 0.84f;
+// The replay button in the title's band, and the title's room beside it.
+constexpr float kReplayScale = 0.8f;
+constexpr float kReplayXRate = 0.87f;
+constexpr float kReplayYRate = 0.925f;
+constexpr float kTitleBesideReplayRate = 0.6f;
 constexpr int kBestFontSize = 28;
 // In the person's row the own round moves up to make room for the best one below it.
 constexpr float kOwnRoundRise = 0.14f;
@@ -197,6 +204,50 @@ void GameOverPanel::onBackHome(engine::Node* /*sender*/) {
   MatchLinks::showMenu();
 }
 
+void GameOverPanel::setReplayMaker(std::function<ReplayView*()> maker) {
+  if (replayMaker || !maker || panelBg == nullptr)
+    return;
+  replayMaker = std::move(maker);
+  const engine::Size size = panelBg->contentSize();
+  engine::SpriteButton* button =
+      GameLogic::createIconScaleBtn(res::frame::kIconBtnBg, res::frame::kIconPlay,
+                                    QXTextManager::getInstance()->getStringByName("str_replay"));
+  if (button == nullptr)
+    return;
+  button->setName(kReplayName);
+  button->setScale(kReplayScale);
+  // In the title's band, at its end; the title keeps clear of it.
+  button->setPosition(mirroredForReading(kReplayXRate) * size.width, kReplayYRate * size.height);
+  button->setCallback(whileOpen([this](engine::Node* sender) { onReplay(sender); }));
+  engine::ButtonMenu* menu = engine::ButtonMenu::create();
+  menu->addChild(button);
+  panelBg->addChild(menu, 3);
+  if (title != nullptr) {
+    title->setFontSize(0.1f * size.width);
+    QXLabelUtils::shrinkToFit(title, {kTitleBesideReplayRate * size.width, 0.12f * size.height});
+  }
+}
+
+void GameOverPanel::onReplay(engine::Node* /*sender*/) {
+  if (replay != nullptr || !replayMaker || !clickUnlessClosing())
+    return;
+  replay = replayMaker();
+  if (replay == nullptr)
+    return;
+  if (panelBg != nullptr)
+    panelBg->setVisible(false);
+  replay->setCloseCallback([this] {
+    replay = nullptr;
+    if (panelBg != nullptr)
+      panelBg->setVisible(true);
+  });
+  addChild(replay, 10);
+}
+
 void GameOverPanel::onKeyBackHandle() {
+  if (replay != nullptr) {
+    replay->close();
+    return;
+  }
   onRestart(nullptr);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Geometry.h"
 #include "game/framework/BasePanel.h"
 
+class ReplayView;
 namespace engine {
 class Label;
 }
@@ -16,6 +17,7 @@ class GameOverPanel : public BasePanel {
  public:
   // Autoreleased, or null when the setup fails.
   static GameOverPanel* create();
+  static constexpr const char* kReplayName = "replay";
   bool init() override;
   void onEnter() override;
 
@@ -25,6 +27,12 @@ class GameOverPanel : public BasePanel {
   void onKeyBackHandle() override;
 
   void setRestartCallback(std::function<void()> callback) { restartCallback = std::move(callback); }
+  // Adds the replay button, which covers the window with the view that maker makes (null: no
+  // replay) until the view closes. The back key closes the view first.
+  void setReplayMaker(std::function<ReplayView*()> maker);
+  void onReplay(engine::Node* sender);
+  // The replay on show, or null.
+  ReplayView* getReplay() const { return replay; }
   // The inner area that holds the rows; null until the list is made.
   engine::Node* getRankList() const { return rankList; }
   engine::Label* getTitle() const { return title; }
@@ -39,6 +47,8 @@ class GameOverPanel : public BasePanel {
   void addBestRound(engine::Node* inner, engine::Vec2 at, int rounds, float room);
 
   std::function<void()> restartCallback;
+  std::function<ReplayView*()> replayMaker;
+  ReplayView* replay = nullptr;        // non-owning: a child of the panel while shown
   engine::Node* rankList = nullptr;    // non-owning: a child of the body
   engine::Label* title = nullptr;      // non-owning: a child of the body
   engine::Label* bestRound = nullptr;  // non-owning: a child of the list

@@ -5,6 +5,8 @@
 #include "game/board/LastMoveMarks.h"
 #include "game/data/GameData.h"
 #include "game/data/MatchRecords.h"
+#include "game/match/GameOverPanel.h"
+#include "game/match/ReplayView.h"
 #include "game/screens/ConfirmPanel.h"
 #include "game/screens/GameEntry.h"
 #include "game/screens/ScreenNames.h"
@@ -224,6 +226,28 @@ bool result(AppDriver& app) {
   return settled(app, shown);
 }
 
+// The result's replay, one move in: the first move's start marked.
+bool replay(AppDriver& app) {
+  if (!result(app))
+    return false;
+  auto* panel = findFirst<GameOverPanel>(app.scene());
+  engine::MenuButton* open = nullptr;
+  for (engine::MenuButton* button : buttonsOf(panel))
+    if (button->name() == GameOverPanel::kReplayName)
+      open = button;
+  if (open == nullptr)
+    return false;
+  app.tap(open);
+  app.frames(2);
+  ReplayView* view = panel->getReplay();
+  if (view == nullptr)
+    return false;
+  for (engine::MenuButton* button : buttonsOf(view))
+    if (button->name() == ReplayView::kNextName)
+      app.tap(button);
+  return settled(app, view->replay().shownMoves() == 1);
+}
+
 void oneSeat(engine::SettingsStore& store) {
   seedSeats(store, {PT_HUMAN, PT_NONE, PT_NONE, PT_NONE, PT_NONE, PT_NONE});
 }
@@ -310,6 +334,7 @@ const std::vector<ScreenVisit>& screenTour() {
       {"no_move", {}, [](engine::SettingsStore& s) { storeMatch(s, kWalledIn); }, noMoveNotice},
       {"result", {}, storedMatch, result},
       {"result_person", {}, personStoredMatch, personResult},
+      {"replay", {}, storedMatch, replay},
   };
   return tour;
 }
