@@ -1,7 +1,9 @@
 # The layer check, run as a build step: cmake -DZELMO_ROOT=<source dir> [-DZELMO_STAMP=<file>]
 # -P CheckLayers.cmake. Every header and source under engine/ and game/ may include only the
 # folders its layer lists below; an include of any other project folder fails the step, naming
-# the file. game/rules includes no engine at all, and of the system only C++ standard headers.
+# the file, whether it names the file in quotes or in angle brackets, with spaces around the
+# hash or a comment in the line. An include of a macro, which no check can follow, fails too.
+# game/rules includes no engine at all, and of the system only C++ standard headers.
 #
 # A file belongs to the longest layer folder that holds it; so does an included path.
 cmake_minimum_required(VERSION 3.25)
@@ -50,6 +52,32 @@ endfunction()
 if(NOT ZELMO_ROOT)
   message(FATAL_ERROR "CheckLayers.cmake needs -DZELMO_ROOT=<source dir>")
 endif()
+
+# The folders of the project: an include of a path below one of them is the project's, in
+# quotes or in angle brackets alike.
+set(project_folders engine game app tests tools shared bench art resources)
+
+# The include lines of a file as the preprocessor reads them: a line joined to the next at a
+# backslash, spaces before and after the hash, comments between the directive and its file.
+function(include_lines file out)
+  file(READ ${file} text)
+  string(REPLACE "\\\n" "" text "${text}")
+  # Characters that CMake lists give a meaning of their own; none matters to an include.
+  string(REPLACE ";" " " text "${text}")
+  string(REPLACE "[" "(" text "${text}")
+  string(REPLACE "]" ")" text "${text}")
+  string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/" " " text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(found "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*#[ \t]*(include|include_next|import)([^a-z_].*)?$")
+      string(STRIP "${CMAKE_MATCH_2}" operand)
+      list(APPEND found "${operand}")
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE sources RELATIVE ${ZELMO_ROOT}
   ${ZELMO_ROOT}/engine/*.h ${ZELMO_ROOT}/engine/*.cpp ${ZELMO_ROOT}/game/*.h ${ZELMO_ROOT}/game/*.cpp)
 set(faults "")
@@ -58,16 +86,25 @@ foreach(source IN LISTS sources)
   if(layer STREQUAL "")
     continue()
   endif()
-  file(STRINGS ${ZELMO_ROOT}/${source} includes REGEX "^#include [\"<]")
-  foreach(line IN LISTS includes)
-    if(line MATCHES "^#include <([^>]*)>")
-      # The rules stay portable: C++ standard headers only, which have no suffix and no folder.
-      if(layer STREQUAL "game/rules" AND CMAKE_MATCH_1 MATCHES "[./]")
-        list(APPEND faults "${source}: game/rules may include only standard headers (${line})")
+  include_lines(${ZELMO_ROOT}/${source} operands)
+  foreach(operand IN LISTS operands)
+    set(line "#include ${operand}")
+    if(operand MATCHES "^\"([^\"]*)\"")
+      set(included "${CMAKE_MATCH_1}")
+    elseif(operand MATCHES "^<([^>]*)>")
+      set(included "${CMAKE_MATCH_1}")
+      string(REGEX MATCH "^[^/]*" top "${included}")
+      if(NOT top IN_LIST project_folders AND NOT included MATCHES "\\.\\.")
+        # The rules stay portable: C++ standard headers only, which have no suffix and no folder.
+        if(layer STREQUAL "game/rules" AND included MATCHES "[./]")
+          list(APPEND faults "${source}: game/rules may include only standard headers (${line})")
+        endif()
+        continue()
       endif()
+    else()
+      list(APPEND faults "${source}: an include names its file in quotes or angle brackets (${line})")
       continue()
     endif()
-    string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" included "${line}")
     layer_of(${included} used)
     if(used STREQUAL "" AND NOT included MATCHES "/")
       continue()

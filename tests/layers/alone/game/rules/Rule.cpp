@@ -1,0 +1,5 @@
+#include "game/data/Data.h"
+
+int rule() {
+  return kData;
+}

@@ -1,0 +1,5 @@
+int rule();
+
+int main() {
+  return rule() - 1;
+}
