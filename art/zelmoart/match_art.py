@@ -217,6 +217,25 @@ def last_move_ring():
     return svg(size, size, "".join(body))
 
 
+def hint_glow():
+    """Round the piece and the hole of the best move when a person asks: a bright sky-blue halo with
+    four sparkles, apart from the gold of the turn marker and the green of the reachable holes; its
+    middle is clear so that the marble or the hole shows through. The game pulses it."""
+    size, c = 96, 48
+    defs = radial("g", [(0, "#e8fcff", 0), (0.42, "#e8fcff", 0), (0.55, "#b8f4ff", 0.95),
+                        (0.74, "#2eb8ff", 0.65), (1, "#2eb8ff", 0)], r=0.5)
+    sparkles = "".join(polygon(star_points(c + 36 * math.cos(a), c + 36 * math.sin(a), 8, 3, n=4),
+                               'fill="#ffffff"')
+                       for a in (math.radians(d) for d in (-45, 45, 135, 225)))
+    body = [
+        f'<circle cx="{c}" cy="{c}" r="47" fill="url(#g)"/>',
+        f'<circle cx="{c}" cy="{c}" r="29" fill="none" stroke="#1d8fe0" stroke-width="5" opacity="0.55"/>',
+        f'<circle cx="{c}" cy="{c}" r="29" fill="none" stroke="#ffffff" stroke-width="3"/>',
+        sparkles,
+    ]
+    return svg(size, size, "".join(body), defs)
+
+
 def last_move_dot():
     """In a hole the last move hopped through: a small white dot, tinted by the game."""
     size, c = 16, 8
@@ -299,7 +318,7 @@ def pictures():
     """Frame name to SVG text, for the match sheet."""
     out = {"game_board.png": board(), "cur_player_tag.png": cur_player_tag(), "chess_hint.png": chess_hint(),
            "pos_hint.png": pos_hint(), "turn_ring.png": turn_ring(), "last_move_ring.png": last_move_ring(),
-           "last_move_dot.png": last_move_dot()}
+           "last_move_dot.png": last_move_dot(), "hint_glow.png": hint_glow()}
     for frame in range(4):
         out[f"pointer_{frame}.png"] = pointer(frame)
     for seat, name in enumerate(SEAT_NAMES):

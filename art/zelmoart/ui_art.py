@@ -91,6 +91,12 @@ def icon(kind):
                  '<path d="M14,15 L14,49 L42,32 Z" stroke-width="4" stroke-linejoin="round"/>')
     elif kind == "play":
         shape = '<path d="M20,13 L20,51 L51,32 Z" stroke-width="5" stroke-linejoin="round"/>'
+    elif kind == "hint":
+        # A light bulb: the best move, shown when a person asks for it.
+        shape = ('<path d="M32,7 C20,7 12,16 12,26 C12,34 17,38 21,43 L22,47 L42,47 L43,43 C47,38 52,34 '
+                 '52,26 C52,16 44,7 32,7 Z" stroke-width="2" stroke-linejoin="round"/>'
+                 '<rect x="22" y="50" width="20" height="5" rx="2.5" stroke="none"/>'
+                 '<rect x="26" y="57" width="12" height="4" rx="2" stroke="none"/>')
     elif kind == "more":
         shape = "".join(f'<rect x="{x}" y="{y}" width="18" height="18" rx="5" stroke="none"/>'
                         for x in (12, 34) for y in (12, 34))
@@ -253,7 +259,7 @@ def switch_point():
 def common_pictures():
     out = {"icon_btn_bg.png": icon_btn_bg()}
     for kind in ("pause", "help", "sound_on", "sound_off", "rate", "person", "more", "undo", "records",
-                 "previous", "next", "play"):
+                 "previous", "next", "play", "hint"):
         out[f"icon_{kind}.png"] = icon(kind)
     out["btn_play.png"] = glyph_button(260, GREEN, GLYPH_PLAY, "b")
     from . import bgs_art

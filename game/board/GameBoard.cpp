@@ -5,6 +5,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/render/FrameAnimate.h"
 #include "game/board/FrameSprite.h"
+#include "game/board/HintGlow.h"
 #include "game/board/LastMoveMarks.h"
 #include "game/data/GameData.h"
 #include "game/services/QXAnimationManager.h"
@@ -35,6 +36,10 @@ bool GameBoard::init() {
   // Added before the pieces, so the marks lie under them.
   lastMoveMarks = LastMoveMarks::create();
   boardSprite->addChild(lastMoveMarks);
+
+  // Above the pieces (z 0) and the moving one's track, under a piece in flight (z 10).
+  hintGlow = HintGlow::create();
+  boardSprite->addChild(hintGlow, 5);
 
   initBoardGrid();
 

@@ -35,6 +35,7 @@
 // touchPointer and curPlayerTag are children (the pointers are non-owning); gridNodes,
 // chessList, playerList, reachablePaths and doneMarks hold one reference per entry;
 // selectedChess is non-owning. Seats and pieces are also children of boardSprite.
+class HintGlow;
 class LastMoveMarks;
 
 class GameBoard : public engine::Node {
@@ -154,6 +155,15 @@ class GameBoard : public engine::Node {
   // running scene.
   void thinkOnFrame(float dt);
 
+  // The best-move hint (GameBoardHint.cpp): a person on turn, with no move under way, may ask
+  // what the Hard level would play; it is thought out a slice a frame, and then the piece and
+  // its hole glow for HintGlow::kShowSeconds. Asked again only once the answer is in.
+  static constexpr ComputerLevel hintLevel = CL_HARD;
+  bool canAskHint() const;
+  bool askHint();
+  const SlicedChoice& getHintChoice() const { return hintChoice; }
+  HintGlow* getHintGlow() const { return hintGlow; }
+
   // Undo (game/board/GameBoardUndo.cpp): while the match is played and no move is under way,
   // the last person's move and every move after it are taken back (Match::takeBackToPerson), and
   // the board shows the match as it was.
@@ -262,8 +272,12 @@ class GameBoard : public engine::Node {
   void markLastMove(int seatIndex);
   // The computer on turn moves once its pause is over and its choice is thought out.
   void takeComputerChoice();
-  // Every choice under way is forgotten: the turn it was for has gone (undo, restart, pause).
+  // Every choice under way is forgotten, and the hint's glow goes: the turn it was for has gone
+  // (undo, restart, pause, a move).
   void dropThinking();
+  void thinkAboutHint(float dt);
+  void showHint(const ComputerMove& move);
+  void clearHint();
 
   Listener boardListener;
   int reportedStep = 0;
@@ -274,4 +288,7 @@ class GameBoard : public engine::Node {
   // Every seat of the shown match had finished when it was read: its end counts no record.
   bool settledWhenRead = false;
   SlicedChoice computerChoice;
+  SlicedChoice hintChoice;
+  HintGlow* hintGlow = nullptr;  // non-owning: a child of boardSprite
+  float hintShownFor = 0;
 };

@@ -32,6 +32,7 @@ void GameBoard::moveChess(Chess* piece, const MovePath* path) {
   if (!piece || !path || path->getPathNodeCount() == 0)
     return;
   changeCurPlayerState(PS_MOVING);
+  clearHint();
   const int seatIndex = piece->getPlayerIndex();
   piece->setLocalZOrder(kMovingZOrder);
   if (lastMoveMarks)

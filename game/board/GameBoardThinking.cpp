@@ -18,6 +18,7 @@ void GameBoard::thinkOnFrame(float dt) {
   if (isComputerChoosing(*match))
     computerChoice.startFor(*match, GameData::getInstance()->getComputerLevel());
   computerChoice.think(dt);
+  thinkAboutHint(dt);
 }
 
 void GameBoard::takeComputerChoice() {
@@ -40,4 +41,5 @@ void GameBoard::takeComputerChoice() {
 
 void GameBoard::dropThinking() {
   computerChoice.drop();
+  clearHint();
 }

@@ -41,6 +41,8 @@ constexpr engine::Rgba kTitleOutline{90, 37, 29, 255};
 constexpr engine::Rgba kStepColor{250, 85, 28, 255};
 
 constexpr std::uint8_t kDisabledOpacity = 110;
+// The hint button's place under the board, as a fraction of the width: beside undo at 0.12.
+constexpr float kHintColumn = 0.285f;
 
 // Turns the button's images round their middle, for texts that run right to left.
 void mirrorImages(engine::SpriteButton* button) {
@@ -51,6 +53,16 @@ void mirrorImages(engine::SpriteButton* button) {
     image->setScaleX(-image->scale());
     image->setPosition(image->position().x + width, image->position().y);
   }
+}
+
+// A button that cannot act now is faded and answers nothing.
+void showEnabled(engine::SpriteButton* button, bool enabled) {
+  if (button == nullptr)
+    return;
+  if (enabled == button->isEnabled() && button->opacity() == (enabled ? 255 : kDisabledOpacity))
+    return;
+  button->setEnabled(enabled);
+  button->setOpacity(enabled ? 255 : kDisabledOpacity);
 }
 
 float iconButtonHeight() {
@@ -142,6 +154,15 @@ void GameLayer::addButtons(float top, float low) {
     menu->addChild(undoButton);
     showUndo();
   }
+  // Beside undo, on the same side whichever way the texts run; the bulb needs no mirroring.
+  hintButton = GameLogic::createIconScaleBtn(res::frame::kIconBtnBg, res::frame::kIconHint, "");
+  if (hintButton != nullptr) {
+    hintButton->setPosition(kHintColumn * width, low);
+    hintButton->setCallback([this](engine::MenuButton* sender) { onHint(sender); });
+    hintButton->setPassOpacity(true);
+    menu->addChild(hintButton);
+    showHintButton();
+  }
   soundSwitch = GameLogic::createSoundBtn(res::frame::kIconBtnBg, res::frame::kIconSoundOn,
                                           res::frame::kIconSoundOff, "", "");
   if (soundSwitch != nullptr) {
@@ -180,11 +201,14 @@ void GameLayer::addTurnCaption(float low) {
   if (people < 2)
     return;
   const float width = engine::Stage::instance().visibleSize().width;
-  // Between the two round buttons at 0.12 and 0.88 of the width.
-  turnCaption = TurnCaption::create(0.5f * width);
+  // Between the hint button and help.
+  const float button = iconButtonHeight();
+  const float left = kHintColumn * width + 0.5f * button;
+  const float right = 0.88f * width - 0.5f * button;
+  turnCaption = TurnCaption::create(0.92f * (right - left));
   if (turnCaption == nullptr)
     return;
-  turnCaption->setPosition(0.5f * width, low);
+  turnCaption->setPosition(0.5f * (left + right), low);
   addChild(turnCaption);
 }
 
@@ -216,6 +240,7 @@ void GameLayer::gameLoop(float dt) {
   storeSettledTurn();
   showTurnCaption();
   showUndo();
+  showHintButton();
   const int step = gameBoard->getGameStep();
   if (step != shownStep) {
     shownStep = step;
@@ -299,14 +324,19 @@ void GameLayer::onUndo(engine::Node* /*sender*/) {
 }
 
 void GameLayer::showUndo() {
-  if (undoButton == nullptr)
+  showEnabled(undoButton, gameBoard != nullptr && gameBoard->canUndo());
+}
+
+void GameLayer::onHint(engine::Node* /*sender*/) {
+  if (BasePanel::isPanelShown() || gameBoard == nullptr)
     return;
-  const bool enabled = gameBoard != nullptr && gameBoard->canUndo();
-  if (enabled == undoButton->isEnabled() &&
-      undoButton->opacity() == (enabled ? 255 : kDisabledOpacity))
-    return;
-  undoButton->setEnabled(enabled);
-  undoButton->setOpacity(enabled ? 255 : kDisabledOpacity);
+  playClick();
+  gameBoard->askHint();
+  showHintButton();
+}
+
+void GameLayer::showHintButton() {
+  showEnabled(hintButton, gameBoard != nullptr && gameBoard->canAskHint());
 }
 
 void GameLayer::onSound(engine::Node* /*sender*/) {

@@ -40,6 +40,8 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   void onHelp(engine::Node* sender);
   // Takes back the last person's move and the computers' moves after it.
   void onUndo(engine::Node* sender);
+  // Asks the board for the best move of the person on turn.
+  void onHint(engine::Node* sender);
   void onSound(engine::Node* sender);
 
   GameBoard* getGameBoard() const { return gameBoard; }
@@ -47,6 +49,8 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   engine::ToggleButton* getSoundSwitch() const { return soundSwitch; }
   // Under the board, opposite the help button; disabled while there is nothing to undo.
   engine::SpriteButton* getUndoButton() const { return undoButton; }
+  // Beside undo; faded and not answering unless a person on turn may ask for a hint.
+  engine::SpriteButton* getHintButton() const { return hintButton; }
   // Null unless two or more people play the match.
   TurnCaption* getTurnCaption() const { return turnCaption; }
 
@@ -64,6 +68,7 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   void addTurnCaption(float low);
   void showTurnCaption();
   void showUndo();
+  void showHintButton();
   // Stores the board state string (empty in the first round and once the match is settled).
   void storeMatch();
   // From the second round on the match is stored after every turn change, as a pause stores
@@ -81,6 +86,7 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   engine::ToggleButton* soundSwitch = nullptr;  // non-owning: in the layer's button menu
   TurnCaption* turnCaption = nullptr;           // non-owning: a child of the layer
   engine::SpriteButton* undoButton = nullptr;   // non-owning: in the layer's button menu
+  engine::SpriteButton* hintButton = nullptr;   // non-owning: in the layer's button menu
   int shownStep = 0;
   // The turn last stored by storeSettledTurn: round, seat-list position and moves played.
   std::array<int, 3> storedTurn{};

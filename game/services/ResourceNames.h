@@ -62,6 +62,8 @@ inline constexpr const char* kPosHint = "pos_hint.png";
 // White, tinted in the seat's colour: round the avatar on turn, and the last move's holes.
 inline constexpr const char* kTurnRing = "turn_ring.png";
 inline constexpr const char* kLastMoveRing = "last_move_ring.png";
+// Round the piece and the hole of the best move, when a person asks for it.
+inline constexpr const char* kHintGlow = "hint_glow.png";
 inline constexpr const char* kLastMoveDot = "last_move_dot.png";
 // The touch pointer's animation: frames "pointer_0.png" to "pointer_3.png".
 inline constexpr const char* kPointerAnimation = "pointer";
@@ -83,6 +85,7 @@ inline constexpr const char* kIconBtnBg = "icon_btn_bg.png";
 inline constexpr const char* kIconPause = "icon_pause.png";
 inline constexpr const char* kIconHelp = "icon_help.png";
 inline constexpr const char* kIconUndo = "icon_undo.png";
+inline constexpr const char* kIconHint = "icon_hint.png";
 inline constexpr const char* kIconSoundOn = "icon_sound_on.png";
 inline constexpr const char* kIconSoundOff = "icon_sound_off.png";
 inline constexpr const char* kIconRate = "icon_rate.png";
@@ -146,8 +149,8 @@ struct SheetContents {
 
 namespace sheet_frames {
 inline constexpr const char* kZelmo[] = {
-    frame::kGameBoard, frame::kCurPlayerTag, frame::kChessHint,  frame::kPosHint,
-    frame::kTurnRing,  frame::kLastMoveRing, frame::kLastMoveDot};
+    frame::kGameBoard, frame::kCurPlayerTag, frame::kChessHint,   frame::kPosHint,
+    frame::kTurnRing,  frame::kLastMoveRing, frame::kLastMoveDot, frame::kHintGlow};
 inline constexpr const PerSeat* kZelmoPerSeat[] = {&frame::kMarble, &frame::kTrackArrow,
                                                    &frame::kTrackEnd};
 inline constexpr NumberedFrames kZelmoNumbered[] = {
@@ -162,7 +165,7 @@ inline constexpr const char* kCommon[] = {
     frame::kBtnRestart,   frame::kBtnHome,     frame::kDialogBg,     frame::kDialogInnerBg,
     frame::kSwitchBg,     frame::kSwitchPoint, frame::kPlayerNone,   frame::kMenuTitle,
     frame::kIconUndo,     frame::kIconRecords, frame::kIconPrevious, frame::kIconNext,
-    frame::kIconPlay};
+    frame::kIconPlay,     frame::kIconHint};
 inline constexpr const PerSeat* kCommonPerSeat[] = {&frame::kHumanAvatar, &frame::kComputerAvatar};
 
 inline constexpr const char* kSetting[] = {frame::kSettingGrid, frame::kIconCheckBg,

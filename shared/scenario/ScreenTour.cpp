@@ -1,10 +1,13 @@
 #include "shared/scenario/ScreenTour.h"
 
 #include "engine/render/Label.h"
+#include "engine/ui/SpriteButton.h"
 #include "game/board/GameBoard.h"
+#include "game/board/HintGlow.h"
 #include "game/board/LastMoveMarks.h"
 #include "game/data/GameData.h"
 #include "game/data/MatchRecords.h"
+#include "game/match/GameLayer.h"
 #include "game/match/GameOverPanel.h"
 #include "game/match/ReplayView.h"
 #include "game/screens/ConfirmPanel.h"
@@ -145,6 +148,21 @@ bool undoReady(AppDriver& app) {
   const bool replied = app.stepUntil(
       [board] { return board->getMatch().history().size() == 2 && board->isCanTouchBoard(); }, 30);
   return settled(app, replied);
+}
+
+// The person on turn asks for the best move: its piece and hole glow.
+bool hintShown(AppDriver& app) {
+  if (!startMatch(app))
+    return false;
+  GameBoard* board = shownBoard(app);
+  if (!app.stepUntil([board] { return board->canAskHint(); }, 60))
+    return false;
+  const GameLayer* layer = findFirst<GameLayer>(app.scene());
+  if (layer == nullptr || layer->getHintButton() == nullptr)
+    return false;
+  app.tap(layer->getHintButton());
+  return app.stepUntil([board] { return board->getHintGlow()->isShown(); }, 5) &&
+         settled(app, true);
 }
 
 bool pause(AppDriver& app) {
@@ -326,6 +344,7 @@ const std::vector<ScreenVisit>& screenTour() {
       {"pause", {}, sixSeats, pause},
       {"last_move", {}, threeComputers, lastMove},
       {"undo_ready", {}, {}, undoReady},
+      {"hint", {}, {}, hintShown},
       {"finish_round2", {}, storedMatch, finishMarks},
       {"finish_round38",
        {},

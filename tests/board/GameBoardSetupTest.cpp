@@ -134,8 +134,8 @@ TEST_F(GameBoardSetupTest, NewSeatsReplaceTheOldOnes) {
   EXPECT_EQ(oldPlayer->parent(), nullptr);
   EXPECT_EQ(oldPiece->parent(), nullptr);
   EXPECT_EQ(oldPlayer->refCount(), 1);
-  // 121 holes, 6 avatars, 60 pieces, pointer, turn marker and the last move's marks.
-  EXPECT_EQ(board->getBoardSprite()->childCount(), 121u + 6u + 60u + 3u);
+  // 121 holes, 6 avatars, 60 pieces, pointer, turn marker, the last move's marks and the hint.
+  EXPECT_EQ(board->getBoardSprite()->childCount(), 121u + 6u + 60u + 4u);
 }
 
 TEST_F(GameBoardSetupTest, MissingFramesStillGiveABoard) {
