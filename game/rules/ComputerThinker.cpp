@@ -10,14 +10,17 @@
 
 namespace {
 
-SearchSettings settingsFor(ComputerLevel level) {
+SearchSettings settingsFor(ComputerLevel level, FinishRule rule) {
   SearchSettings settings;
+  settings.finishRule = rule;
+  // Chosen by duels against the lab's sparring partner and the cost a move (docs/board.md).
   if (level == CL_EXPERT) {
-    settings.budget = 60'000;
+    settings.budget = 70'000;
     settings.breadth = 16;
   } else {
-    settings.budget = 12'000;
+    settings.budget = 18'000;
     settings.breadth = 12;
+    settings.rivalQuarters = 3;
   }
   return settings;
 }
@@ -54,7 +57,7 @@ std::vector<std::uint64_t> ownPositionKeys(const Match& match, int seatIndex) {
 }
 
 ComputerThinker::ComputerThinker(const Match& match, ComputerLevel level)
-    : position_(match.position()), level_(level) {
+    : position_(match.position()), level_(level), rule_(match.finishRule()) {
   const SeatTurn* seat = match.isSettled() ? nullptr : match.seatOnTurn();
   if (!seat) {
     finish(std::nullopt);
@@ -64,8 +67,9 @@ ComputerThinker::ComputerThinker(const Match& match, ComputerLevel level)
   ownKeys_ = ownPositionKeys(match, seat_);
 }
 
-ComputerThinker::ComputerThinker(const Position& position, int seatIndex, ComputerLevel level)
-    : position_(position), seat_(seatIndex), level_(level) {}
+ComputerThinker::ComputerThinker(const Position& position, int seatIndex, ComputerLevel level,
+                                 FinishRule rule)
+    : position_(position), seat_(seatIndex), level_(level), rule_(rule) {}
 
 ComputerThinker::~ComputerThinker() = default;
 ComputerThinker::ComputerThinker(ComputerThinker&&) noexcept = default;
@@ -78,7 +82,8 @@ bool ComputerThinker::think(std::int64_t nodes) {
     case CL_HARD:
     case CL_EXPERT:
       if (!search_)
-        search_ = std::make_unique<GameSearch>(position_, seat_, ownKeys_, settingsFor(level_));
+        search_ =
+            std::make_unique<GameSearch>(position_, seat_, ownKeys_, settingsFor(level_, rule_));
       search_->run(nodes);
       nodesUsed_ = search_->nodes();
       if (search_->isDone()) {
@@ -88,7 +93,7 @@ bool ComputerThinker::think(std::int64_t nodes) {
       break;
     case CL_EASY:
       ++nodesUsed_;
-      finish(moveOf(position_, chooseEasyMove(position_, seat_, ownKeys_)));
+      finish(moveOf(position_, chooseEasyMove(position_, seat_, ownKeys_, rule_)));
       break;
     case CL_NORMAL:
       ++nodesUsed_;
@@ -107,7 +112,7 @@ std::int64_t ComputerThinker::sliceNodes(ComputerLevel level) {
   switch (level) {
     case CL_HARD:
     case CL_EXPERT:
-      return 2'000;
+      return 5'000;
     case CL_EASY:
     case CL_NORMAL:
       break;

@@ -23,7 +23,8 @@ class ComputerThinker {
   // seat's own moves made earlier in the match, which it does not make again.
   ComputerThinker(const Match& match, ComputerLevel level);
   // The same without a match: nothing to avoid repeating.
-  ComputerThinker(const Position& position, int seatIndex, ComputerLevel level);
+  ComputerThinker(const Position& position, int seatIndex, ComputerLevel level,
+                  FinishRule rule = FinishRule::OwnPieces);
   ~ComputerThinker();
   ComputerThinker(ComputerThinker&&) noexcept;
   ComputerThinker& operator=(ComputerThinker&&) noexcept;
@@ -45,6 +46,7 @@ class ComputerThinker {
   Position position_;
   int seat_ = -1;
   ComputerLevel level_ = CL_NORMAL;
+  FinishRule rule_ = FinishRule::OwnPieces;
   std::vector<std::uint64_t> ownKeys_;
   std::unique_ptr<GameSearch> search_;
   bool done_ = false;

@@ -15,8 +15,8 @@ constexpr std::uint64_t kSlipEvery = 3;
 }  // namespace
 
 GameSearch::Choice chooseEasyMove(const Position& position, int seatIndex,
-                                  const std::vector<std::uint64_t>& avoid) {
-  SearchBoard board(position);
+                                  const std::vector<std::uint64_t>& avoid, FinishRule rule) {
+  SearchBoard board(position, rule);
   auto search = std::make_unique<MoveSearch>();
   std::vector<SearchMove> moves(kMoveCapacity);
   const int count =

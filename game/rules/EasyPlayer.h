@@ -11,4 +11,5 @@
 // the chains of at most two hops, and now and then, as the position decides (never a random
 // source), plays its second-best move. It keeps the rule against repeating its own positions.
 GameSearch::Choice chooseEasyMove(const Position& position, int seatIndex,
-                                  const std::vector<std::uint64_t>& avoid);
+                                  const std::vector<std::uint64_t>& avoid,
+                                  FinishRule rule = FinishRule::OwnPieces);

@@ -41,7 +41,7 @@ std::size_t historyIndex(const SearchMove& move) {
 
 GameSearch::GameSearch(const Position& position, int seat, const std::vector<std::uint64_t>& avoid,
                        const SearchSettings& settings)
-    : board_(position),
+    : board_(position, settings.finishRule),
       seat_(seat),
       settings_(settings),
       pool_(kPoolSize),
@@ -103,7 +103,7 @@ int GameSearch::rate() const {
   int leader = kInfinity;
   for (const int rival : rivals_)
     leader = std::min(leader, board_.cost(rival));
-  return leader - own;
+  return leader * settings_.rivalQuarters / 4 - own;
 }
 
 void GameSearch::startIteration() {
@@ -126,14 +126,22 @@ bool GameSearch::run(std::int64_t nodes) {
   while (!done_) {
     Frame& frame = stack_[static_cast<std::size_t>(top_)];
     if (!frame.entered) {
-      if (nodes_ >= settings_.budget) {
+      // A node costs one, and the next node entered also pays for the moves listed before it.
+      const std::int64_t cost = 1 + pendingCost_;
+      if (nodes_ + cost > settings_.budget) {
         stop();
         break;
       }
-      if (used >= nodes)
+      if (used + cost > nodes) {
+        // What this slice has left goes to the moves listed; the node waits for the next one.
+        const std::int64_t paid = std::min(pendingCost_, nodes - used);
+        nodes_ += paid;
+        pendingCost_ -= paid;
         return false;
-      ++nodes_;
-      ++used;
+      }
+      nodes_ += cost;
+      used += cost;
+      pendingCost_ = 0;
       frame.entered = true;
       if (!resolve(frame)) {
         listMoves(frame);
@@ -198,6 +206,9 @@ void GameSearch::listMoves(Frame& frame) {
   } else {
     count = search_moves::generate(board_, frame.layer, moveSearch_, out, capacity);
   }
+  // Listing the moves costs as much as visiting many nodes, more the more moves there are:
+  // charged, a budget takes about as long in every kind of position.
+  pendingCost_ += count / settings_.movesPerNode;
   frame.best = isMax(frame.layer) ? -kInfinity : kInfinity;
   if (count == 0) {
     // Walled in: the turn passes.
@@ -206,7 +217,7 @@ void GameSearch::listMoves(Frame& frame) {
     return;
   }
   if (settings_.breadth > 0 && count > settings_.breadth) {
-    search_moves::sort(out, count);
+    search_moves::keepFirst(out, count, settings_.breadth);
     count = settings_.breadth;
   }
   SearchMove tableMove;
@@ -230,11 +241,14 @@ void GameSearch::listMoves(Frame& frame) {
     else
       move.order = ((move.order + 32) << 18) + history_[historyIndex(move)];
   }
-  search_moves::sort(out, count);
+  // Each move is picked when its turn comes (pushChild): after a cut the rest need no order.
   frame.count = count;
 }
 
 void GameSearch::pushChild(Frame& parent) {
+  // The root's moves come in their own order.
+  if (top_ > 0)
+    search_moves::bringFirst(pool_.data() + parent.first, parent.next, parent.count);
   parent.current = pool_[static_cast<std::size_t>(parent.first + parent.next++)];
   board_.make(parent.current);
   Frame& child = stack_[static_cast<std::size_t>(++top_)];

@@ -20,6 +20,14 @@ struct SearchSettings {
   // More than one rival: all rivals' moves form one reply between the seat's moves (best-reply
   // search); otherwise every rival moves in turn, all against the seat (paranoid search).
   bool bestReply = true;
+  // When a seat has finished: the match's rule.
+  FinishRule finishRule = FinishRule::OwnPieces;
+  // Listing a node's moves costs one node more for each this many moves: a budget then takes
+  // about as long in a crowded middle game as in an opening.
+  int movesPerNode = 16;
+  // The rivals' cost counts this many quarters against the seat's own: below four, the seat
+  // would rather go forward than hold a rival up.
+  int rivalQuarters = 4;
 };
 
 // The computer's look-ahead for one seat: iterative deepening alpha-beta over the moves of the
@@ -40,7 +48,7 @@ class GameSearch {
              const SearchSettings& settings);
   ~GameSearch();
 
-  // Searches at most `nodes` more nodes; true when the choice is made.
+  // Searches at most `nodes` more nodes (at least one node); true when the choice is made.
   bool run(std::int64_t nodes);
   bool isDone() const { return done_; }
   Choice choice() const { return choice_; }
@@ -101,6 +109,7 @@ class GameSearch {
   std::vector<std::int32_t> history_;
   MoveSearch moveSearch_;
   std::int64_t nodes_ = 0;
+  std::int64_t pendingCost_ = 0;  // for moves listed, paid by the next node entered
   bool done_ = false;
   Choice choice_;
   int score_ = 0;

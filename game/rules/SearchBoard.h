@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/rules/BoardDefs.h"
+#include "game/rules/FinishRule.h"
 #include "game/rules/Position.h"
 #include "game/rules/WalkSteps.h"
 
@@ -25,7 +26,7 @@ struct SearchMove {
 // taken back. It allocates nothing.
 class SearchBoard {
  public:
-  explicit SearchBoard(const Position& position);
+  explicit SearchBoard(const Position& position, FinishRule rule = FinishRule::OwnPieces);
 
   const std::int32_t* status() const { return status_.data(); }
   std::uint64_t key() const { return key_; }
@@ -38,12 +39,13 @@ class SearchBoard {
   void make(const SearchMove& move);
   void unmake(const SearchMove& move);
 
-  // The one test of whether a seat has finished, so that every search agrees with the match.
+  // The one test of whether a seat has finished, the match's rule, so that every search agrees
+  // with the match.
   bool isFinished(int seat) const;
   // What the seat still has to do, lower being better and 0 once finished: the walk steps of
   // its pieces to the target tip beyond the least the filled corner needs, and charges for a
-  // piece left far behind, for holes of the corner taken by others, and for filling the corner
-  // from the outside in.
+  // piece left far behind and for holes of the corner taken by others (much more when one of
+  // the last few such pieces is walled in).
   int cost(int seat) const;
   // The walk steps the move gains its seat, and far more for a move that finishes it: the
   // moves' first order.
@@ -58,6 +60,10 @@ class SearchBoard {
   static constexpr int kFilledStepSum = 20;  // 0 + 1 + 1 + 2 + 2 + 2 + 3 + 3 + 3 + 3
 
  private:
+  // Whether the piece on the hole has neither a step nor a short hop.
+  bool isWalledIn(int hole) const;
+  int statusAt(int x, int y) const;
+
   std::array<std::int32_t, kGridCellCount> status_{};
   std::array<std::array<std::int16_t, kAreaHoleCount>, kSeatCount> holes_{};
   std::array<int, kSeatCount> pieceCounts_{};
@@ -65,4 +71,10 @@ class SearchBoard {
   std::array<int, kSeatCount> homeCounts_{};  // own pieces in the target corner
   std::array<const walk_steps::Table*, kSeatCount> tipSteps_{};
   std::uint64_t key_ = 0;
+  FinishRule rule_;
+  // Pieces that never left home, for the rule against spoiling; whether each move made and not
+  // yet taken back moved one of them, last move last.
+  HomeStayers stayers_;
+  std::array<bool, 256> movedStayer_{};
+  std::size_t madeCount_ = 0;
 };

@@ -27,7 +27,23 @@ int generate(const SearchBoard& board, int seat, MoveSearch& search, SearchMove*
 }
 
 void sort(SearchMove* moves, int count) {
-  std::sort(moves, moves + count, before);
+  std::sort(moves, moves + count,
+            [](const SearchMove& a, const SearchMove& b) { return before(a, b); });
+}
+
+void keepFirst(SearchMove* moves, int count, int best) {
+  std::nth_element(moves, moves + best, moves + count,
+                   [](const SearchMove& a, const SearchMove& b) { return before(a, b); });
+}
+
+void bringFirst(SearchMove* moves, int from, int count) {
+  int first = from;
+  for (int k = from + 1; k < count; ++k) {
+    if (before(moves[k], moves[first]))
+      first = k;
+  }
+  if (first != from)
+    std::swap(moves[from], moves[first]);
 }
 
 }  // namespace search_moves

@@ -25,5 +25,10 @@ inline bool before(const SearchMove& a, const SearchMove& b) {
 
 // Sorts the moves by `before`.
 void sort(SearchMove* moves, int count);
+// Puts the first `best` moves by `before` at the front, in no order; the rest follow. Which
+// moves they are is the same in every build, as `before` is a strict total order.
+void keepFirst(SearchMove* moves, int count, int best);
+// Swaps the first of moves[from .. count) by `before` into moves[from].
+void bringFirst(SearchMove* moves, int from, int count);
 
 }  // namespace search_moves

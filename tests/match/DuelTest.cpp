@@ -9,8 +9,8 @@ namespace {
 
 lab::DuelResult duel(ComputerLevel a, ComputerLevel b, int games, int seatCount) {
   lab::DuelSetup setup;
-  setup.a = a;
-  setup.b = b;
+  setup.a = {a, false};
+  setup.b = {b, false};
   setup.games = games;
   setup.seatCount = seatCount;
   return lab::playDuel(setup);
@@ -38,14 +38,21 @@ TEST(DuelTest, Line) {
   result.losses = 2;
   result.draws = 1;
   setup.games = 6;
+  result.winnerRounds = 3 * 40 + 2 * 45;
+  result.aMoveMs = {4, 1, 2, 3, 30};
   EXPECT_EQ(lab::duelLine(setup, result),
             "{\"a\":\"hard\",\"b\":\"normal\",\"seats\":2,\"games\":6,\"wins\":3,\"losses\":2,"
-            "\"draws\":1}");
+            "\"draws\":1,\"winnerRound\":42.0,\"aMoveMsP50\":3.00,\"aMoveMsP99\":4.00,"
+            "\"aMoveMsMax\":30.00}");
   setup.seatCount = 6;
+  setup.a = {CL_EXPERT, false};
+  setup.b = {CL_NORMAL, true};
   result.bFirstsBySeat = {0, 1, 0, 0, 1, 0};
+  result.aMoveMs.clear();
   EXPECT_EQ(lab::duelLine(setup, result),
-            "{\"a\":\"hard\",\"b\":\"normal\",\"seats\":6,\"games\":6,\"wins\":3,\"losses\":2,"
-            "\"draws\":1,\"bFirstsBySeat\":[0,1,0,0,1,0]}");
+            "{\"a\":\"expert\",\"b\":\"textbook\",\"seats\":6,\"games\":6,\"wins\":3,"
+            "\"losses\":2,\"draws\":1,\"bFirstsBySeat\":[0,1,0,0,1,0],\"winnerRound\":42.0,"
+            "\"aMoveMsP50\":0.00,\"aMoveMsP99\":0.00,\"aMoveMsMax\":0.00}");
 }
 
 }  // namespace

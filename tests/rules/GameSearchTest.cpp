@@ -7,6 +7,7 @@
 
 #include "game/rules/ComputerThinker.h"
 #include "game/rules/EasyPlayer.h"
+#include "game/rules/FinishRule.h"
 #include "game/rules/GameSearch.h"
 #include "game/rules/HeadlessMatch.h"
 #include "game/rules/MoveSearch.h"
@@ -156,6 +157,75 @@ TEST(GameSearchTest, FinishesWhenItCanAndBlocksARivalsFinish) {
     EXPECT_EQ(kRivalOneStepToFinish.piece(blocking->piece).hole, 7 * 17 + 4)
         << computerLevelName(level);
     EXPECT_EQ(blocking->path.back(), 7 * 17 + 3) << computerLevelName(level);
+  }
+}
+
+// Seat 0: eight pieces in its target corner, seat 3's piece that never left home on the tip
+// (12, 16), and a piece a step from the last hole (9, 13).
+Position oneStepToFinishBesideAStayer() {
+  return placed({
+      {0, {202, 219, 184, 201, 218, 217, 183, 200, 148, 76}},
+      {3, {220, 56, 73, 90, 107, 124, 141, 158, 175, 192}},
+  });
+}
+
+TEST(GameSearchTest, KnowsTheRuleAgainstSpoiling) {
+  const Position position = oneStepToFinishBesideAStayer();
+  ASSERT_EQ(position.consistencyFault(), "");
+  SearchBoard board(position, FinishRule::AntiSpoil);
+  SearchMove finishing;
+  finishing.from = 148;
+  finishing.to = 166;
+  finishing.seat = 0;
+  finishing.slot = 8;
+  ASSERT_EQ(board.holeOf(0, 8), 148);
+  board.make(finishing);
+  EXPECT_TRUE(board.isFinished(0));
+  board.unmake(finishing);
+  EXPECT_FALSE(board.isFinished(0));
+  SearchBoard ownPieces(position);
+  ownPieces.make(finishing);
+  EXPECT_FALSE(ownPieces.isFinished(0));
+  for (const ComputerLevel level : {CL_EASY, CL_HARD, CL_EXPERT}) {
+    ComputerThinker thinker(position, 0, level, FinishRule::AntiSpoil);
+    while (!thinker.think(1'000'000)) {
+    }
+    ASSERT_TRUE(thinker.move());
+    EXPECT_EQ(thinker.move()->path.back(), 166) << computerLevelName(level);
+  }
+}
+
+// The search's finishing test is the match's, under both rules, along random play.
+TEST(GameSearchTest, FinishesExactlyAsTheMatchSays) {
+  for (const Position& start : randomPositions(8)) {
+    for (const FinishRule rule : {FinishRule::OwnPieces, FinishRule::AntiSpoil}) {
+      Position position = start;
+      SearchBoard board(position, rule);
+      MoveSearch search;
+      std::mt19937 random(3);
+      for (int ply = 0; ply < 60; ++ply) {
+        for (int seat = 0; seat < kSeatCount; ++seat)
+          ASSERT_EQ(board.isFinished(seat),
+                    board.plays(seat) && hasSeatFinished(position, seat, rule))
+              << stateString(position) << " seat " << seat;
+        const int piece = static_cast<int>(random() % static_cast<unsigned>(position.pieceCount()));
+        const Position::Piece& moving = position.piece(piece);
+        search.searchPiece(position.statusArray(), moving.hole / 17, moving.hole % 17);
+        if (search.touchedHoles().empty())
+          continue;
+        SearchMove move;
+        move.from = static_cast<std::int16_t>(moving.hole);
+        move.to = search.touchedHoles()[random() % search.touchedHoles().size()];
+        move.seat = static_cast<std::int8_t>(moving.seat);
+        for (int slot = 0; slot < board.pieceCount(moving.seat); ++slot) {
+          if (board.holeOf(moving.seat, slot) == moving.hole)
+            move.slot = static_cast<std::int8_t>(slot);
+        }
+        board.make(move);
+        position.movePiece(piece, move.to);
+        EXPECT_EQ(board.key(), zobrist::positionKey(position));
+      }
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "game/data/GameData.h"
 #include "game/match/GameScene.h"
 #include "game/rules/ComputerLevel.h"
+#include "game/rules/TurnPolicy.h"
 #include "game/screens/LevelChoice.h"
 #include "game/screens/ScreenNames.h"
 #include "game/screens/SettingPanel.h"
@@ -87,20 +88,21 @@ class NewMatch : public ::testing::Test {
       app->frames(1);
     EXPECT_EQ(board->getMatch().history().size(), 8u);
     const ComputerLevel other = level == CL_HARD ? CL_NORMAL : CL_HARD;
-    // The positions before the moves, replayed from the dealt start.
+    // The match before each move (its rule, its history), replayed from the dealt start.
     Match replay(board->getMatch().setup());
     replay.dealAll();
-    Position position = replay.position();
     int differing = 0;
     for (const Match::PlayedMove& played : board->getMatch().history()) {
       const int seatOnTurn = played.turns.current()->seatIndex;
-      const auto chosen = chooseMoveAtLevel(level, position, seatOnTurn);
-      EXPECT_TRUE(chosen && chosen->piece == played.piece && chosen->path.back() == played.to)
+      const TurnStep chosen = nextTurnStep(replay, level);
+      EXPECT_TRUE(chosen.kind == TurnStep::Move && chosen.move.piece == played.piece &&
+                  chosen.move.path.back() == played.to)
           << "seat " << seatOnTurn << " played " << played.from << "-" << played.to;
-      const auto otherChoice = chooseMoveAtLevel(other, position, seatOnTurn);
-      if (otherChoice && otherChoice->path.back() != played.to)
+      const TurnStep otherChoice = nextTurnStep(replay, other);
+      if (otherChoice.kind == TurnStep::Move && otherChoice.move.path.back() != played.to)
         ++differing;
-      position.movePiece(played.piece, played.to);
+      EXPECT_TRUE(replay.playMove(played.piece, played.to));
+      replay.pass();
     }
     return differing;
   }

@@ -1,11 +1,14 @@
 #include "tools/lab/Duel.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <random>
 #include <utility>
-#include <vector>
 
 #include "game/rules/HeadlessMatch.h"
 #include "game/rules/MoveSearch.h"
+#include "tools/lab/TextbookPlayer.h"
 
 namespace lab {
 namespace {
@@ -15,19 +18,18 @@ constexpr int kOpeningRounds = 2;
 constexpr int kMaxSteps = 1'000'000;
 
 using Opening = std::vector<std::pair<int, int>>;  // piece index, destination
-
-std::vector<int> seatsFor(int seatCount) {
-  if (seatCount == 2)
-    return {0, 3};
-  return {0, 1, 2, 3, 4, 5};
-}
+using Clock = std::chrono::steady_clock;
 
 HeadlessMatch newMatch(const std::vector<int>& seats, int seatOfA = -1,
                        const DuelSetup& setup = {}) {
-  std::vector<HeadlessMatch::Seat> list;
-  for (const int seat : seats)
-    list.push_back({seat, PT_COMPUTER, seat == seatOfA ? setup.a : setup.b});
-  return HeadlessMatch(list);
+  MatchSetup match;
+  match.finishRule = setup.finishRule;
+  HeadlessMatch::Levels levels{};
+  for (const int seat : seats) {
+    match.seatTypes[static_cast<std::size_t>(seat)] = PT_COMPUTER;
+    levels[static_cast<std::size_t>(seat)] = seat == seatOfA ? setup.a.level : setup.b.level;
+  }
+  return HeadlessMatch(match, levels);
 }
 
 // Every move of the seat on turn, in piece-list order.
@@ -48,7 +50,7 @@ std::vector<std::pair<int, int>> movesOnTurn(const HeadlessMatch& match) {
 }
 
 Opening randomOpening(const std::vector<int>& seats, std::mt19937& random) {
-  HeadlessMatch match = newMatch(seats);
+  HeadlessMatch match = newMatch(seats, -1, {});
   Opening opening;
   for (std::size_t ply = 0; ply < seats.size() * kOpeningRounds; ++ply) {
     const std::vector<std::pair<int, int>> moves = movesOnTurn(match);
@@ -63,47 +65,108 @@ Opening randomOpening(const std::vector<int>& seats, std::mt19937& random) {
   return opening;
 }
 
-// The seat index that alone finished first, or -1.
-int soleWinner(const MatchResult& result) {
-  int winner = -1;
+// The place-1 entry of the one seat that alone finished first, or null.
+const MatchResult::Place* soleWinner(const MatchResult& result) {
+  const MatchResult::Place* winner = nullptr;
   for (const MatchResult::Place& place : result.places) {
     if (place.place != 1)
       continue;
-    if (winner >= 0)
-      return -1;
-    winner = place.seatIndex;
+    if (winner)
+      return nullptr;
+    winner = &place;
   }
   return winner;
 }
 
-int playMatch(const std::vector<int>& seats, const Opening& opening, int seatOfA,
-              const DuelSetup& setup) {
+// The match from the opening; the times of A's moves go to `aMoveMs`.
+MatchResult playMatch(const std::vector<int>& seats, const Opening& opening, int seatOfA,
+                      const DuelSetup& setup, std::vector<double>& aMoveMs) {
   HeadlessMatch match = newMatch(seats, seatOfA, setup);
   for (const auto& move : opening) {
     match.playMove(move.first, move.second);
     match.advance();
   }
-  match.playOn(kMaxSteps);
-  return soleWinner(match.result());
+  for (int step = 0; step < kMaxSteps && !match.isSettled(); ++step) {
+    const SeatTurn* seat = match.turns().current();
+    const bool choosing = seat && seat->state == PS_WAIT_MOVE && !seat->isFinished();
+    const bool isA = seat && seat->seatIndex == seatOfA;
+    const DuelPlayer& player = isA ? setup.a : setup.b;
+    const Clock::time_point start = Clock::now();
+    bool moved = false;
+    if (choosing && player.textbook) {
+      const auto move = textbookMove(match.match());
+      moved = move && match.playMove(move->first, move->second);
+    }
+    if (!moved && !match.advance())
+      break;
+    if (choosing && isA)
+      aMoveMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return match.result();
+}
+
+double percentile(std::vector<double> values, double fraction) {
+  if (values.empty())
+    return 0;
+  std::sort(values.begin(), values.end());
+  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+  return values[index];
+}
+
+std::string fixed(double value, const char* format) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
 }
 
 }  // namespace
 
+std::optional<DuelPlayer> duelPlayerFromName(const std::string& name) {
+  if (name == "textbook")
+    return DuelPlayer{CL_NORMAL, true};
+  if (const std::optional<ComputerLevel> level = computerLevelFromName(name))
+    return DuelPlayer{*level, false};
+  return std::nullopt;
+}
+
+std::string duelPlayerName(const DuelPlayer& player) {
+  return player.textbook ? "textbook" : computerLevelName(player.level);
+}
+
+std::vector<int> duelSeats(int seatCount) {
+  switch (seatCount) {
+    case 2:
+      return {0, 3};
+    case 3:
+      return {0, 2, 4};
+    case 4:
+      return {0, 1, 3, 4};
+    case 6:
+      return {0, 1, 2, 3, 4, 5};
+    default:
+      return {};
+  }
+}
+
 DuelResult playDuel(const DuelSetup& setup) {
-  const std::vector<int> seats = seatsFor(setup.seatCount);
+  const std::vector<int> seats = duelSeats(setup.seatCount);
   std::mt19937 random(setup.seed);
   DuelResult result;
-  for (int game = 0; game < setup.games;) {
+  for (int game = 0; game < setup.games && !seats.empty();) {
     const Opening opening = randomOpening(seats, random);
     for (std::size_t k = 0; k < seats.size() && game < setup.games; ++k, ++game) {
-      const int winner = playMatch(seats, opening, seats[k], setup);
-      if (winner < 0) {
+      const MatchResult played = playMatch(seats, opening, seats[k], setup, result.aMoveMs);
+      const MatchResult::Place* winner = soleWinner(played);
+      if (!winner) {
         ++result.draws;
-      } else if (winner == seats[k]) {
+        continue;
+      }
+      result.winnerRounds += winner->round;
+      if (winner->seatIndex == seats[k]) {
         ++result.wins;
       } else {
         ++result.losses;
-        ++result.bFirstsBySeat[static_cast<std::size_t>(winner)];
+        ++result.bFirstsBySeat[static_cast<std::size_t>(winner->seatIndex)];
       }
     }
   }
@@ -111,11 +174,13 @@ DuelResult playDuel(const DuelSetup& setup) {
 }
 
 std::string duelLine(const DuelSetup& setup, const DuelResult& result) {
-  std::string line =
-      std::string("{\"a\":\"") + computerLevelName(setup.a) + "\",\"b\":\"" +
-      computerLevelName(setup.b) + "\",\"seats\":" + std::to_string(setup.seatCount) +
-      ",\"games\":" + std::to_string(setup.games) + ",\"wins\":" + std::to_string(result.wins) +
-      ",\"losses\":" + std::to_string(result.losses) + ",\"draws\":" + std::to_string(result.draws);
+  std::string line = "{\"a\":\"" + duelPlayerName(setup.a) + "\",\"b\":\"" +
+                     duelPlayerName(setup.b) + "\",\"seats\":" + std::to_string(setup.seatCount) +
+                     ",\"games\":" + std::to_string(setup.games) +
+                     (setup.finishRule == FinishRule::AntiSpoil ? ",\"rule\":\"anti-spoil\"" : "") +
+                     ",\"wins\":" + std::to_string(result.wins) +
+                     ",\"losses\":" + std::to_string(result.losses) +
+                     ",\"draws\":" + std::to_string(result.draws);
   if (setup.seatCount != 2) {
     line += ",\"bFirstsBySeat\":[";
     for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -125,6 +190,12 @@ std::string duelLine(const DuelSetup& setup, const DuelResult& result) {
     }
     line += ']';
   }
+  const int winners = result.wins + result.losses;
+  line += ",\"winnerRound\":" +
+          fixed(winners > 0 ? static_cast<double>(result.winnerRounds) / winners : 0, "%.1f");
+  line += ",\"aMoveMsP50\":" + fixed(percentile(result.aMoveMs, 0.5), "%.2f");
+  line += ",\"aMoveMsP99\":" + fixed(percentile(result.aMoveMs, 0.99), "%.2f");
+  line += ",\"aMoveMsMax\":" + fixed(percentile(result.aMoveMs, 1.0), "%.2f");
   return line + "}";
 }
 

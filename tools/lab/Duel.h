@@ -2,24 +2,39 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/rules/BoardDefs.h"
 #include "game/rules/ComputerLevel.h"
+#include "game/rules/FinishRule.h"
 
-// Matches between two computer levels A and B from varied openings. Each opening is two rounds
-// of random moves from a seeded generator (here in the lab, never in the game), and is played
-// once with A on every seat that the opening gives it: in two-seat matches (seats 0 and 3) A
-// plays seat 0 and then seat 3; in six-seat matches A plays one seat, each of the six in turn,
-// and B the other five.
+// Matches between two players A and B from varied openings: computer levels, or the lab's
+// sparring partner "textbook" (TextbookPlayer.h). Each opening is two rounds of random moves
+// from a seeded generator (here in the lab, never in the game), and is played once with A on
+// every seat that the opening gives it: in two-seat matches (seats 0 and 3) A plays seat 0 and
+// then seat 3; with more seats A plays one seat, each in turn, and B all the others.
 namespace lab {
 
+struct DuelPlayer {
+  ComputerLevel level = CL_NORMAL;
+  bool textbook = false;
+
+  bool operator==(const DuelPlayer&) const = default;
+};
+
+// A level's name, "strong" for hard, or "textbook".
+std::optional<DuelPlayer> duelPlayerFromName(const std::string& name);
+std::string duelPlayerName(const DuelPlayer& player);
+
 struct DuelSetup {
-  ComputerLevel a = CL_HARD;
-  ComputerLevel b = CL_NORMAL;
+  DuelPlayer a{CL_HARD, false};
+  DuelPlayer b{CL_NORMAL, false};
   int games = 200;    // a multiple of the seat count
-  int seatCount = 2;  // 2 or 6
+  int seatCount = 2;  // 2, 3, 4 or 6
   std::uint32_t seed = 17;
+  FinishRule finishRule = FinishRule::OwnPieces;
 };
 
 struct DuelResult {
@@ -28,12 +43,20 @@ struct DuelResult {
   int draws = 0;   // nobody, or several seats at once through the round limit
   // How often a B seat on each seat index finished first alone.
   std::array<int, kSeatCount> bFirstsBySeat{};
+  // The rounds in which the sole winners finished, summed.
+  long winnerRounds = 0;
+  // What each of A's moves cost, in milliseconds of this machine.
+  std::vector<double> aMoveMs;
 };
+
+// The seat indices that play with this many seats; empty for an unsupported count.
+std::vector<int> duelSeats(int seatCount);
 
 DuelResult playDuel(const DuelSetup& setup);
 
-// {"a":"strong","b":"normal","seats":2,"games":200,"wins":W,"losses":L,"draws":D}, and for
-// six seats also "bFirstsBySeat":[...].
+// {"a":"hard","b":"normal","seats":2,"games":200,"wins":W,"losses":L,"draws":D,
+// "winnerRound":R,"aMoveMsP50":X,"aMoveMsP99":Y,"aMoveMsMax":Z}, with more seats also
+// "bFirstsBySeat":[...] after the draws.
 std::string duelLine(const DuelSetup& setup, const DuelResult& result);
 
 }  // namespace lab

@@ -28,7 +28,7 @@ std::optional<long> positiveNumber(const std::string& text, long most) {
 
 int runDuel(const std::vector<std::string>& args, std::string& out, std::string& error) {
   lab::DuelSetup setup;
-  std::vector<ComputerLevel> levels;
+  std::vector<lab::DuelPlayer> players;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--games" || arg == "--seats" || arg == "--seed") {
@@ -47,22 +47,33 @@ int runDuel(const std::vector<std::string>& args, std::string& out, std::string&
         setup.seatCount = static_cast<int>(*value);
       else
         setup.seed = static_cast<std::uint32_t>(*value);
+    } else if (arg == "--rule") {
+      if (i + 1 >= args.size() || args[i + 1] != "anti-spoil") {
+        error = "--rule takes anti-spoil";
+        return 2;
+      }
+      setup.finishRule = FinishRule::AntiSpoil;
+      ++i;
     } else if (!arg.empty() && arg[0] == '-') {
       error = "unknown option " + arg;
       return 2;
-    } else if (const std::optional<ComputerLevel> level = computerLevelFromName(arg)) {
-      levels.push_back(*level);
+    } else if (const std::optional<lab::DuelPlayer> player = lab::duelPlayerFromName(arg)) {
+      players.push_back(*player);
     } else {
-      error = "unknown level \"" + arg + "\" (easy, normal, hard or expert)";
+      error = "unknown level \"" + arg + "\" (easy, normal, hard, expert or textbook)";
       return 2;
     }
   }
-  if (levels.size() != 2) {
+  if (players.size() != 2) {
     error = "two levels, e.g. hard normal";
     return 2;
   }
-  if (setup.seatCount != 2 && setup.seatCount != 6) {
-    error = "--seats is 2 or 6";
+  if (lab::duelSeats(setup.seatCount).empty()) {
+    error = "--seats is 2, 3, 4 or 6";
+    return 2;
+  }
+  if ((players[0].textbook || players[1].textbook) && setup.seatCount != 2) {
+    error = "textbook plays two-seat matches only";
     return 2;
   }
   if (setup.games % setup.seatCount != 0) {
@@ -70,8 +81,8 @@ int runDuel(const std::vector<std::string>& args, std::string& out, std::string&
             ": each opening is played with A on every seat";
     return 2;
   }
-  setup.a = levels[0];
-  setup.b = levels[1];
+  setup.a = players[0];
+  setup.b = players[1];
   out = lab::duelLine(setup, lab::playDuel(setup));
   return 0;
 }

@@ -6,11 +6,11 @@
 const std::vector<LabCommand>& labCommands() {
   static const std::vector<LabCommand> commands = {
       {"moves", "moves STATE", runMoves},
-      {"best", "best STATE", runBest},
+      {"best", "best STATE [--level L]", runBest},
       {"check", "check STATE", runCheck},
       {"play", "play SEATS [--board] [--rule anti-spoil]", runPlay},
       {"signature", "signature", runSignature},
-      {"duel", "duel A B [--games N] [--seats 2|6] [--seed S]", runDuel},
+      {"duel", "duel A B [--games N] [--seats 2|3|4|6] [--seed S] [--rule anti-spoil]", runDuel},
   };
   return commands;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/rules/BoardState.h"
+#include "game/rules/ComputerLevel.h"
 #include "game/rules/ComputerPlayer.h"
 #include "game/rules/MoveSearch.h"
 
@@ -84,7 +85,23 @@ int runMoves(const std::vector<std::string>& args, std::string& out, std::string
 }
 
 int runBest(const std::vector<std::string>& args, std::string& out, std::string& error) {
-  const std::optional<BoardState> state = stateArgument(args, error);
+  std::vector<std::string> rest;
+  ComputerLevel level = CL_NORMAL;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--level") {
+      rest.push_back(args[i]);
+      continue;
+    }
+    const std::optional<ComputerLevel> named =
+        i + 1 < args.size() ? computerLevelFromName(args[i + 1]) : std::nullopt;
+    if (!named) {
+      error = "--level needs easy, normal, hard or expert";
+      return 2;
+    }
+    level = *named;
+    ++i;
+  }
+  const std::optional<BoardState> state = stateArgument(rest, error);
   if (!state)
     return 2;
   const int seat = seatOnTurn(*state);
@@ -93,7 +110,7 @@ int runBest(const std::vector<std::string>& args, std::string& out, std::string&
   const bool done =
       std::find(finished.begin(), finished.end(), state->curPlayerIndex) != finished.end();
   const std::optional<ComputerMove> move =
-      done ? std::nullopt : chooseComputerMove(state->position, seat);
+      done ? std::nullopt : chooseMoveAtLevel(level, state->position, seat);
   out = "{\"seat\":" + std::to_string(seat) + ",\"choice\":" +
         (move ? pathJson(state->position.piece(move->piece).hole, move->path) : "null") + "}";
   return 0;
