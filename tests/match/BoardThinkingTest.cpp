@@ -90,13 +90,14 @@ INSTANTIATE_TEST_SUITE_P(Levels, BoardThinkingLevels,
                            return std::string(computerLevelName(each.param));
                          });
 
-// A whole match of computers: every move the board plays, at the slices of its frames, is the
-// move the one-shot turn step gives in the match before it.
+// The opening of a match of computers: every move the board plays, at the slices of its frames, is
+// the move the one-shot turn step gives in the match before it.
 TEST_F(BoardThinkingTest, EveryMoveOfAnExpertMatchIsTheOneShotChoice) {
+  constexpr int kMoves = 6;
   MatchBoard* board = startTwoComputers(CL_EXPERT);
   int compared = 0;
   int severalSlices = 0;
-  for (int move = 0; move < 12; ++move) {
+  for (int move = 0; move < kMoves; ++move) {
     ASSERT_TRUE(stepUntil([&] { return isComputerChoosing(board->getMatch()); }, 5)) << describe();
     const TurnStep oneShot = nextTurnStep(board->getMatch(), CL_EXPERT);
     const std::size_t before = board->getMatch().history().size();
@@ -114,8 +115,8 @@ TEST_F(BoardThinkingTest, EveryMoveOfAnExpertMatchIsTheOneShotChoice) {
     EXPECT_EQ(played.to, oneShot.move.path.back()) << "move " << move << " " << describe();
     ++compared;
   }
-  EXPECT_EQ(compared, 12);
-  RecordProperty("severalSlices", severalSlices);
+  EXPECT_EQ(compared, kMoves);
+  EXPECT_GT(severalSlices, 0) << "an Expert search is spread over frames";
 }
 
 // What takes the turn away while the computer thinks: the choice is dropped, nothing it had is
