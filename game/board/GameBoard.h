@@ -140,8 +140,14 @@ class GameBoard : public engine::Node {
     std::function<void()> showResult;
     std::function<void(int step)> stepChanged;
     std::function<void(int seatIndex)> noMoveNotice;
+    // Every rival has finished and a person plays on alone: asked once a match whether to
+    // finish now (finishLonePerson) or play on.
+    std::function<void()> lonePersonQuestion;
   };
   void setListener(Listener listener) { boardListener = std::move(listener); }
+  // The lone person stops now, placed last; the match is settled as when every seat has
+  // finished. False when the person is not alone or the match is not being played.
+  bool finishLonePerson();
 
   // A computer seat on turn takes its turn policy step: it moves, or passes when walled in
   // (game/board/GameBoardSeatTurn.cpp). The choice is thought out at once; the turn cycle
@@ -279,7 +285,11 @@ class GameBoard : public engine::Node {
   void showHint(const ComputerMove& move);
   void clearHint();
 
+  // Asks the lone-person question once a match, when the person left alone is on turn.
+  void askLonePersonOnce();
+
   Listener boardListener;
+  bool lonePersonAsked = false;
   int reportedStep = 0;
   LastMoveMarks* lastMoveMarks = nullptr;  // non-owning: a child of boardSprite
   // The holes of the move under way, its start first.

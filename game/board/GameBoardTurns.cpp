@@ -34,6 +34,7 @@ void GameBoard::boardLoop(float dt) {
       break;
     case GS_PLAYING:
       sinceMoveEnd += dt;
+      askLonePersonOnce();
       // A computer's choice is thought out across frames (thinkOnFrame), never here at once.
       if (isComputerChoosing(*match))
         takeComputerChoice();
@@ -200,8 +201,36 @@ void GameBoard::resumeGame() {
     curPlayerTag->resumeActions();
 }
 
+void GameBoard::askLonePersonOnce() {
+  const SeatTurn* seat = match->seatOnTurn();
+  if (lonePersonAsked || !boardListener.lonePersonQuestion || seat == nullptr ||
+      seat->playerType != PT_HUMAN || seat->state != PS_WAIT_MOVE ||
+      !isLonePersonLeft(match->turns()))
+    return;
+  lonePersonAsked = true;
+  boardListener.lonePersonQuestion();
+}
+
+bool GameBoard::finishLonePerson() {
+  const SeatTurn* seat = match->seatOnTurn();
+  if (gameState != GS_PLAYING || seat == nullptr || seat->state == PS_MOVING ||
+      !match->finishLonePerson())
+    return false;
+  clearSelection();
+  dropThinking();
+  recordResults();
+  for (const SeatTurn& each : match->seats()) {
+    if (each.isFinished())
+      setPlayerDone(each.seatIndex, each.completeStep, each.completeOrder);
+  }
+  gameOverHandler();
+  updateBoardView();
+  return true;
+}
+
 void GameBoard::resetGameBoard() {
   isPaused = false;
+  lonePersonAsked = false;
   // Counters, seats and holes back to the start; the nodes follow below.
   match->restart();
   dropThinking();

@@ -104,6 +104,7 @@ bool GameLayer::init() {
     listener.noMoveNotice = [](int) {
       QXToastManager::showToastWithPlist("str_no_move", noMoveToastSeconds);
     };
+    listener.lonePersonQuestion = [this] { askLonePerson(); };
     gameBoard->setListener(std::move(listener));
   }
 
@@ -277,22 +278,59 @@ void GameLayer::onPause(engine::Node* /*sender*/) {
   storeMatch();
   if (gameBoard)
     gameBoard->pauseGame();
+  openPausePanel();
+}
+
+void GameLayer::openPausePanel() {
   PausePanel* panel = PausePanel::create();
   if (panel != nullptr) {
     panel->setContinueCallback([this] {
       if (gameBoard)
         gameBoard->resumeGame();
     });
-    panel->setRestartCallback([this] {
-      if (gameBoard)
-        gameBoard->restartGame();
-    });
+    panel->setRestartCallback([this] { askToRestart(); });
   }
   if (panel == nullptr || !panel->showPanel()) {
     engine::Log::error(kTag, "the pause panel could not be shown; the match goes on");
     if (gameBoard)
       gameBoard->resumeGame();
   }
+}
+
+void GameLayer::askToRestart() {
+  // A restart throws the match away: it is asked first, and "no" goes back to the pause.
+  BasePanel* question = MatchLinks::createQuestion({"restart_question", "str_restart", "str_cancel",
+                                                    [this] {
+                                                      if (gameBoard)
+                                                        gameBoard->restartGame();
+                                                    },
+                                                    [this] { openPausePanel(); }});
+  if (question == nullptr || !question->showPanel()) {
+    engine::Log::error(kTag, "the restart question could not be shown; the match restarts");
+    if (gameBoard)
+      gameBoard->restartGame();
+  }
+}
+
+void GameLayer::askLonePerson() {
+  if (gameBoard == nullptr)
+    return;
+  gameBoard->pauseGame();
+  BasePanel* question =
+      MatchLinks::createQuestion({"lone_person_question", "str_finish_now", "str_play_on",
+                                  [this] {
+                                    if (gameBoard == nullptr)
+                                      return;
+                                    gameBoard->resumeGame();
+                                    gameBoard->finishLonePerson();
+                                  },
+                                  [this] {
+                                    if (gameBoard)
+                                      gameBoard->resumeGame();
+                                  }});
+  // Without the question the person plays on, as before it existed.
+  if (question == nullptr || !question->showPanel())
+    gameBoard->resumeGame();
 }
 
 void GameLayer::onHelp(engine::Node* /*sender*/) {

@@ -43,6 +43,9 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   // Asks the board for the best move of the person on turn.
   void onHint(engine::Node* sender);
   void onSound(engine::Node* sender);
+  // Every rival has finished: the person left alone is asked whether to finish now, placed
+  // last, or to play on. The board waits meanwhile.
+  void askLonePerson();
 
   GameBoard* getGameBoard() const { return gameBoard; }
   engine::Label* getStepLabel() const { return stepLabel; }
@@ -77,6 +80,9 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   // The result panel; again at the next step while another panel is still closing. (The
   // records were counted when the match was settled.)
   void openResultPanel();
+  // The pause panel over the frozen board; its restart asks first (askToRestart).
+  void openPausePanel();
+  void askToRestart();
 
   GameBoard* gameBoard = nullptr;
   // The heights of the rows above and below the board, where a replay puts its own.

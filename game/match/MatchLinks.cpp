@@ -18,6 +18,11 @@ MatchLinks::PanelFactory& helpFactory() {
   return factory;
 }
 
+MatchLinks::QuestionFactory& questionFactory() {
+  static MatchLinks::QuestionFactory factory;
+  return factory;
+}
+
 }  // namespace
 
 void MatchLinks::setMenuSceneFactory(SceneFactory factory) {
@@ -26,6 +31,18 @@ void MatchLinks::setMenuSceneFactory(SceneFactory factory) {
 
 void MatchLinks::setHelpPanelFactory(PanelFactory factory) {
   helpFactory() = std::move(factory);
+}
+
+void MatchLinks::setQuestionFactory(QuestionFactory factory) {
+  questionFactory() = std::move(factory);
+}
+
+BasePanel* MatchLinks::createQuestion(Question question) {
+  const std::string key = question.messageKey;
+  BasePanel* panel = questionFactory() ? questionFactory()(std::move(question)) : nullptr;
+  if (panel == nullptr)
+    engine::Log::error("match", "the question \"%s\" could not be made", key.c_str());
+  return panel;
 }
 
 BasePanel* MatchLinks::createHelpPanel() {

@@ -199,6 +199,20 @@ void Match::recordFinish(int position, int place, int round) {
   seat.completeStep = round;
 }
 
+bool Match::finishLonePerson() {
+  if (settled_ || !isLonePersonLeft(turns_))
+    return false;
+  for (SeatTurn& seat : turns_.seats) {
+    if (seat.isFinished())
+      continue;
+    seat.completeOrder = ++turns_.finishGameCount;
+    seat.completeStep = turns_.gameStep;
+  }
+  settled_ = true;
+  debugCheck();
+  return true;
+}
+
 void Match::resetSeat(int position) {
   if (position < 0 || position >= static_cast<int>(turns_.seats.size()))
     return;

@@ -97,6 +97,9 @@ class Match {
   TurnChange pass();
   // The seat at `position` of the seat list has finished in that place and round.
   void recordFinish(int position, int place, int round);
+  // The lone person left (isLonePersonLeft) stops: placed last, in the round under way, and the
+  // match is settled. False, and nothing changes, when the person is not alone.
+  bool finishLonePerson();
   // The seat at `position` of the seat list waits for its move again and has no result.
   void resetSeat(int position);
   // The same seats again from the start: pieces home and off the board, counters, states,

@@ -31,6 +31,18 @@ bool isAllLeftPlayerIsAI(const MatchTurns& turns) {
   return true;
 }
 
+bool isLonePersonLeft(const MatchTurns& turns) {
+  int unfinished = 0;
+  bool person = false;
+  for (const SeatTurn& seat : turns.seats) {
+    if (seat.isFinished())
+      continue;
+    ++unfinished;
+    person = seat.playerType == PT_HUMAN;
+  }
+  return turns.seats.size() >= 2 && unfinished == 1 && person;
+}
+
 bool isSeatFinished(const std::int32_t* status, int seatIndex) {
   if (seatIndex < 0 || seatIndex >= kSeatCount)
     return false;

@@ -49,6 +49,9 @@ struct TurnChange {
 bool isGameOver(const MatchTurns& turns);
 // False as soon as one human seat has not finished (whatever round a finished one has).
 bool isAllLeftPlayerIsAI(const MatchTurns& turns);
+// True when every rival has finished and a person is the one seat left (a match of two seats or
+// more).
+bool isLonePersonLeft(const MatchTurns& turns);
 // True when all ten holes of the seat's target corner hold its own pieces.
 bool isSeatFinished(const std::int32_t* status, int seatIndex);
 

@@ -5,11 +5,13 @@
 #include "engine/platform/Log.h"
 #include "game/framework/BaseLayer.h"
 #include "game/match/MatchLinks.h"
+#include "game/screens/ConfirmPanel.h"
 #include "game/screens/HelpPanel.h"
 #include "game/screens/MenuScene.h"
 #include "game/screens/SplashScene.h"
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXSoundEngine.h"
+#include "game/services/QXTextManager.h"
 
 engine::ResolutionPolicy AppDelegate::policyFor(engine::Size frame) {
   const bool wider =
@@ -20,6 +22,15 @@ engine::ResolutionPolicy AppDelegate::policyFor(engine::Size frame) {
 void AppDelegate::linkScreens() {
   MatchLinks::setMenuSceneFactory([]() -> engine::Scene* { return MenuScene::create(); });
   MatchLinks::setHelpPanelFactory([]() -> BasePanel* { return HelpPanel::create(); });
+  MatchLinks::setQuestionFactory([](MatchLinks::Question question) -> BasePanel* {
+    ConfirmPanel* panel = ConfirmPanel::create(question.confirmKey, question.cancelKey);
+    if (panel == nullptr)
+      return nullptr;
+    panel->setMessage(QXTextManager::getInstance()->getStringByName(question.messageKey));
+    panel->setConfirmCallback(std::move(question.onConfirm));
+    panel->setCancelCallback(std::move(question.onCancel));
+    return panel;
+  });
 }
 
 bool AppDelegate::onLaunchFinished() {

@@ -35,6 +35,9 @@ constexpr const char* kAlmostFinishedLate =
 // one step from finishing too: the person comes second.
 constexpr const char* kPersonSecond =
     "2#0#1#0-2-165-202-219-184-201-218-220-183-200-217#3-1-123-69-86-70-87-104-71-88-105-68#";
+// The person on seat 0 alone in the middle of the board; the computer on seat 3 has finished.
+constexpr const char* kPersonAlone =
+    "5#0#0#0-2-76-93-110-127-144-161-178-195-92-109#3-1-68-69-86-70-87-104-71-88-105-122#";
 // Human seat 3 on turn, walled in on its home corner by seat 0's pieces: it has no move.
 constexpr const char* kWalledIn =
     "5#0#2#0-1-148-165-182-199-216-130-147-164-181-198#1-1-215-191-209-174-192-210-157-175-193-"
@@ -172,6 +175,16 @@ bool pause(AppDriver& app) {
   return settled(app, openPanels(app.scene()).size() == 1);
 }
 
+// Restart on the pause panel asks first.
+bool restartQuestion(AppDriver& app) {
+  if (!pause(app))
+    return false;
+  app.tap(buttonsOf(openPanels(app.scene()).front()).at(1));  // continue, restart, home
+  app.seconds(kSettle);
+  const std::vector<engine::Node*> open = openPanels(app.scene());
+  return open.size() == 1 && dynamic_cast<ConfirmPanel*>(open.front()) != nullptr;
+}
+
 // From the menu: play, and continue the stored match.
 bool resumeStored(AppDriver& app) {
   app.tap(playButtonPoint(app));
@@ -194,6 +207,19 @@ bool finishMarks(AppDriver& app) {
       },
       60);
   return settled(app, finished && openPanels(app.scene()).empty());
+}
+
+// The person left alone is asked whether to finish now or play on.
+bool lonePersonQuestion(AppDriver& app) {
+  if (!resumeStored(app))
+    return false;
+  const bool asked = app.stepUntil(
+      [&app] {
+        return openPanels(app.scene()).size() == 1 &&
+               findFirst<ConfirmPanel>(app.scene()) != nullptr;
+      },
+      30);
+  return settled(app, asked);
 }
 
 // The walled-in human's turn passes with a notice.
@@ -284,6 +310,12 @@ void storeMatch(engine::SettingsStore& store, const char* boardState) {
   store.flush();
 }
 
+void personAlone(engine::SettingsStore& store) {
+  seedSeats(store, {PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
+  store.setString(data_InCompleteGame, kPersonAlone);
+  store.flush();
+}
+
 void storedMatch(engine::SettingsStore& store) {
   storeMatch(store, kAlmostFinished);
 }
@@ -342,6 +374,8 @@ const std::vector<ScreenVisit>& screenTour() {
       {"help_page3", {}, {}, [](AppDriver& app) { return helpPage(app, 3); }},
       {"match", {}, sixSeats, match},
       {"pause", {}, sixSeats, pause},
+      {"restart_question", {}, sixSeats, restartQuestion},
+      {"lone_person", {}, personAlone, lonePersonQuestion},
       {"last_move", {}, threeComputers, lastMove},
       {"undo_ready", {}, {}, undoReady},
       {"hint", {}, {}, hintShown},

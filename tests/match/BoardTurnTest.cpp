@@ -100,7 +100,8 @@ TEST_F(BoardTurnTest, HumanSeatWithoutAMovePassesWithANotice) {
   setSeats({PT_COMPUTER, PT_COMPUTER, PT_NONE, PT_HUMAN});
   MatchBoard* board = startBoard();
   std::vector<int> notices;
-  board->setListener({nullptr, nullptr, [&notices](int seat) { notices.push_back(seat); }});
+  board->setListener(
+      {nullptr, nullptr, [&notices](int seat) { notices.push_back(seat); }, nullptr});
   dealIn();
   board->pauseGame();
   showPosition(walledInPosition(), 2);
@@ -110,11 +111,37 @@ TEST_F(BoardTurnTest, HumanSeatWithoutAMovePassesWithANotice) {
   EXPECT_EQ(notices, (std::vector<int>{3}));
 }
 
+// Seat 3 has filled its target corner; seat 0 is alone in the middle of the board. A person
+// there is asked once; a computer plays on as it always has.
+TEST_F(BoardTurnTest, OnlyAPersonLeftAloneIsAskedAndOnlyOnce) {
+  for (const int type : {PT_HUMAN, PT_COMPUTER}) {
+    GameData::getInstance()->setInCompleteGame("5#0#0#0-" + std::to_string(type) +
+                                               "-76-93-110-127-144-161-178-195-92-109#"
+                                               "3-1-68-69-86-70-87-104-71-88-105-122#");
+    MatchBoard* board = startBoard();
+    int asked = 0;
+    board->setListener({nullptr, nullptr, nullptr, [&asked] { ++asked; }});
+    dealIn();
+    stepUntil([] { return false; }, 3);
+    EXPECT_EQ(asked, type == PT_HUMAN ? 1 : 0) << type << " " << describe();
+    if (type == PT_HUMAN) {
+      EXPECT_TRUE(board->finishLonePerson());
+      EXPECT_EQ(board->getMatch().seat(0)->completeOrder, 2);
+      EXPECT_TRUE(board->getMatch().isSettled());
+      EXPECT_EQ(board->getGameState(), GS_GAME_OVER);
+      EXPECT_FALSE(board->finishLonePerson()) << "once";
+    } else {
+      EXPECT_FALSE(board->finishLonePerson()) << "no person to finish";
+      EXPECT_GT(board->getGameStep(), 5) << "the computer plays on";
+    }
+  }
+}
+
 TEST_F(BoardTurnTest, SeatsFinishInOrderAndTheResultFollowsASecondLater) {
   setSeats({PT_HUMAN, PT_NONE, PT_NONE, PT_HUMAN});
   MatchBoard* board = startBoard();
   int results = 0;
-  board->setListener({[&results] { ++results; }, nullptr, nullptr});
+  board->setListener({[&results] { ++results; }, nullptr, nullptr, nullptr});
   dealIn();
   showPosition(bothOneStepFromHome());
   GameData::getInstance()->setInCompleteGame("2#0#0#stored");

@@ -42,7 +42,8 @@ TEST_P(MatchScenarioTest, TouchedMatchEndsAsTheRulesAlonePlayIt) {
     GameData::getInstance()->setPlayerType(seat.seatIndex, seat.playerType);
   std::vector<int> notices;
   MatchBoard* board = startBoard();
-  board->setListener({nullptr, nullptr, [&notices](int seat) { notices.push_back(seat); }});
+  board->setListener(
+      {nullptr, nullptr, [&notices](int seat) { notices.push_back(seat); }, nullptr});
   dealIn();
 
   const auto settled = [board] { return board->getGameState() >= GS_GAME_OVER; };

@@ -150,6 +150,28 @@ TEST(TurnCycleTest, RoundLimitAppliesOnceTheHumanHasFinished) {
   }
 }
 
+TEST(TurnCycleTest, ALonePersonIsTheOneSeatLeftAfterEveryRivalFinished) {
+  struct Case {
+    std::vector<int> types;
+    std::vector<int> finished;  // seat-list positions
+    bool lone;
+  };
+  for (const Case& c : std::vector<Case>{{{H, C}, {1}, true},
+                                         {{H, C, C}, {1, 2}, true},
+                                         {{H, H}, {0}, true},
+                                         {{H, C, C}, {1}, false},
+                                         {{C, C}, {0}, false},
+                                         {{H, C}, {0}, false},
+                                         {{H, C}, {}, false},
+                                         {{H}, {}, false}}) {
+    MatchTurns turns = turnsOf(c.types);
+    int place = 0;
+    for (const int position : c.finished)
+      finish(turns, position, ++place, 30);
+    EXPECT_EQ(isLonePersonLeft(turns), c.lone) << describe(turns);
+  }
+}
+
 TEST(TurnCycleTest, FirstMoveOfANewMatchIsRoundZeroThenOneThenTwo) {
   MatchTurns turns = turnsOf({C, C});
   EXPECT_EQ(turns.gameStep, 0);
