@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace zelmo::web {
 
@@ -19,18 +21,53 @@ float screenPixels(float cssPixels, double ratio) {
   return static_cast<float>(std::clamp(pixels, 16.0, 8192.0));
 }
 
+// The page's flags one by one (each with its value), so that one wrong flag drops only itself.
+// A language is read as the browser writes it (pt-BR, EN) and kept as its code (pt, en).
+std::vector<std::string> acceptedFlags(const std::vector<std::string_view>& arguments) {
+  std::vector<std::string> accepted;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::vector<std::string> one{std::string(arguments[i])};
+    if (i + 1 < arguments.size() && arguments[i + 1].substr(0, 2) != "--")
+      one.emplace_back(arguments[++i]);
+    if (one[0] == "--lang" && one.size() == 2) {
+      const std::optional<std::string> code = engine::DeviceLanguage::parse(one[1]);
+      if (!code) {
+        engine::Log::error("web", "the page's lang=%s names no language; the browser's is used",
+                           one[1].c_str());
+        continue;
+      }
+      one[1] = *code;
+    }
+    if (given(std::vector<std::string_view>(accepted.begin(), accepted.end()), one[0])) {
+      engine::Log::error("web", "the page's option %s is given twice; the first one counts",
+                         one[0].c_str());
+      continue;
+    }
+    std::vector<std::string_view> alone(one.begin(), one.end());
+    const desktop::ParsedOptions parsed = desktop::parseDesktopOptions(alone);
+    std::string fault = parsed.options ? "" : parsed.error;
+    if (parsed.options &&
+        (!parsed.options->screenshotPath.empty() || !parsed.options->dataDir.empty() ||
+         parsed.options->showHelp || parsed.options->showVersion))
+      fault = "the page takes no file names, help or version";
+    if (!fault.empty()) {
+      engine::Log::error("web", "the page's option %s is ignored: %s", one[0].c_str(),
+                         fault.c_str());
+      continue;
+    }
+    accepted.insert(accepted.end(), one.begin(), one.end());
+  }
+  return accepted;
+}
+
 }  // namespace
 
 desktop::DesktopOptions optionsForPage(const std::vector<std::string_view>& arguments,
                                        engine::Size canvasCssSize, double pixelRatio, bool notch,
                                        const std::string& browserLanguage) {
-  std::vector<std::string_view> accepted = arguments;
+  const std::vector<std::string> flags = acceptedFlags(arguments);
+  std::vector<std::string_view> accepted(flags.begin(), flags.end());
   desktop::ParsedOptions parsed = desktop::parseDesktopOptions(accepted);
-  if (parsed.options &&
-      (!parsed.options->screenshotPath.empty() || !parsed.options->dataDir.empty() ||
-       parsed.options->showHelp || parsed.options->showVersion)) {
-    parsed = {std::nullopt, "the page takes no file names, help or version"};
-  }
   if (!parsed.options) {
     engine::Log::error("web", "the page's options are ignored: %s", parsed.error.c_str());
     accepted.clear();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/Label.h"
 #include "engine/ui/TouchSupport.h"
 
 namespace engine {
@@ -39,12 +40,28 @@ void ButtonMenu::onExit() {
   Node::onExit();
 }
 
+namespace {
+
+// A caption drawn outside its button (under the round icons of a panel) is read as part of
+// the button, and a player taps it as such.
+bool touches(const MenuButton& button, Vec2 worldPoint) {
+  if (contentContains(button, worldPoint))
+    return true;
+  for (const Node* child : button.children()) {
+    if (child->isVisible() && dynamic_cast<const Label*>(child) != nullptr &&
+        contentContains(*child, worldPoint))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 MenuButton* ButtonMenu::buttonAt(Vec2 worldPoint) const {
   const std::vector<Node*> ordered = childrenInDrawOrder();
   for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
     auto* button = dynamic_cast<MenuButton*>(*it);
-    if (button && button->isVisible() && button->isEnabled() &&
-        contentContains(*button, worldPoint))
+    if (button && button->isVisible() && button->isEnabled() && touches(*button, worldPoint))
       return button;
   }
   return nullptr;

@@ -48,7 +48,11 @@ TEST(WebOptions, TheLanguageIsTheAddressesOrElseTheBrowsers) {
       {{}, "", "en"},
       {{}, "C", "en"},
       {{"--lang", "ja"}, "de", "ja"},
-      {{"--lang", "JA"}, "de", "de"},
+      {{"--lang", "JA"}, "de", "ja"},
+      {{"--lang", "EN"}, "de", "en"},
+      {{"--lang", "pt-BR"}, "de", "pt"},
+      {{"--lang", "zz"}, "de", "de"},
+      {{"--lang", ""}, "de", "de"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(forPage(c.arguments, c.browser).language, c.language) << c.browser;
@@ -82,18 +86,20 @@ TEST(WebOptions, TheNotchComesFromTheSafeAreaUnlessTheAddressSaysSo) {
   EXPECT_FALSE(forPage({"--notch", "off"}, "en", true).host.notch);
 }
 
-TEST(WebOptions, WrongOrFileFlagsAreDroppedWhole) {
+// One wrong flag, or one that names a file, is dropped alone: the others still count.
+TEST(WebOptions, AWrongOrFileFlagIsDroppedAlone) {
   struct Case {
     std::vector<std::string_view> arguments;
   };
   const Case cases[] = {
       {{"--lang", "ja", "--size", "12x12"}},    {{"--lang", "ja", "--screenshot", "/tmp/x.png"}},
       {{"--lang", "ja", "--data-dir", "/tmp"}}, {{"--lang", "ja", "--help"}},
-      {{"--lang", "ja", "--unknown"}},
+      {{"--lang", "ja", "--unknown"}},          {{"--size", "12x12", "--lang", "ja"}},
+      {{"--lang", "ja", "--lang", "de"}},
   };
   for (const Case& c : cases) {
     const desktop::DesktopOptions options = forPage(c.arguments, "fr");
-    EXPECT_EQ(options.language, "fr");
+    EXPECT_EQ(options.language, "ja");
     EXPECT_TRUE(options.screenshotPath.empty());
     EXPECT_TRUE(options.dataDir.empty());
     EXPECT_EQ(options.frameSize.width, 1170);

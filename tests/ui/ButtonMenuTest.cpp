@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/render/Label.h"
 #include "engine/ui/ButtonMenu.h"
 #include "engine/ui/SpriteButton.h"
 
@@ -194,6 +195,23 @@ TEST_F(ButtonMenuTest, LeavingTheSceneReleasesThePressedButton) {
   menu->removeFromParent();
   EXPECT_FALSE(button("A")->isPressed());
   EXPECT_EQ(menu->trackedButton(), nullptr);
+}
+
+// A caption under its button, as the pause panel draws them, answers a tap as the button does;
+// a hidden one does not.
+TEST_F(ButtonMenuTest, ACaptionOutsideItsButtonIsPartOfIt) {
+  // "Go" at size 40 measures 40 x 40: centred 20 under A's box, at (100, 60) in the scene.
+  Label* caption = Label::create("Go", "", 40);
+  caption->setPosition(40, -20);
+  button("A")->addChild(caption);
+  constexpr Vec2 kOnCaption{100, 60};
+  down(kOnCaption);
+  up(kOnCaption);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"A"}));
+  caption->setVisible(false);
+  down(kOnCaption);
+  up(kOnCaption);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"A"}));
 }
 
 }  // namespace

@@ -260,7 +260,7 @@ Module.zelmoPage = (function () {
       if (handedOver) return;
       if (document.visibilityState === 'hidden') {
         if (typeof _zelmo_background === 'function') _zelmo_background();
-      } else if (typeof _zelmo_foreground === 'function') {
+      } else if (typeof _zelmo_foreground === 'function' && !(Module.zelmoSideways && Module.zelmoSideways())) {
         _zelmo_foreground();
       }
     });

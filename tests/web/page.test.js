@@ -1,0 +1,60 @@
+// The page around the game: a phone turned on its side, the address's options, the pause
+// panel's captions.
+'use strict';
+const { test, expect } = require('@playwright/test');
+const z = require('./zelmo-page');
+
+const upright = { width: 390, height: 844 };
+const sideways = { width: 844, height: 390 };
+
+// Regression: a phone turned on its side kept the layout of the start between black bars with
+// nothing said, and a fresh load on its side laid the board out with holes 3 mm apart.
+test('a phone on its side is asked to turn upright, and the game waits until it is', async ({ page }) => {
+  const console = z.watchConsole(page);
+  await page.setViewportSize(sideways);
+  await page.goto('/?lang=en');
+  const ask = page.locator('#upright');
+  await expect(ask).toBeVisible({ timeout: 20_000 });
+  await expect(ask).toHaveText('Turn your phone upright to play.');
+  await page.waitForTimeout(1500);
+  expect(await page.evaluate(() => window.zelmoFirstFrameAt)).toBeUndefined();
+  await page.setViewportSize(upright);
+  await z.waitForFirstFrame(page);
+  await expect(ask).toBeHidden();
+  expect(await page.evaluate(() => [Module.canvas.width, Module.canvas.height])).toEqual([390 * 3, 844 * 3]);
+  // Mid-match: the board stands still while the phone is on its side.
+  const before = await z.startMatch(page);
+  await z.makeFirstMove(page, before);
+  await page.setViewportSize(sideways);
+  await expect(ask).toBeVisible();
+  const held = await z.screen(page);
+  await page.waitForTimeout(3000);
+  expect(z.piecesOf(await z.screen(page))).toEqual(z.piecesOf(held));
+  await page.setViewportSize(upright);
+  await expect(ask).toBeHidden();
+  await z.waitForReply(page, held);
+  z.expectNoErrors(console);
+});
+
+// Regression: one wrong option dropped every other one; EN and pt-BR were refused. The
+// browser speaks French here, so a dropped language shows as fr.
+test.describe('options of the address', () => {
+  test.use({ locale: 'fr-FR' });
+  for (const [query, language] of [['?lang=EN', 'en'], ['?size=12x12&lang=pt-BR', 'pt'], ['?lang=ja&size=12x12', 'ja'], ['?lang=zz', 'fr']]) {
+    test(`${query} keeps what is right in it`, async ({ page }) => {
+      await z.openGame(page, query);
+      expect(await page.evaluate(() => document.documentElement.lang)).toBe(language);
+      expect(await page.evaluate(() => [Module.canvas.width, Module.canvas.height])).toEqual([390 * 3, 844 * 3]);
+    });
+  }
+});
+
+// Regression: only the round icons of the pause panel answered a tap, not their captions.
+test('a tap on a caption of the pause panel answers as its icon does', async ({ page }) => {
+  await z.openGame(page);
+  await z.startMatch(page);
+  await page.goBack();
+  await z.waitForScreen(page, 'the pause panel', (s) => z.hasText(s, 'Paused'));
+  await z.tapText(page, 'Continue');
+  await z.waitForScreen(page, 'the board again', (s) => !z.hasText(s, 'Paused') && s.board && s.board.humanOnTurn);
+});
