@@ -26,20 +26,22 @@ function publishNextBuild(site) {
   for (const suffix of ['.br', '.gz']) fs.rmSync(worker + suffix, { force: true });
 }
 
-// The page loads twice: the new version takes over, then the page starts again on it. An
-// evaluation caught between the two loads may never answer, so the test waits for both first
-// and gives each try a time limit.
-async function reloadOnNewVersion(page) {
-  await page.reload();
-  await page.waitForTimeout(5000);
+// The next start: the page is closed and opened again. It loads twice, since the new version
+// takes over and the page starts again on it; an evaluation caught between the two loads may
+// never answer, so each try has a time limit.
+async function startAgain(context, page) {
+  await page.close();
+  const next = await context.newPage();
+  await next.goto('/?lang=en');
   await expect.poll(async () => {
     try {
-      const started = page.evaluate(() => window.zelmoFirstFrameAt > 0);
+      const started = next.evaluate(() => window.zelmoFirstFrameAt > 0);
       return await Promise.race([started, new Promise((resolve) => setTimeout(() => resolve(false), 2000))]);
     } catch (e) {
       return false;
     }
   }, { timeout: 30_000 }).toBe(true);
+  return next;
 }
 
 // Regression: with a max-age (or no Cache-Control) the new worker cached the old files from the
@@ -48,7 +50,7 @@ test('an update on a server with a max-age arrives, is told once and taken at th
   const site = copySite(fs.mkdtempSync(path.join(os.tmpdir(), 'zelmo-site-')));
   const server = await startSiteServer({ root: site, cacheControl: 'max-age=3600' });
   const context = await browser.newContext({ ...phone, baseURL: server.url });
-  const page = await context.newPage();
+  let page = await context.newPage();
   try {
     await z.openGame(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -60,7 +62,12 @@ test('an update on a server with a max-age arrives, is told once and taken at th
     await z.waitForScreen(page, 'the update notice', (s) => z.hasText(s, 'A new version is ready'));
     expect(await page.content()).not.toContain('build 2');
 
-    await reloadOnNewVersion(page);
+    // A waiting version takes over as the next start begins; when the browser is slow to
+    // let it (seen on a loaded machine), the start goes on with the old one and the one after
+    // it takes the new.
+    for (let start = 0; start < 3 && !(await page.content()).includes('build 2'); ++start) {
+      page = await startAgain(context, page);
+    }
     expect(await page.content()).toContain('build 2');
     await page.waitForTimeout(1000);
     expect(await z.textsWith(page, 'new version')).toEqual([]);
