@@ -184,6 +184,9 @@ class GameBoard : public engine::Node {
   void onTouchEndedHandler(const engine::Touch& touch, const engine::TouchEvent& event);
   void onTouchCancelledHandler(const engine::Touch& touch, const engine::TouchEvent& event);
   bool isCanTouchBoard() const;
+  // The seat on turn is done and a person is next: the turn passes now rather than at the next
+  // step of the turn cycle, as a touch of that person asks for it. False when nothing passed.
+  bool handOnToPersonNow();
   // The cell whose table position is nearest; ties go to the smaller x, then the smaller y.
   std::pair<float, float> convertPositionToGrid(engine::Vec2 position) const;
   void adjustTouchPosition(engine::Vec2 position);

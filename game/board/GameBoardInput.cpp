@@ -90,7 +90,23 @@ bool GameBoard::isCanTouchBoard() const {
          player->getPlayerState() == PS_WAIT_MOVE;
 }
 
+bool GameBoard::handOnToPersonNow() {
+  const SeatTurn* seat = match->seatOnTurn();
+  if (gameState != GS_PLAYING || isPaused || seat == nullptr || seat->state != PS_MOVE_DONE)
+    return false;
+  MatchTurns next = match->turns();
+  const TurnChange change = passTurn(next);
+  if (change.settled || !change.humanToMove)
+    return false;
+  turnToNextPlayer();
+  return true;
+}
+
 bool GameBoard::onTouchBeganHandler(const engine::Touch& touch, const engine::TouchEvent&) {
+  // The move before has landed but the turn passes only at the next step of the turn cycle:
+  // a person's tap in between would be refused as a whole, however long the finger stays.
+  if (!isCanTouchBoard())
+    handOnToPersonNow();
   if (!isCanTouchBoard() || isPaused)
     return false;
   adjustTouchPosition(boardSprite->toLocal(touch.location));

@@ -80,6 +80,25 @@ TEST_F(BoardInputTest, TouchIsTheBoardsOnlyWhileAHumanIsToMove) {
   EXPECT_FALSE(board->getTouchPointer()->isVisible());
 }
 
+// Regression: after the computer's piece landed, the turn passed only at the next step of the
+// turn cycle (up to 0.1 s), and a person's touch that began in between was refused as a whole,
+// however long the finger stayed: the tap was lost.
+TEST_F(BoardInputTest, ATapRightAfterTheComputersLandingIsTaken) {
+  MatchBoard* board = startBoard();
+  dealIn();
+  tap(4, 3);
+  tap(4, 4);
+  ASSERT_TRUE(stepUntil([board] { return board->getMatch().history().size() == 2; }, 10));
+  const SeatTurn* mover = board->getMatch().seatOnTurn();
+  ASSERT_EQ(mover->seatIndex, 3) << "the turn has not passed yet";
+  ASSERT_EQ(mover->state, PS_MOVE_DONE);
+  ASSERT_FALSE(board->isCanTouchBoard());
+  takeSounds();
+  tap(5, 3);
+  EXPECT_EQ(board->getMatch().seatOnTurn()->seatIndex, 0);
+  EXPECT_EQ(board->getSelectedChess(), board->getChessByGridXY(5, 3));
+}
+
 TEST_F(BoardInputTest, PointerMarksTheNearestHoleAndHidesOffTheStar) {
   MatchBoard* board = startBoard();
   dealIn();
