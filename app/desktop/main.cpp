@@ -2,15 +2,12 @@
 #include "app/desktop/ApplicationFactory.h"
 #include "app/desktop/DesktopHost.h"
 #include "app/desktop/DesktopOptions.h"
-#include "app/desktop/HostTable.h"
 #include "app/desktop/RecordingHost.h"
+#include "app/desktop/WindowBackends.h"
 #include "app/desktop/WindowDialogs.h"
-#include "engine/backends/sdl/BackendServices.h"
 #include "engine/backends/sdl/DesktopLoop.h"
 #include "engine/backends/sdl/DesktopWindow.h"
 #include "engine/backends/sdl/HeadlessCapture.h"
-#include "engine/backends/sdl/WindowView.h"
-#include "engine/backends/sdl/audio/SdlMixerAudioEngine.h"
 #include "engine/core/Backends.h"
 #include "engine/core/Stage.h"
 #include "engine/core/View.h"
@@ -18,42 +15,16 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/NativeJniTable.h"
-#include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextLanguage.h"
-#include "game/services/QXTools.h"
 
 #include <SDL.h>
 
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-// The window's audio engine and host table sit in the backends record while this lives; the
-// game's sound singleton goes before the audio engine it plays through.
-class InstalledHost {
- public:
-  InstalledHost(engine::AudioEngine* audio, engine::JniLayer* jni) {
-    engine::changeBackends([&](engine::Backends& backends) {
-      backends.audio = audio;
-      backends.jni = jni;
-    });
-  }
-  InstalledHost(const InstalledHost&) = delete;
-  InstalledHost& operator=(const InstalledHost&) = delete;
-  ~InstalledHost() {
-    QXSoundEngine::releaseInstance();
-    engine::changeBackends([](engine::Backends& backends) {
-      backends.audio = nullptr;
-      backends.jni = nullptr;
-      backends.viewFactory = nullptr;
-    });
-  }
-};
 
 void requestQuit() {
   SDL_Event quit{};
@@ -70,18 +41,10 @@ int runInWindow(const zelmo::desktop::DesktopOptions& options) {
   }
   if (const std::string icon = engine::files().fullPath("icons/zelmo.png"); !icon.empty())
     window.setIcon(icon);
-  engine::SdlMixerAudioEngine audio(engine::files());
   zelmo::desktop::WindowDialogs dialogs(
       window, QXTextLanguage::forDevice(engine::DeviceLanguage::current()).textLanguage);
   zelmo::desktop::DesktopHost host(dialogs, requestQuit);
-  engine::NativeJniTable hostTable;
-  zelmo::desktop::fillHostTable(hostTable, options.host, host);
-  const InstalledHost installed(&audio, &hostTable);
-  engine::changeBackends([&window](engine::Backends& backends) {
-    backends.viewFactory = [&window](const std::string& title) {
-      return std::make_unique<engine::sdl::WindowView>(window, title);
-    };
-  });
+  const zelmo::desktop::WindowBackends backends(window, options.host, host);
   std::unique_ptr<engine::Application> application = zelmo::desktop::makeApplication();
   engine::sdl::DesktopLoop loop(window, *application);
   loop.setShowsFrameRate(options.showsFrameRate);
@@ -134,8 +97,6 @@ int main(int argc, char** argv) {
     engine::DeviceLanguage::setOverride(parsed.options->language);
   zelmo::desktop::DesktopOptions options = *parsed.options;
   zelmo::desktop::settleSplashSwitch(options, engine::DeviceLanguage::current());
-  engine::sdl::installBackendServices();
-  // The platform's wall clock; the game and the engine core only ever see it through this.
-  QXTools::setWallClock([] { return static_cast<double>(std::time(nullptr)); });
+  zelmo::desktop::installPlatformServices();
   return options.screenshotPath.empty() ? runInWindow(options) : runHeadless(options);
 }

@@ -1,15 +1,12 @@
 #include "app/desktop/DesktopHost.h"
 #include "app/desktop/DesktopOptions.h"
-#include "app/desktop/HostTable.h"
+#include "app/desktop/WindowBackends.h"
 #include "app/web/PageDialogs.h"
 #include "app/web/PageProbe.h"
 #include "app/web/WebOptions.h"
 #include "app/web/WebPage.h"
-#include "engine/backends/sdl/BackendServices.h"
 #include "engine/backends/sdl/DesktopWindow.h"
 #include "engine/backends/sdl/FrameLoop.h"
-#include "engine/backends/sdl/WindowView.h"
-#include "engine/backends/sdl/audio/SdlMixerAudioEngine.h"
 #include "engine/core/Backends.h"
 #include "engine/core/KeyEvent.h"
 #include "engine/core/Stage.h"
@@ -17,17 +14,14 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/NativeJniTable.h"
 #include "engine/platform/StorageSync.h"
 #include "game/screens/GameEntry.h"
 #include "game/screens/SplashScene.h"
 #include "game/services/QXToastManager.h"
-#include "game/services/QXTools.h"
 
 #include <emscripten.h>
 
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -50,16 +44,8 @@ class WebApp {
   explicit WebApp(const zelmo::desktop::DesktopOptions& options)
       : window_("Zelmo", options.frameSize, engine::sdl::RendererChoice::Accelerated,
                 windowPoints(options.frameSize)),
-        audio_(engine::files()),
-        host_(dialogs_, [this] { quit(); }) {
-    zelmo::desktop::fillHostTable(hostTable_, options.host, host_);
-    engine::changeBackends([this](engine::Backends& backends) {
-      backends.audio = &audio_;
-      backends.jni = &hostTable_;
-      backends.viewFactory = [this](const std::string& title) {
-        return std::make_unique<engine::sdl::WindowView>(window_, title);
-      };
-    });
+        host_(dialogs_, [this] { quit(); }),
+        backends_(window_, options.host, host_) {
     application_ = createGameApplication();
     loop_ = std::make_unique<engine::sdl::FrameLoop>(window_, *application_);
   }
@@ -162,10 +148,9 @@ class WebApp {
   }
 
   engine::sdl::DesktopWindow window_;
-  engine::SdlMixerAudioEngine audio_;
   zelmo::web::PageDialogs dialogs_;
   zelmo::desktop::DesktopHost host_;
-  engine::NativeJniTable hostTable_;
+  zelmo::desktop::WindowBackends backends_;
   std::unique_ptr<engine::Application> application_;
   std::unique_ptr<engine::sdl::FrameLoop> loop_;
   double lastFrame_ = -1;
@@ -231,9 +216,7 @@ int main(int argc, char** argv) {
   zelmo::web::page::setLanguage(options.language);
   engine::files().setSearchPaths({kResourcesFolder});
   engine::StorageSync::setHook([] { zelmo::web::page::syncStorage(); });
-  engine::sdl::installBackendServices();
-  // The platform's wall clock; the game and the engine core only ever see it through this.
-  QXTools::setWallClock([] { return static_cast<double>(std::time(nullptr)); });
+  zelmo::desktop::installPlatformServices();
 
   static WebApp running(options);
   if (!running.start()) {

@@ -70,9 +70,14 @@ void GameBoard::moveChess(Chess* piece, const MovePath* path) {
 }
 
 void GameBoard::chessMoveEndHandler(Chess* piece, int x, int y) {
+  // The pieces' places are not yet updated: one standing where the move ends means the board
+  // and the match disagree.
   for (const Chess* chess : chessList) {
-    if (chess->getGridX() == x && chess->getGridY() == y)
-      engine::Log::error("GameBoard", "error");
+    if (chess->getGridX() == x && chess->getGridY() == y) {
+      engine::Log::error("GameBoard",
+                         "a move of seat %d ends on (%d, %d), where a piece of seat %d stands",
+                         piece->getPlayerIndex(), x, y, chess->getPlayerIndex());
+    }
   }
   updateChessGrid(piece, x, y);
   // The move is over even when the match refused it; the turn must not hang.

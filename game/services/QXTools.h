@@ -39,7 +39,9 @@ class QXTools {
   static void qxGameInfoHandle(std::string file,
                                const std::function<std::string(const std::string&)>& keyOf);
 
-  // The platform's wall clock, seconds since 1970; the game itself never reads it.
+  // The platform's wall clock, seconds since 1970, which the programs install at start. Only
+  // qxDaysFrom1970 reads it; the match, the rules and the engine core take their time from
+  // step(dt) and never see it.
   using WallClock = std::function<double()>;
   static void setWallClock(WallClock clock);
 };
