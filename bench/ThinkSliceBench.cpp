@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 
 #include "bench/BenchPositions.h"
@@ -33,19 +33,25 @@ Turn sixSeatMiddleGame() {
   return {position, 0};
 }
 
+// The thread's own processor time in milliseconds: a slice's cost without the time the machine
+// gave to other work meanwhile.
+double threadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void runSlices(benchmark::State& state, const Turn& turn, ComputerLevel level) {
   engine::Log::setSink([](engine::LogPriority, std::string_view, std::string_view) {});
-  using Clock = std::chrono::steady_clock;
   double slowest = 0;
   double slices = 0;
   for (auto _ : state) {
     ComputerThinker thinker(turn.position, turn.seat, level);
     int count = 0;
     while (!thinker.isDone()) {
-      const Clock::time_point start = Clock::now();
+      const double start = threadMs();
       thinker.think(ComputerThinker::sliceNodes(level));
-      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      slowest = std::max(slowest, ms);
+      slowest = std::max(slowest, threadMs() - start);
       ++count;
     }
     slices = count;

@@ -341,6 +341,13 @@ void someRecords(engine::SettingsStore& store) {
   store.flush();
 }
 
+// The longest level words are those of the hardest level.
+void expertLevel(engine::SettingsStore& store) {
+  seedSeats(store, {PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
+  store.setInt(data_IsComputerLevel, CL_EXPERT);
+  store.flush();
+}
+
 void soundOff(engine::SettingsStore& store) {
   store.setBool(data_IsSoundEnable, false);
   store.flush();
@@ -364,6 +371,7 @@ const std::vector<ScreenVisit>& screenTour() {
       {"menu", allHostButtons, {}, menu},
       {"menu_sound_off", allHostButtons, soundOff, menu},
       {"setup", {}, {}, setup},
+      {"setup_expert", {}, expertLevel, setup},
       {"setup_toast", {}, oneSeat, toast},
       {"continue_question", {}, storedMatch, question},
       {"records", {}, someRecords, records},
