@@ -61,6 +61,16 @@ function startSiteServer({ root, cacheControl = null, link = null }) {
       }
     }
     if (cacheControl) headers['Cache-Control'] = cacheControl;
+    // A static host's validator: a copy in the browser's cache is confirmed with a 304.
+    const modified = fs.statSync(file).mtime;
+    modified.setMilliseconds(0);
+    headers['Last-Modified'] = modified.toUTCString();
+    const since = Date.parse(String(request.headers['if-modified-since'] || ''));
+    if (!Number.isNaN(since) && since >= modified.getTime()) {
+      response.writeHead(304, { 'Last-Modified': headers['Last-Modified'], Vary: 'Accept-Encoding' });
+      response.end();
+      return;
+    }
     const data = fs.readFileSync(body);
     headers['Content-Length'] = String(data.length);
     const send = () => {

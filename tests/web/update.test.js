@@ -79,3 +79,26 @@ test('an update on a server with a max-age arrives, is told once and taken at th
     fs.rmSync(site, { recursive: true, force: true });
   }
 });
+
+// Regression: on a first visit the service worker fetched every file again while the page was
+// still loading it, and a phone's link carried the game twice before the first frame.
+test('a first visit carries each file once: the offline copy takes what the page loaded', async ({ browser }) => {
+  const site = copySite(fs.mkdtempSync(path.join(os.tmpdir(), 'zelmo-site-')));
+  const server = await startSiteServer({ root: site });
+  const context = await browser.newContext({ ...phone, baseURL: server.url });
+  const page = await context.newPage();
+  try {
+    await z.openGame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 9;
+    }, null, { timeout: 30_000 });
+    const shipped = ['zelmo.wasm', 'zelmo.data', 'zelmo.js'].reduce((sum, name) => sum + fs.statSync(path.join(site, `${name}.br`)).size, 0);
+    expect(server.sent()).toBeLessThan(1.25 * shipped);
+  } finally {
+    await context.close();
+    await server.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+});
