@@ -1,8 +1,11 @@
 // Cost of the expert level's move, one whole search each, against a floor measured in the same
 // run: generating every move of the same seat in the same positions once. The positions are
 // every turn of seat 0 in a normal two-seat match and in a normal six-seat match; the counters
-// give the cost of a move at the median, at p99 and at worst, in milliseconds.
+// give the cost of a move at the median, at p99 and at worst, in milliseconds of the thread's own
+// processor time (one core, whatever else the machine runs), and the worst in wall time.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +20,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double threadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // The match before each turn of seat 0, up to `most` of them.
 std::vector<Match> turnsOfSeatZero(const std::vector<int>& seats, std::size_t most) {
@@ -57,18 +66,22 @@ void runMoves(benchmark::State& state, const std::vector<Match>& turns, std::siz
   engine::Log::setSink([](engine::LogPriority, std::string_view, std::string_view) {});
   count = std::min(count, turns.size());
   std::vector<double> ms;
+  std::vector<double> wallMs;
   std::int64_t nodes = 0;
   for (auto _ : state) {
     for (std::size_t k = 0; k < count; ++k) {
       const Clock::time_point start = Clock::now();
+      const double startCpu = threadMs();
       ComputerThinker thinker(turns[k], level);
       while (!thinker.think(1 << 30)) {
       }
       benchmark::DoNotOptimize(thinker.move());
-      ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      ms.push_back(threadMs() - startCpu);
+      wallMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
       nodes += thinker.nodesUsed();
     }
   }
+  state.counters["wall_max_ms"] = percentile(wallMs, 1.0);
   state.counters["moves"] = static_cast<double>(count);
   state.counters["p50_ms"] = percentile(ms, 0.5);
   state.counters["p99_ms"] = percentile(ms, 0.99);

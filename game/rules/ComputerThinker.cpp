@@ -16,7 +16,7 @@ SearchSettings settingsFor(ComputerLevel level, FinishRule rule) {
   // Chosen by duels against the lab's sparring partner and the cost a move (docs/board.md).
   if (level == CL_EXPERT) {
     settings.budget = 70'000;
-    settings.breadth = 16;
+    settings.breadth = 20;
   } else {
     settings.budget = 18'000;
     settings.breadth = 12;

@@ -8,7 +8,7 @@ namespace {
 // A piece more than this many steps behind its seat's average is left behind ...
 constexpr int kStragglerSlack = 4;
 // ... and costs this much more for each step beyond.
-constexpr int kStragglerCharge = 2;
+constexpr int kStragglerCharge = 1;
 // A hole of the target corner held by another seat's piece.
 constexpr int kGuestCharge = 3;
 // ... and more when it cannot leave: the corner would never fill. Only for the last few
