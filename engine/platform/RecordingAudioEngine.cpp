@@ -12,8 +12,25 @@ AudioId RecordingAudioEngine::play(const std::string& file, bool loop, float vol
   calls_.push_back({"play", id, file, loop, volume});
   if (playable) {
     sounds_[id] = Sound{file, loop, volume, false};
+    if (!loop) {
+      oneShots_.push_back(id);
+      endOldestOneShots();
+    }
   }
   return id;
+}
+
+void RecordingAudioEngine::endOldestOneShots() {
+  // Sounds stopped or finished meanwhile leave the list, which so stays short.
+  const auto ended = [this](AudioId id) { return sounds_.count(id) == 0; };
+  if (oneShots_.size() > 2 * kChannels)
+    oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), ended), oneShots_.end());
+  std::size_t live = oneShots_.size() - static_cast<std::size_t>(std::count_if(
+                                            oneShots_.begin(), oneShots_.end(), ended));
+  while (live > kChannels) {
+    live -= sounds_.erase(oneShots_.front());
+    oneShots_.pop_front();
+  }
 }
 
 void RecordingAudioEngine::stop(AudioId id) {

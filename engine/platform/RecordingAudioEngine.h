@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -10,7 +11,9 @@
 namespace engine {
 
 // Plays nothing: keeps a list of the calls and the state a real engine would have, for tests
-// that check which sound was started. Sounds never end by themselves; finish() ends one.
+// that check which sound was started. Sounds do not end by themselves (finish() ends one),
+// except that, as on a mixer's channels, at most kChannels one-shot sounds play at a time: a
+// new one ends the oldest. So a long run of sounds keeps a bounded number alive.
 class RecordingAudioEngine : public AudioEngine {
  public:
   struct Call {
@@ -23,6 +26,7 @@ class RecordingAudioEngine : public AudioEngine {
     bool operator==(const Call&) const = default;
   };
   using Playable = std::function<bool(const std::string& file)>;
+  static constexpr std::size_t kChannels = 32;
 
   AudioId play(const std::string& file, bool loop, float volume) override;
   void stop(AudioId id) override;
@@ -52,8 +56,12 @@ class RecordingAudioEngine : public AudioEngine {
     bool paused = false;
   };
 
+  void endOldestOneShots();
+
   std::vector<Call> calls_;
   std::map<AudioId, Sound> sounds_;
+  // The one-shot sounds started, oldest first; some may have ended since.
+  std::deque<AudioId> oneShots_;
   Playable playable_;
   AudioId nextId_ = 1;
 };

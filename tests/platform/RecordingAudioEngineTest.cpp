@@ -54,5 +54,30 @@ TEST(RecordingAudioEngine, IdsAreNotReusedAcrossShutDown) {
   EXPECT_EQ(audio.play("", false, 1.0f), AudioEngine::kInvalidId);
 }
 
+// A long run of one-shot sounds, as a monkey run plays, keeps a bounded number playing: the
+// game's sound engine looks at each one it holds at every new one, so with sounds that never
+// end the run was quadratic.
+TEST(RecordingAudioEngine, AtMostAChannelCountOfOneShotSoundsPlay) {
+  RecordingAudioEngine audio;
+  const AudioId music = audio.play("bgm.mp3", true, 1.0f);
+  std::vector<AudioId> effects;
+  for (std::size_t i = 0; i < RecordingAudioEngine::kChannels + 5; ++i)
+    effects.push_back(audio.play("effect.wav", false, 1.0f));
+  for (std::size_t i = 0; i < effects.size(); ++i)
+    EXPECT_EQ(audio.state(effects[i]), i < 5 ? State::Stopped : State::Playing) << i;
+  EXPECT_EQ(audio.state(music), State::Playing) << "a looping sound is not a one-shot";
+  // Stopped ones in between do not pile up, and the newest always plays.
+  for (int i = 0; i < 10000; ++i) {
+    const AudioId id = audio.play("effect.wav", false, 1.0f);
+    EXPECT_EQ(audio.state(id), State::Playing);
+    if (i % 2 == 0)
+      audio.stop(id);
+  }
+  int playing = 0;
+  for (AudioId id = 1; id < 20000; ++id)
+    playing += audio.state(id) == State::Playing;
+  EXPECT_EQ(playing, static_cast<int>(RecordingAudioEngine::kChannels) + 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -17,7 +17,6 @@ constexpr int kOpeningRounds = 2;
 // Far more steps than a match takes: the round limit settles every all-computer match.
 constexpr int kMaxSteps = 1'000'000;
 
-using Opening = std::vector<std::pair<int, int>>;  // piece index, destination
 using Clock = std::chrono::steady_clock;
 
 HeadlessMatch newMatch(const std::vector<int>& seats, int seatOfA = -1,
@@ -146,6 +145,11 @@ std::vector<int> duelSeats(int seatCount) {
     default:
       return {};
   }
+}
+
+Opening openingFor(const std::vector<int>& seats, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  return randomOpening(seats, random);
 }
 
 DuelResult playDuel(const DuelSetup& setup) {

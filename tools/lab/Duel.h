@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/rules/BoardDefs.h"
@@ -53,6 +54,11 @@ struct DuelResult {
 std::vector<int> duelSeats(int seatCount);
 
 DuelResult playDuel(const DuelSetup& setup);
+
+using Opening = std::vector<std::pair<int, int>>;  // piece index, destination
+// The opening of a duel: two rounds of random moves for the seats (in increasing seat index),
+// from a generator seeded with seed.
+Opening openingFor(const std::vector<int>& seats, std::uint32_t seed);
 
 // {"a":"hard","b":"normal","seats":2,"games":200,"wins":W,"losses":L,"draws":D,
 // "winnerRound":R,"aMoveMsP50":X,"aMoveMsP99":Y,"aMoveMsMax":Z}, with more seats also

@@ -1,5 +1,7 @@
 #include "tools/lab/MatchRunner.h"
 
+#include "tools/lab/Duel.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -73,12 +75,19 @@ std::optional<std::vector<int>> parseSeatList(const std::string& text, std::stri
   return seats;
 }
 
-MatchResult playLogic(const std::vector<int>& seats, FinishRule rule) {
+MatchResult playLogic(const std::vector<int>& seats, FinishRule rule,
+                      std::optional<std::uint32_t> seed) {
   MatchSetup setup;
   setup.finishRule = rule;
   for (const int seat : seats)
     setup.seatTypes[static_cast<std::size_t>(seat)] = PT_COMPUTER;
   HeadlessMatch match(setup);
+  if (seed) {
+    for (const auto& [piece, hole] : openingFor(seats, *seed)) {
+      match.playMove(piece, hole);
+      match.advance();
+    }
+  }
   match.playOn();
   return match.result();
 }

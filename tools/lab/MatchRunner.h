@@ -17,8 +17,10 @@ namespace lab {
 // `error` says why.
 std::optional<std::vector<int>> parseSeatList(const std::string& text, std::string& error);
 
-// The old finishing rule unless `rule` asks for another.
-MatchResult playLogic(const std::vector<int>& seats, FinishRule rule = FinishRule::OwnPieces);
+// The old finishing rule unless `rule` asks for another. With a seed, the match opens with the
+// duel's random opening of that seed (openingFor), so that seeds give distinct matches.
+MatchResult playLogic(const std::vector<int>& seats, FinishRule rule = FinishRule::OwnPieces,
+                      std::optional<std::uint32_t> seed = std::nullopt);
 // Needs no display and changes no stored settings: it keeps its own settings store in a
 // temporary folder and starts from a fresh stage and fresh data holders.
 MatchResult playOnBoard(const std::vector<int>& seats, FinishRule rule = FinishRule::OwnPieces);
