@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes every target with libFuzzer for MINUTES each, CORES targets at a time (default: every
-# core), then prints a table of runs, runs a second and findings. Exits 1 when anything was found.
+# core), then prints a table of runs, runs a second, coverage and findings. Exits 1 when anything was found.
 # Usage: scripts/fuzz.sh MINUTES [CORES [TARGET...]]   e.g. scripts/fuzz.sh 10 4, scripts/fuzz.sh 1 2 plist
 # Needs clang and its fuzzer runtime: bash scripts/install-deps.sh libfuzzer
 set -euo pipefail
@@ -26,6 +26,12 @@ fi
 build=build/fuzz-clang
 CC=clang CXX=clang++ cmake --preset dev -B "$build" -DZELMO_FUZZ=ON -DZELMO_BENCH=OFF >/dev/null
 cmake --build "$build" --target fuzzers -j "$cores" >/dev/null
+# A library that a target reaches without coverage would hide its branches from the fuzzer.
+ctest --test-dir "$build" -R '^fuzz[.]instrumented$' --output-on-failure >/dev/null || {
+  ctest --test-dir "$build" -R '^fuzz[.]instrumented$' --output-on-failure | tail -n 20 >&2
+  echo "fuzz: a library the targets reach is not instrumented" >&2
+  exit 1
+}
 
 runs="$PWD/$build/fuzz-runs"
 rm -rf "$runs"
@@ -61,7 +67,7 @@ echo "fuzz: ${#targets[@]} targets, ${seconds} s each, $cores at a time (about $
 printf '%s\n' "${targets[@]}" | xargs -P "$cores" -I{} bash -c 'fuzz_one {}'
 
 found=0
-printf '\n%-18s %12s %10s %9s\n' target runs runs/s findings
+printf '\n%-18s %12s %10s %8s %9s\n' target runs runs/s coverage findings
 for name in "${targets[@]}"; do
   log="$runs/$name/log"
   executed="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
@@ -73,7 +79,10 @@ for name in "${targets[@]}"; do
   rate="-"
   [[ "$executed" != "-" && -n "$took" && "$took" -gt 0 ]] && rate=$((executed / took))
   [[ "$executed" == "-" && "$findings" -eq 0 ]] && findings="failed"
-  printf '%-18s %12s %10s %9s\n' "$name" "$executed" "$rate" "$findings"
+  # The edges covered at the last status line (libFuzzer's "cov:").
+  coverage="$(grep -o 'cov: [0-9]*' "$log" | tail -1 | sed 's/cov: //')"
+  [[ -n "$coverage" ]] || coverage="-"
+  printf '%-18s %12s %10s %8s %9s\n' "$name" "$executed" "$rate" "$coverage" "$findings"
   [[ "$findings" == "0" ]] || found=1
 done
 echo
