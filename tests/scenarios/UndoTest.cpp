@@ -1,10 +1,13 @@
 // Undo on the match screen: the button under the board takes back the person's last move and the
 // computer's reply, so the same person is on turn again in the match as it was.
+#include "engine/render/Label.h"
 #include "engine/ui/SpriteButton.h"
 #include "game/board/GameBoard.h"
 #include "game/board/LastMoveMarks.h"
 #include "game/data/GameData.h"
+#include "game/data/MatchRecords.h"
 #include "game/match/GameLayer.h"
+#include "game/match/GameOverPanel.h"
 #include "game/match/GameScene.h"
 #include "shared/scenario/AppDriver.h"
 #include "shared/scenario/GameFlow.h"
@@ -167,6 +170,64 @@ TEST_F(Undo, AResumedMatchUndoesBackToWhereItWasResumed) {
   ASSERT_TRUE(undoButton()->isEnabled());
   app->tap(undoButton());
   EXPECT_EQ(board->getBoardData(), kRoundFive);
+}
+
+// Undo is refused while the computer's piece moves: taken back then, the match refused the
+// landing, the person lost their turn and the computer moved twice.
+TEST_F(Undo, IsRefusedWhileTheComputersPieceMoves) {
+  launch();
+  personMoves();
+  ASSERT_TRUE(app->stepUntil(
+      [this] {
+        const SeatTurn* seat = board->getMatch().seatOnTurn();
+        return seat->seatIndex == 3 && seat->state == PS_MOVING;
+      },
+      10));
+  EXPECT_FALSE(board->canUndo());
+  app->tap(undoButton());
+  EXPECT_FALSE(board->undoMove());
+  ASSERT_TRUE(app->stepUntil([this] { return personWaits(); }, 10));
+  EXPECT_EQ(board->getMatch().history().size(), 2u) << "one move each";
+  EXPECT_EQ(board->getMatch().seatOnTurn()->seatIndex, 0);
+}
+
+// In the second between the winning move and the result, undo would unsettle the match: the
+// panel said "Game Over" instead of "You won!", and the win was not recorded.
+TEST_F(Undo, IsRefusedOnceTheMatchIsSettled) {
+  launch("2#0#0#0-2-165-202-219-184-201-218-220-183-200-217#3-1-123-69-86-70-87-104-71-88-105-68#");
+  app->tap(hole(9, 12));  // 165
+  app->tap(hole(9, 13));  // 166
+  ASSERT_TRUE(app->stepUntil([this] { return board->getGameState() == GS_GAME_OVER; }, 10));
+  EXPECT_FALSE(board->canUndo());
+  app->tap(undoButton());
+  EXPECT_FALSE(board->undoMove());
+  EXPECT_TRUE(board->getMatch().isSettled());
+  ASSERT_TRUE(
+      app->stepUntil([this] { return openPanel<GameOverPanel>(app->scene()) != nullptr; }, 10));
+  EXPECT_EQ(openPanel<GameOverPanel>(app->scene())->getTitle()->string(), "You won!");
+  EXPECT_EQ(MatchRecords::read(2), (SeatCountRecord{1, 1, 2}));
+}
+
+// An undo past the person's finishing move takes the finishing mark away with the finish.
+TEST_F(Undo, PastAFinishTakesTheFinishingMarkAway) {
+  // Round 2: the person (seat 0) one step from finishing, two computers far from it.
+  launch(
+      "2#0#0#0-2-165-202-219-184-201-218-220-183-200-217#3-1-123-69-86-70-87-104-71-88-105-68#"
+      "5-1-4-21-22-38-39-40-55-56-57-58");
+  app->tap(hole(9, 12));  // 165
+  app->tap(hole(9, 13));  // 166
+  ASSERT_TRUE(app->stepUntil(
+      [this] {
+        const SeatTurn* seat = board->getMatch().seatOnTurn();
+        return seat->seatIndex != 0 && seat->state == PS_WAIT_MOVE;
+      },
+      10));
+  ASSERT_TRUE(board->getMatch().seat(0)->isFinished());
+  ASSERT_NE(board->getDoneMarks().at(0), nullptr);
+  ASSERT_TRUE(board->undoMove());
+  EXPECT_FALSE(board->getMatch().seat(0)->isFinished());
+  EXPECT_EQ(board->getDoneMarks().at(0), nullptr);
+  EXPECT_EQ(board->getDoneMarks().size(), 0u);
 }
 
 }  // namespace
