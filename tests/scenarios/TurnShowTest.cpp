@@ -6,7 +6,6 @@
 #include "game/match/GameLayer.h"
 #include "game/match/GameScene.h"
 #include "game/match/TurnCaption.h"
-#include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
 #include "shared/scenario/AppDriver.h"
 #include "shared/scenario/GameFlow.h"
@@ -17,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -98,17 +98,22 @@ TEST_F(TurnShow, APersonsTurnAfterAComputersPlaysTheYourTurnSound) {
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), res::sound::kHumanPlayer), 1);
 }
 
-class TurnCaptionText : public TurnShow, public ::testing::WithParamInterface<std::string> {};
+// The captions as a reader of each language sees them, written out here rather than built as
+// the code builds its key, so that a caption naming the wrong seat fails.
+struct CaptionCase {
+  const char* language;
+  std::map<int, std::string> captions;  // by seat
+};
+
+class TurnCaptionText : public TurnShow, public ::testing::WithParamInterface<CaptionCase> {};
 
 TEST_P(TurnCaptionText, TwoPeopleSeeWhoseTurnItIsByColour) {
-  launch({PT_HUMAN, PT_NONE, PT_COMPUTER, PT_HUMAN, PT_NONE, PT_NONE}, GetParam());
-  QXTextManager* texts = QXTextManager::getInstance();
+  launch({PT_HUMAN, PT_NONE, PT_COMPUTER, PT_HUMAN, PT_NONE, PT_NONE}, GetParam().language);
   ASSERT_NE(caption(), nullptr);
   const auto expectSeat = [&](int seat) {
     EXPECT_TRUE(caption()->isVisible());
     EXPECT_EQ(caption()->shownSeat(), seat);
-    EXPECT_EQ(caption()->getLabel()->string(),
-              texts->getStringByName("turn_seat_" + std::to_string(seat)));
+    EXPECT_EQ(caption()->getLabel()->string(), GetParam().captions.at(seat));
     const engine::Rgb tint = seatTint(seat);
     EXPECT_EQ(caption()->getLabel()->textColor(), (engine::Rgba{tint.r, tint.g, tint.b, 255}));
   };
@@ -124,9 +129,22 @@ TEST_P(TurnCaptionText, TwoPeopleSeeWhoseTurnItIsByColour) {
   EXPECT_LE(width, 0.5f * window.width + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TurnCaptionText,
-                         ::testing::Values("en", "ar", "ja", "ru", "ro"),
-                         [](const auto& param) { return param.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TurnCaptionText,
+    ::testing::Values(
+        CaptionCase{"en",
+                    {{0, "Red\u2019s turn"}, {2, "Orange\u2019s turn"}, {3, "Green\u2019s turn"}}},
+        CaptionCase{
+            "ar",
+            {{0, "\u062f\u0648\u0631 \u0627\u0644\u0623\u062d\u0645\u0631"},
+             {2, "\u062f\u0648\u0631 \u0627\u0644\u0628\u0631\u062a\u0642\u0627\u0644\u064a"},
+             {3, "\u062f\u0648\u0631 \u0627\u0644\u0623\u062e\u0636\u0631"}}},
+        CaptionCase{"ja", {{0, "赤の番"}, {2, "オレンジの番"}, {3, "緑の番"}}},
+        CaptionCase{"ru", {{0, "Ход красных"}, {2, "Ход оранжевых"}, {3, "Ход зелёных"}}},
+        CaptionCase{
+            "ro",
+            {{0, "Roșul la mutare"}, {2, "Portocaliul la mutare"}, {3, "Verdele la mutare"}}}),
+    [](const auto& param) { return std::string(param.param.language); });
 
 }  // namespace
 }  // namespace scenario

@@ -34,6 +34,9 @@ TEST_F(ArrangeInRowTest, LinesButtonsUpCentredOnTheMenu) {
       {"scaled", {{100, 0.5f}, {100}}, 10, {-55, 30}},
       {"left anchors", {{100, 1, {0, 0.5f}}, {100, 1, {0, 0.5f}}}, 0, {-100, 0}},
       {"mirrored", {{100, -1}, {100}}, 0, {-50, 50}},
+      // Mirrored, a left anchor is measured from the right edge: at anchor 0.5 it makes no
+      // difference, so that case alone could not tell.
+      {"mirrored with left anchors", {{100, -1, {0, 0.5f}}, {100, 1, {0, 0.5f}}}, 0, {0, 0}},
       {"spread over a window",
        {{100}, {100}},
        twoButtonGap,
@@ -93,10 +96,16 @@ TEST_F(ArrangeInRowTest, ArrangedButtonsAnswerTouchesWhereTheyAre) {
   EXPECT_EQ(clicks, (std::vector<int>{2, 0, 1}));
 }
 
-TEST_F(ArrangeInRowTest, AnEmptyMenuIsLeftAlone) {
+TEST_F(ArrangeInRowTest, AMenuWithoutButtonsIsLeftAlone) {
   ButtonMenu* menu = ButtonMenu::create();
   menu->arrangeInRow(10);
   EXPECT_EQ(menu->childCount(), 0u);
+  Node* decoration = Node::create();
+  decoration->setPosition(7, 7);
+  menu->addChild(decoration);
+  menu->arrangeInRow(10, ButtonMenu::RowOrder::RightToLeft);
+  EXPECT_EQ(menu->childCount(), 1u);
+  EXPECT_EQ(decoration->position(), (Vec2{7, 7}));
 }
 
 }  // namespace
