@@ -19,6 +19,8 @@ struct TextStyle {
   int outlineSize = 0;  // in pixels; 0 or less is no outline
   Rgba outlineColor{0, 0, 0, 255};
   float lineWidth = 0;  // 0: one line per '\n'; otherwise wrap at this width, height unbounded
+  // Distance between the baselines of two lines, in font sizes; 0 keeps the font's own.
+  float lineSpacing = 0;
   HorizontalAlignment alignment = HorizontalAlignment::Start;
   // ISO 639-1 code of the language the text is written in, or empty. It settles the system
   // font where the characters alone cannot: Japanese written in kanji only is not Chinese.

@@ -81,6 +81,14 @@ void Label::setLineWidth(float width) {
   restyle();
 }
 
+void Label::setLineSpacing(float spacing) {
+  const float value = spacing < 0 ? 0 : spacing;
+  if (style_.lineSpacing == value)
+    return;
+  style_.lineSpacing = value;
+  restyle();
+}
+
 void Label::setAlignment(HorizontalAlignment alignment) {
   if (style_.alignment == alignment)
     return;

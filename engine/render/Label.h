@@ -30,6 +30,8 @@ class Label : public Node {
   void disableOutline();
   // 0: no wrapping. Otherwise lines wrap at this width (also inside words); height grows.
   void setLineWidth(float width);
+  // Distance between lines in font sizes (1.4: 1.4 times the font size); 0 is the font's own.
+  void setLineSpacing(float spacing);
   void setAlignment(HorizontalAlignment alignment);
   void setLanguage(const std::string& language);
 

@@ -10,6 +10,7 @@
 #include "game/services/QXLabelUtils.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
+#include "game/services/TextDirection.h"
 
 namespace {
 
@@ -25,14 +26,15 @@ struct PlaceColours {
 
 PlaceColours placeColours(int place) {
   switch (place) {
+    // Each pair reads at 4.5:1 or more.
     case 1:
-      return {{229, 34, 234, 255}, {255, 254, 109, 255}};
+      return {{170, 20, 175, 255}, {255, 254, 109, 255}};
     case 2:
-      return {{104, 125, 255, 255}, palette::kWhite};
+      return {{60, 80, 220, 255}, palette::kWhite};
     case 3:
-      return {{235, 104, 76, 255}, palette::kWhite};
+      return {{190, 70, 40, 255}, palette::kWhite};
     default:
-      return {palette::kWhite, {201, 81, 202, 255}};
+      return {palette::kWhite, {150, 50, 150, 255}};
   }
 }
 
@@ -40,6 +42,9 @@ PlaceColours placeColours(int place) {
 // inside the card's white line. Longer translations ("Terminé !", "38 jugadas") shrink to it.
 constexpr float kDoneRoomRate = 0.74f;
 constexpr float kStepRoomRate = 0.74f;
+// The ribbon runs from 0.31 to 0.53 of the mark's height.
+constexpr float kDoneRate = 0.42f;
+constexpr float kLowScriptDoneRate = 0.45f;
 
 }  // namespace
 
@@ -60,12 +65,15 @@ engine::Sprite* createDoneMark(engine::Size boardSize, int seatIndex, int step, 
   done->setTextColor(colours.text);
   done->enableOutline(colours.outline, 6);
   QXLabelUtils::shrinkToFit(done, {kDoneRoomRate * size.width, 0});
-  done->setPosition(size.width * 0.5f, size.height * 0.42f);
+  // Arabic letters hang low in their deep line box: centred on the ribbon by the box, the tail
+  // of "تم!" would drop out of it.
+  const bool hangsLow = textsRunRightToLeft();
+  done->setPosition(size.width * 0.5f, size.height * (hangsLow ? kLowScriptDoneRate : kDoneRate));
   mark->addChild(done);
 
   const std::string steps = texts->formatIntByName("format_player_step", step, 23);
   engine::Label* count = QXLabelUtils::createLabelWithSizeColorAndOutline(
-      steps, 38, {231, 67, 132, 255}, 4, palette::kWhite, "");
+      steps, 38, {180, 40, 100, 255}, 4, palette::kWhite, "");
   QXLabelUtils::shrinkToFit(count, {kStepRoomRate * size.width, 0});
   count->setPosition(size.width * 0.5f, size.height * 0.2f);
   mark->addChild(count);

@@ -38,7 +38,8 @@ namespace {
 constexpr const char* kLoopKey = "gameLoop";
 constexpr const char* kTag = "match";
 constexpr engine::Rgba kTitleOutline{90, 37, 29, 255};
-constexpr engine::Rgba kStepColor{250, 85, 28, 255};
+// Dark enough against its white outline and the pink beyond it.
+constexpr engine::Rgba kStepColor{170, 45, 8, 255};
 
 constexpr std::uint8_t kDisabledOpacity = 110;
 // The hint button's place under the board, as a fraction of the width: beside undo at 0.12.

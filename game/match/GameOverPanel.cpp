@@ -36,6 +36,7 @@ constexpr float kStepRoomRate = 0.36f;
 constexpr float kTitleRoomRate = 0.84f;
 // The replay button in the title's band, and the title's room beside it.
 constexpr float kReplayScale = 0.8f;
+constexpr int kReplayCaptionOutline = 4;
 constexpr float kReplayXRate = 0.87f;
 constexpr float kReplayYRate = 0.925f;
 constexpr float kTitleBesideReplayRate = 0.6f;
@@ -103,8 +104,8 @@ bool GameOverPanel::init() {
   };
   for (const Choice& choice : choices) {
     engine::SpriteButton* button = QXButtonUtils::createScaleBtnWithLabel(
-        res::frame::kBtnCommon, texts->getStringByName(choice.textKey), 38, palette::kWhite, 2,
-        palette::kButtonOutline, {0.5f, 0.5f});
+        res::frame::kBtnCommon, texts->getStringByName(choice.textKey), 38, palette::kWhite,
+        palette::kButtonOutlineSize, palette::kButtonOutline, {0.5f, 0.5f});
     if (button == nullptr)
       return false;
     button->setCallback(
@@ -215,6 +216,10 @@ void GameOverPanel::setReplayMaker(std::function<ReplayView*()> maker) {
   if (button == nullptr)
     return;
   button->setName(kReplayName);
+  // Shrunk with the button, the caption keeps an outline thick enough to read on the orange.
+  for (engine::Node* child : button->children())
+    if (auto* caption = dynamic_cast<engine::Label*>(child))
+      caption->enableOutline(GameLogic::kCaptionOutlineColor, kReplayCaptionOutline);
   button->setScale(kReplayScale);
   // In the title's band, at its end; the title keeps clear of it.
   button->setPosition(mirroredForReading(kReplayXRate) * size.width, kReplayYRate * size.height);

@@ -11,8 +11,8 @@
 
 namespace {
 
-// Dark enough round every seat's colour, the yellow one too.
-constexpr engine::Rgba kOutline{90, 37, 29, 255};
+// Dark enough round every seat's colour that each reads at 4.5:1 or more, the red one too.
+constexpr engine::Rgba kOutline{24, 10, 8, 255};
 
 }  // namespace
 
@@ -28,6 +28,8 @@ bool TurnCaption::init() {
   if (label == nullptr)
     return false;
   addChild(label);
+  // The language's scale is in it; each caption starts again from it.
+  fontSize = label->style().fontSize;
   setVisible(false);
   return true;
 }
@@ -40,9 +42,11 @@ void TurnCaption::show(int seatIndex) {
   if (seat < 0)
     return;
   const engine::Rgb tint = seatTint(seat);
-  label->setFontSize(kFontSize);
+  label->setFontSize(fontSize);
   label->setString(
       QXTextManager::getInstance()->getStringByName("turn_seat_" + std::to_string(seat)));
   label->setTextColor({tint.r, tint.g, tint.b, 255});
-  QXLabelUtils::shrinkToFit(label, {room, 2 * kFontSize});
+  // Limited by its width only: its font size is the height limit. Measured by its line box,
+  // Arabic's tall box shrank it.
+  QXLabelUtils::shrinkToFit(label, {room, 0});
 }

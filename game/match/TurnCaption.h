@@ -27,4 +27,5 @@ class TurnCaption : public engine::Node {
   float room;
   int seat = -1;
   engine::Label* label = nullptr;  // non-owning: a child
+  float fontSize = kFontSize;
 };

@@ -53,8 +53,8 @@ bool ConfirmPanel::initPanel(std::string confirmKey, std::string cancelKey) {
   for (const Choice& choice : {Choice{confirmKey, screen_names::kConfirm, &ConfirmPanel::onConfirm},
                                Choice{cancelKey, screen_names::kCancel, &ConfirmPanel::onCancel}}) {
     engine::MenuButton* button = QXButtonUtils::createScaleBtnWithLabel(
-        res::frame::kBtnCommon, texts->getStringByName(choice.key), 38, palette::kWhite, 2,
-        palette::kButtonOutline, {0.5f, 0.5f});
+        res::frame::kBtnCommon, texts->getStringByName(choice.key), 38, palette::kWhite,
+        palette::kButtonOutlineSize, palette::kButtonOutline, {0.5f, 0.5f});
     if (button == nullptr)
       continue;
     button->setName(choice.name);

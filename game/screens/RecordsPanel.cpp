@@ -29,7 +29,7 @@ constexpr int kSlots = 7;
 constexpr float kColumns[] = {0.13f, 0.38f, 0.62f, 0.85f};
 constexpr float kColumnRoom = 0.22f;
 constexpr engine::Rgba kHeadingOutline{90, 37, 29, 255};
-constexpr engine::Rgba kCellOutline{195, 57, 30, 255};
+constexpr engine::Rgba kCellOutline{90, 37, 29, 255};
 
 }  // namespace
 
@@ -66,8 +66,8 @@ bool RecordsPanel::init() {
     menu->addChild(close);
   }
   if (engine::MenuButton* clear = QXButtonUtils::createScaleBtnWithLabel(
-          res::frame::kBtnCommon, text("str_clear_records"), 38, palette::kWhite, 2,
-          palette::kButtonOutline, {0.5f, 0.5f})) {
+          res::frame::kBtnCommon, text("str_clear_records"), 38, palette::kWhite,
+          palette::kButtonOutlineSize, palette::kButtonOutline, {0.5f, 0.5f})) {
     clear->setName(screen_names::kClearRecords);
     clear->setPosition(0.5f * size.width, 0.09f * size.height);
     clear->setCallback(whileOpen([this](engine::Node* sender) { onClear(sender); }));

@@ -25,18 +25,20 @@
 
 namespace {
 
-constexpr engine::Rgba kNoneOutline{166, 166, 166, 255};
+constexpr engine::Rgba kNoneOutline{96, 96, 96, 255};
 constexpr engine::Rgba kSwitchText{251, 255, 152, 255};
-constexpr engine::Rgba kSwitchOutline{239, 78, 0, 255};
+constexpr engine::Rgba kSwitchOutline{176, 52, 0, 255};
 constexpr float kToastSeconds = 4.0f;
 // The level choice stands in the row of check boxes, in its last column.
 constexpr float kLevelColumn = 0.8f;
 // Four columns: each caption keeps clear of its neighbours.
 constexpr float kCaptionWidthRate = 0.21f;
 
+// The outlines of the seat captions: each seat's colour, dark enough that the white letters
+// read at 4.5:1 or more.
 constexpr engine::Rgba kSeatColours[kSeatCount] = {
-    {255, 64, 65, 255}, {255, 168, 0, 255},  {255, 102, 0, 255},
-    {45, 178, 17, 255}, {165, 77, 255, 255}, {0, 150, 255, 255},
+    {140, 35, 35, 255}, {140, 92, 0, 255},  {140, 56, 0, 255},
+    {24, 97, 9, 255},   {90, 42, 140, 255}, {0, 82, 140, 255},
 };
 // Where each seat's toggle sits on the seat grid, as fractions of its size from its lower left.
 constexpr engine::Vec2 kSeatPlaces[kSeatCount] = {
@@ -122,8 +124,8 @@ bool SettingPanel::init() {
     menu->addChild(close);
   }
   if (engine::MenuButton* ok = QXButtonUtils::createScaleBtnWithLabel(
-          res::frame::kBtnCommon, text("str_ok"), 38, palette::kWhite, 2, palette::kButtonOutline,
-          {0.5f, 0.5f})) {
+          res::frame::kBtnCommon, text("str_ok"), 38, palette::kWhite, palette::kButtonOutlineSize,
+          palette::kButtonOutline, {0.5f, 0.5f})) {
     ok->setName(screen_names::kOk);
     ok->setPosition(0.5f * size.width, 0.1f * size.height);
     ok->setCallback(whileOpen([this](engine::Node* sender) { onOk(sender); }));

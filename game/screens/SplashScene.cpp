@@ -25,6 +25,8 @@ const char* const splash_font = "fonts/font_fzcyt.ttf";
 namespace {
 
 constexpr engine::Rgba kAdvisoryColor{83, 51, 38, 255};
+// The white letters of the green age badge read at 4.5:1 or more on it.
+constexpr engine::Rgba kBadgeOutline{20, 70, 35, 255};
 // Ratings read "8+", "12+", "16+"; anything much longer would not fit the badge.
 constexpr std::size_t kMaxAgeCharacters = 6;
 
@@ -98,11 +100,13 @@ void SplashScene::addBadge(float width, float height) {
   const std::string age = ageRatingText(PlatformHandler::getGameAgeStr());
   if (engine::Label* rating = addLabel(badge, age, 0.5f * size.width, palette::kWhite, "",
                                        {0.5f * size.width, 0.6f * size.height})) {
+    rating->enableOutline(kBadgeOutline, 3);
     // A wide rating ("16+" in a wide font) shrinks to stay on the badge.
     QXLabelUtils::shrinkToFit(rating, {0.9f * size.width, 0});
   }
-  addLabel(badge, "CADPA", 0.18f * size.width, palette::kWhite, "",
-           {0.5f * size.width, 0.32f * size.height});
+  if (engine::Label* cadpa = addLabel(badge, "CADPA", 0.18f * size.width, palette::kWhite, "",
+                                      {0.5f * size.width, 0.32f * size.height}))
+    cadpa->enableOutline(kBadgeOutline, 2);
   markChinese(addLabel(badge, "适龄提示", 0.2f * size.width, palette::kBlack, splash_font,
                        {0.5f * size.width, 0.14f * size.height}));
 }

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr const char* kTag = "QXLabelUtils";
+constexpr const char* kArabic = "ar";
 // Below this a shrunk label would no longer be read; it stays too wide instead.
 constexpr float kSmallestFontSize = 8;
 
@@ -64,6 +65,8 @@ engine::Label* QXLabelUtils::createLabelWithFontSizeAndColor(std::string text, f
   if (!label)
     return nullptr;
   label->setLanguage(texts->getTextLanguage());
+  if (texts->getTextLanguage() == kArabic)
+    label->setLineSpacing(kArabicLineSpacing);
   label->setAlignment(engine::HorizontalAlignment::Left);
   label->setTextColor(textColor);
   return label;
@@ -77,8 +80,16 @@ engine::Label* QXLabelUtils::createLabelWithSizeColorAndOutline(std::string text
   engine::Label* label =
       createLabelWithFontSizeAndColor(std::move(text), fontSize, textColor, std::move(fontFile));
   if (label && outlineSize >= 1)
-    label->enableOutline(outlineColor, outlineSize);
+    label->enableOutline(
+        outlineColor, outlineSizeFor(QXTextManager::getInstance()->getTextLanguage(), outlineSize));
   return label;
+}
+
+int QXLabelUtils::outlineSizeFor(const std::string& language, int outlineSize) {
+  // A thick outline fills the dots and the small bowls of Arabic letters.
+  if (language == kArabic && outlineSize > kArabicOutline)
+    return kArabicOutline;
+  return outlineSize;
 }
 
 void QXLabelUtils::shrinkToFit(engine::Label* label, engine::Size box) {

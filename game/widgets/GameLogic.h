@@ -23,7 +23,8 @@ class GameLogic {
   static constexpr float kCaptionSizeRate = 0.25f;
   static constexpr float kCaptionHeightRate = -0.1f;
   static constexpr int kCaptionOutline = 2;
-  static constexpr engine::Rgba kCaptionOutlineColor{255, 133, 59, 255};
+  // Dark, so the white caption reads on the menu's pinks at 4.5:1 or more.
+  static constexpr engine::Rgba kCaptionOutlineColor{90, 37, 29, 255};
   static constexpr engine::Rgb kSwitchOffTint{142, 142, 142};
   static constexpr engine::Rgb kSwitchOnTint{150, 240, 70};
   static constexpr float kSwitchOffKnobRate = 0.28f;

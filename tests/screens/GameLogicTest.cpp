@@ -84,7 +84,8 @@ TEST_F(GameLogicTest, TheCaptionIsOutlinedWhiteTextCentredJustBelowTheButton) {
   EXPECT_FLOAT_EQ(caption->style().fontSize, 112 * 0.25f * 0.95f);
   EXPECT_EQ(caption->textColor(), (engine::Rgba{255, 255, 255, 255}));
   EXPECT_EQ(caption->style().outlineSize, 2);
-  EXPECT_EQ(caption->style().outlineColor, (engine::Rgba{255, 133, 59, 255}));
+  // Dark: the white caption reads at 4.5:1 or more on the menu's pinks.
+  EXPECT_EQ(caption->style().outlineColor, (engine::Rgba{90, 37, 29, 255}));
   // Its centre lies below the button's lower edge: callers leave room under the button.
   EXPECT_LT(caption->position().y, 0);
 }

@@ -62,6 +62,13 @@ void setRunScript(TTF_Font* font, const BidiRun& run) {
 
 }  // namespace
 
+// The distance between two lines' tops: the font's own, or the style's spacing times the size.
+int lineSkipOf(TTF_Font* font, float spacing, float fontSize) {
+  if (spacing <= 0)
+    return TTF_FontLineSkip(font);
+  return std::max(1, static_cast<int>(std::lround(spacing * fontSize)));
+}
+
 int lineOffset(HorizontalAlignment align, bool paragraphRightToLeft, int boxWidth, int lineWidth) {
   switch (align) {
     case HorizontalAlignment::Center:
@@ -184,7 +191,8 @@ TextLayout TextRasterizer::layout(const TextStyle& style) {
   const int lines = static_cast<int>(result.lines.size());
   result.width =
       style.lineWidth > 0 ? static_cast<int>(std::ceil(style.lineWidth)) : widest + border;
-  result.height = (lines - 1) * TTF_FontLineSkip(inner) + TTF_FontHeight(inner) + border;
+  result.height = (lines - 1) * lineSkipOf(inner, style.lineSpacing, style.fontSize) +
+                  TTF_FontHeight(inner) + border;
   return result;
 }
 
@@ -209,7 +217,7 @@ SurfaceHandle TextRasterizer::render(const TextStyle& style, float scale) {
     return nullptr;
 
   const int border = fonts.leftToRight.outlinePixels;
-  const int lineSkip = TTF_FontLineSkip(inner);
+  const int lineSkip = lineSkipOf(inner, style.lineSpacing, style.fontSize * scale);
   std::vector<int> widths;
   int widest = 0;
   for (const std::string& line : laid.lines) {
