@@ -65,7 +65,7 @@ sleep 1
 start=$(cpu_seconds "$pid")
 sleep "$seconds"
 used=$(cpu_seconds "$pid")
-echo "window ${WIDTH}x${HEIGHT} ($view), $(awk -v a="$start" -v b="$used" -v s="$seconds" 'BEGIN { printf "%.1f %% of a core", 100 * (b - a) / s }'), peak resident $(awk '/VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$pid/status")"
+echo "window ${WIDTH}x${HEIGHT} ($view), $(awk -v a="$start" -v b="$used" -v s="$seconds" 'BEGIN { printf "%.1f %% of a core", 100 * (b - a) / s }'), peak resident $(awk '/VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$pid/status") (now $(awk '/VmRSS/ {printf "%.1f MB", $2 / 1024}' "/proc/$pid/status"))"
 # The root window, cut to the game's: a capture of the window itself reads its pixels in the
 # visual's order of the window's own (false colours with SDL's software renderer).
 [[ -n "${SHOT:-}" ]] && xwd -silent -root | xwdtopnm 2>/dev/null |

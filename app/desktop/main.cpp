@@ -19,6 +19,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -68,6 +72,11 @@ int runHeadless(const zelmo::desktop::DesktopOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures and sheets are megabytes each and come and go with the scenes: kept apart from
+  // the heap, a freed one goes back to the system instead of staying resident in its holes.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const zelmo::desktop::ParsedOptions parsed = zelmo::desktop::parseDesktopOptions(arguments);
   if (!parsed.options) {

@@ -42,6 +42,11 @@ void CachedNode::visit(Renderer& renderer, const DrawContext& parentContext) {
   Node::visit(renderer, live);
 }
 
+void CachedNode::onExit() {
+  picture_.reset();
+  cacheDirty_ = true;
+}
+
 bool CachedNode::remake(Renderer& renderer, const DrawContext& parentContext, const Made& now) {
   const DrawContext context = contextFor(parentContext);
   if (!renderer.beginPicture(picture_, context.world.applyToRect({{0, 0}, contentSize()})))

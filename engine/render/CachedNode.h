@@ -31,6 +31,8 @@ class CachedNode : public Node {
   const BackendData* picture() const { return picture_.get(); }
 
   void visit(Renderer& renderer, const DrawContext& parentContext) override;
+  // Off the stage the picture goes at once (a frame of pixels), and is made again on return.
+  void onExit() override;
 
  protected:
   ~CachedNode() override = default;

@@ -4,6 +4,9 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 Sprite* Sprite::create() {
@@ -55,6 +58,45 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
   return true;
 }
 
+void Sprite::setTurnSymmetry(int order, Vec2 centre) {
+  symmetryOrder_ = std::max(1, order);
+  symmetryCentre_ = centre;
+  noteDrawChange();
+}
+
+namespace {
+
+// True when the map turns by no angle or half a turn (the picture lies upright).
+bool isUpright(const Affine& world) {
+  const float size =
+      std::fabs(world.a) + std::fabs(world.b) + std::fabs(world.c) + std::fabs(world.d);
+  return std::fabs(world.b) <= 1e-4f * size && std::fabs(world.c) <= 1e-4f * size;
+}
+
+}  // namespace
+
+// The world map to draw with: the node's, or the same turned back by a step of the picture's
+// own symmetry about its centre, when that lies upright.
+Affine Sprite::drawnWorld(const Affine& world) const {
+  if (symmetryOrder_ <= 1 || isUpright(world))
+    return world;
+  const float step = 360.0f / static_cast<float>(symmetryOrder_);
+  for (int k = 1; k < symmetryOrder_; ++k) {
+    const Affine aboutCentre = Affine::translation(symmetryCentre_.x, symmetryCentre_.y) *
+                               Affine::clockwiseRotation(-step * static_cast<float>(k)) *
+                               Affine::translation(-symmetryCentre_.x, -symmetryCentre_.y);
+    const Affine turned = world * aboutCentre;
+    if (isUpright(turned)) {
+      // Exactly upright: the float dust of the turn would otherwise take the turned path.
+      Affine exact = turned;
+      exact.b = 0;
+      exact.c = 0;
+      return exact;
+    }
+  }
+  return world;
+}
+
 void Sprite::draw(Renderer& renderer, const DrawContext& context) {
   if (!frame_)
     return;
@@ -71,7 +113,7 @@ void Sprite::draw(Renderer& renderer, const DrawContext& context) {
     quad.destination = Rect{{quad.destination.origin.x * kx, quad.destination.origin.y * ky},
                             {quad.destination.size.width * kx, quad.destination.size.height * ky}};
   }
-  quad.transform = context.world;
+  quad.transform = drawnWorld(context.world);
   quad.tint = context.color;
   quad.opacity = context.opacity;
   renderer.drawTexturedQuad(quad);

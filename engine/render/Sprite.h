@@ -31,10 +31,19 @@ class Sprite : public Node {
   bool setSpriteFrame(const std::string& frameName);
   SpriteFrame* spriteFrame() const { return frame_.get(); }
 
+  // A picture that looks the same turned by 360/order degrees about `centre` (node space): a
+  // turned sprite is then drawn turned by such a step less wherever that leaves it upright,
+  // which is a plain copy instead of a turned one. Order 1 (the default) turns nothing away.
+  void setTurnSymmetry(int order, Vec2 centre);
+
   void draw(Renderer& renderer, const DrawContext& context) override;
 
  private:
+  Affine drawnWorld(const Affine& world) const;
+
   Handle<SpriteFrame> frame_;
+  int symmetryOrder_ = 1;
+  Vec2 symmetryCentre_;
 };
 
 }  // namespace engine

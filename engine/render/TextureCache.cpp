@@ -58,4 +58,17 @@ void TextureCache::removeAll() {
   textures_.clear();
 }
 
+std::size_t TextureCache::removeUnused() {
+  std::size_t dropped = 0;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second->refCount() == 1) {
+      it = textures_.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  return dropped;
+}
+
 }  // namespace engine

@@ -20,6 +20,9 @@ class TextureCache {
   Texture* find(const std::string& file) const;
   void remove(const std::string& file);
   void removeAll();
+  // Drops the textures that nobody but the cache holds (what a scene left behind), with their
+  // pixels; the number dropped.
+  std::size_t removeUnused();
   std::size_t size() const { return textures_.size(); }
 
  private:

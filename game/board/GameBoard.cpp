@@ -54,6 +54,10 @@ bool GameBoard::init() {
 
   curPlayerTag = createFrameSprite(res::frame::kCurPlayerTag);
   curPlayerTag->setAnchorPoint({0.5f, 0.64f});
+  // The marker is a triangle that looks the same turned by a third about its middle (the
+  // middle of its glowing rim in the art), so its six turns are drawn upright or upside down.
+  const engine::Size tag = curPlayerTag->contentSize();
+  curPlayerTag->setTurnSymmetry(3, {0.5f * tag.width, 0.646f * tag.height});
   curPlayerTag->setPosition(0, 0);
   boardSprite->addChild(curPlayerTag, 3);
   curPlayerTag->runAction(engine::RepeatForever::create(engine::Sequence::create(

@@ -185,3 +185,22 @@ TEST_F(CachedNodeTest, AHiddenCachedNodeShowsNothing) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// A cached node off the stage keeps no frame of pixels; back on it, it draws a picture again.
+TEST_F(CachedNodeTest, PictureGoesWhenTheNodeLeavesTheStage) {
+  ASSERT_NE(cached->picture(), nullptr);
+  Handle<CachedNode> keep(cached);
+  cached->removeFromParent(false);
+  EXPECT_EQ(cached->picture(), nullptr);
+  scene->addChild(cached);
+  const int made = renderer.made;
+  frame();
+  EXPECT_EQ(renderer.made, made + 1);
+  EXPECT_NE(cached->picture(), nullptr);
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -140,5 +140,20 @@ TEST_F(SpriteFrameCacheTest, TextureCacheLoadsEachFileOnce) {
   EXPECT_EQ(TextureCache::instance().find("sheet.png"), nullptr);
 }
 
+// What a scene left behind goes; what a sprite or a sheet's frame still shows stays.
+TEST_F(SpriteFrameCacheTest, UnusedTexturesGoAndUsedOnesStay) {
+  writeScratch("other.png", "x");
+  FakeImageDecoder both{
+      std::map<std::string, Size>{{"sheet.png", {128, 64}}, {"other.png", {8, 8}}}};
+  headless.setImageDecoder(&both);
+  Handle<Sprite> shown(Sprite::fromFile("sheet.png"));
+  ASSERT_NE(TextureCache::instance().add("other.png"), nullptr);
+  ASSERT_EQ(TextureCache::instance().size(), 2u);
+  EXPECT_EQ(TextureCache::instance().removeUnused(), 1u);
+  EXPECT_EQ(TextureCache::instance().find("other.png"), nullptr);
+  EXPECT_NE(TextureCache::instance().find("sheet.png"), nullptr);
+  headless.setImageDecoder(&decoder_);
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -5,6 +5,7 @@
 #include "engine/core/Stage.h"
 #include "shared/scenario/ScreenTour.h"
 #include "tests/platform/TempDir.h"
+#include "tests/scenarios/FrameDifference.h"
 
 #include <gtest/gtest.h>
 
@@ -24,27 +25,6 @@ const FrameCase kFrames[] = {{"Design", {750, 1334}}, {"TallPhone", {1080, 2400}
 
 // A screen of the tour by its place in it, at a frame size.
 class CachedDrawing : public ::testing::TestWithParam<std::tuple<std::size_t, FrameCase>> {};
-
-// The first pixel (x, y down) where the two frames differ by more than one level, or "".
-std::string firstDifference(const engine::sdl::OffscreenTarget& cached,
-                            const engine::sdl::OffscreenTarget& direct) {
-  if (cached.width() != direct.width() || cached.height() != direct.height())
-    return "the frames differ in size";
-  const auto apart = [](int a, int b) { return std::abs(a - b) > 1; };
-  for (int y = 0; y < cached.height(); ++y) {
-    for (int x = 0; x < cached.width(); ++x) {
-      const engine::Rgba a = *cached.pixel(x, y);
-      const engine::Rgba b = *direct.pixel(x, y);
-      if (apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) || apart(a.a, b.a)) {
-        return "pixel " + std::to_string(x) + "," + std::to_string(y) + ": cached " +
-               std::to_string(a.r) + "/" + std::to_string(a.g) + "/" + std::to_string(a.b) +
-               ", direct " + std::to_string(b.r) + "/" + std::to_string(b.g) + "/" +
-               std::to_string(b.b);
-      }
-    }
-  }
-  return "";
-}
 
 TEST_P(CachedDrawing, LooksLikeDirectDrawing) {
   const ScreenVisit& screen = screenTour().at(std::get<0>(GetParam()));

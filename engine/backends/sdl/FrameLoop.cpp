@@ -2,6 +2,7 @@
 
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,11 @@ bool FrameLoop::frame(double dt) {
   }
   window_.renderer().setTarget(stage.resolution(), box);
   stage.step(static_cast<float>(dt));
+  if (stage.runningScene() != shownScene_) {
+    // The scene before is gone with this step: so go the images only it showed.
+    shownScene_ = stage.runningScene();
+    TextureCache::instance().removeUnused();
+  }
   // A frame that drew nothing leaves the window's picture as it is.
   showedFrame_ = stage.drewLastStep();
   if (showedFrame_)

@@ -3,6 +3,7 @@
 #include "engine/backends/sdl/DesktopWindow.h"
 #include "engine/backends/sdl/EventTranslator.h"
 #include "engine/core/Application.h"
+#include "engine/core/Scene.h"
 
 namespace engine::sdl {
 
@@ -34,6 +35,7 @@ class FrameLoop {
   Application& application_;
   EventTranslator translator_;
   Letterbox shownBox_{0, 0, 0, 0};
+  const Scene* shownScene_ = nullptr;  // compared only, never followed
   bool started_ = false;
   bool showedFrame_ = false;
 };

@@ -3,7 +3,11 @@
 namespace engine::sdl {
 
 GpuTexture::~GpuTexture() {
-  if (texture_ != nullptr && !owner_.expired())
+  if (owner_.expired()) {
+    copies.forget();
+    return;
+  }
+  if (texture_ != nullptr)
     SDL_DestroyTexture(texture_);
 }
 

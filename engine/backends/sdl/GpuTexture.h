@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backends/sdl/ScaledCopies.h"
 #include "engine/backends/sdl/SdlHandles.h"
 #include "engine/render/BackendData.h"
 
@@ -27,6 +28,8 @@ class GpuTexture : public BackendData {
   float scale = 0;
   // An image without a single transparent pixel.
   bool opaque = false;
+  // Its regions at the sizes the frames draw them.
+  ScaledCopies copies;
 
  private:
   std::weak_ptr<SDL_Renderer> owner_;

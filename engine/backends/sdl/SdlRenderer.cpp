@@ -104,6 +104,7 @@ SDL_Rect SdlRenderer::frameRect() const {
 }
 
 void SdlRenderer::beginFrame(Rgba clearColor) {
+  ++frames_;
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   const SDL_Rect frame = frameRect();
   int outputWidth = 0;
@@ -117,14 +118,28 @@ void SdlRenderer::beginFrame(Rgba clearColor) {
   }
   clips_.assign(1, frame);
   applyClip();
+  // Filled before the first draw that shows it: an opaque picture over the whole frame, first
+  // of all, leaves nothing of it to see.
+  pendingFill_ = SDL_Color{clearColor.r, clearColor.g, clearColor.b, 255};
+}
+
+void SdlRenderer::fillPending() {
+  if (!pendingFill_ || inPicture_)
+    return;
+  const SDL_Color color = *pendingFill_;
+  pendingFill_.reset();
+  const SDL_Rect frame = clips_.front();
+  SDL_RenderSetClipRect(renderer_.get(), &frame);
   // The clear colour is opaque: filling without blending is several times faster in software.
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_.get(), clearColor.r, clearColor.g, clearColor.b, 255);
-  SDL_RenderFillRect(renderer_.get(), &clips_.back());
+  SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, 255);
+  SDL_RenderFillRect(renderer_.get(), &frame);
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  applyClip();
 }
 
 void SdlRenderer::endFrame() {
+  fillPending();
   if (clips_.size() > 1)
     Log::warn("sdl", "%zu clips still open at the end of a frame", clips_.size() - 1);
   clips_.assign(1, frameRect());
@@ -250,13 +265,20 @@ bool SdlRenderer::showPicture(const BackendData* picture) {
       unit.y != kept->unit.y || SDL_RectEquals(&frame, &kept->frame) == SDL_FALSE) {
     return false;
   }
+  SDL_Rect covered{0, 0, 0, 0};
+  if (pendingFill_ && clips_.size() == 1 &&
+      SDL_IntersectRect(&kept->area, &clips_.front(), &covered) == SDL_TRUE &&
+      SDL_RectEquals(&covered, &clips_.front()) == SDL_TRUE) {
+    pendingFill_.reset();  // every pixel of the frame comes from the picture
+  }
+  fillPending();
   if (!clippedAway())
     SDL_RenderCopy(renderer_.get(), kept->texture.textureFor(renderer_), nullptr, &kept->area);
   return true;
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform,
-                           SDL_Color color, bool opaqueTexture) {
+                           SDL_Color color, bool opaqueTexture, ScaledCopies* copies) {
   if (texture != nullptr) {
     // Blending an opaque picture changes nothing but costs several times a plain copy.
     SDL_SetTextureBlendMode(
@@ -285,7 +307,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine&
   if (software_ && texture != nullptr && isUpright(vertices)) {
     // Its triangle filler misplaces the picture where a triangle maps texture pixels one to
     // one onto the target; an upright picture goes through the plain copy instead.
-    copyUpright(texture, vertices, color);
+    copyUpright(texture, vertices, color, copies);
     return;
   }
   static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
@@ -294,7 +316,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine&
 }
 
 void SdlRenderer::copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex, 5>& v,
-                              SDL_Color color) {
+                              SDL_Color color, ScaledCopies* copies) {
   int width = 0;
   int height = 0;
   if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
@@ -329,6 +351,23 @@ void SdlRenderer::copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex,
     flip |= SDL_FLIP_HORIZONTAL;
   if (vTop > vBottom)
     flip |= SDL_FLIP_VERTICAL;
+  const int targetWidth = static_cast<int>(target.w);
+  const int targetHeight = static_cast<int>(target.h);
+  if (copies != nullptr && flip == SDL_FLIP_NONE &&
+      (source.w != targetWidth || source.h != targetHeight)) {
+    // The same stretch as below, made once and copied one to one from then on, blending only
+    // where the picture lets something through.
+    const ScaledCopy* copy =
+        copies->find(renderer_.get(), texture, source, targetWidth, targetHeight, frames_);
+    if (copy != nullptr) {
+      applyClip();  // making a copy drew into another target
+      SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+      SDL_GetTextureBlendMode(texture, &blend);
+      drawScaledCopy(renderer_.get(), *copy,
+                     {static_cast<int>(target.x), static_cast<int>(target.y)}, blend, color);
+      return;
+    }
+  }
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
   SDL_RenderCopyExF(renderer_.get(), texture, &source, &target, 0, nullptr,
@@ -357,6 +396,7 @@ GpuTexture* SdlRenderer::imageTexture(Texture& texture) {
 }
 
 void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
+  fillPending();
   if (clippedAway())
     return;
   if (quad.texture == nullptr || quad.opacity == 0)
@@ -388,10 +428,12 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     corners[3].uv = {right, top};
   }
   drawQuad(texture, corners, quad.transform,
-           SDL_Color{quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity}, image->opaque);
+           SDL_Color{quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity}, image->opaque,
+           &image->copies);
 }
 
 void SdlRenderer::drawSolidRect(const SolidRect& rect) {
+  fillPending();
   if (clippedAway())
     return;
   if (rect.color.a == 0)
@@ -429,6 +471,7 @@ SDL_Texture* SdlRenderer::labelTexture(const Label& label, float labelScale) {
 }
 
 void SdlRenderer::drawLabel(const LabelDraw& draw) {
+  fillPending();
   if (clippedAway())
     return;
   if (draw.label == nullptr || draw.opacity == 0)
@@ -439,7 +482,9 @@ void SdlRenderer::drawLabel(const LabelDraw& draw) {
   const Rect& d = draw.destination;
   const Quad corners{Corner{{d.minX(), d.minY()}, {0, 1}}, Corner{{d.maxX(), d.minY()}, {1, 1}},
                      Corner{{d.maxX(), d.maxY()}, {1, 0}}, Corner{{d.minX(), d.maxY()}, {0, 0}}};
-  drawQuad(texture, corners, draw.transform, SDL_Color{255, 255, 255, draw.opacity});
+  auto* pixels = dynamic_cast<GpuTexture*>(draw.label->backendData());
+  drawQuad(texture, corners, draw.transform, SDL_Color{255, 255, 255, draw.opacity}, false,
+           pixels != nullptr ? &pixels->copies : nullptr);
 }
 
 }  // namespace engine::sdl

@@ -6,12 +6,15 @@
 #include "engine/core/Renderer.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine::sdl {
 
 class GpuTexture;
+class ScaledCopies;
 
 // Draws the engine's drawing walk with an SDL renderer (a window's or a software one).
 // World points go through the design resolution to frame pixels and through the letterbox
@@ -58,15 +61,19 @@ class SdlRenderer : public Renderer {
   // Into the current target: the picture being drawn, or the whole target.
   SDL_FPoint toTarget(const Affine& transform, Vec2 point) const;
   SDL_FPoint toWholeTarget(Vec2 world) const;
+  // `copies` keeps the texture's regions at their drawn sizes (software only; may be null).
   void drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform, SDL_Color color,
-                bool opaqueTexture = false);
-  void copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex, 5>& corners, SDL_Color color);
+                bool opaqueTexture = false, ScaledCopies* copies = nullptr);
+  void copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex, 5>& corners, SDL_Color color,
+                   ScaledCopies* copies);
   GpuTexture* imageTexture(Texture& texture);
   SDL_Texture* labelTexture(const Label& label, float labelScale);
   float pixelsPerPoint() const { return resolution_.scale() * letterbox_.scale(); }
   SDL_Rect frameRect() const;
   SDL_Rect targetRect(const Rect& area) const;
   void applyClip();
+  // The frame's clear colour, into the whole target, before what is drawn over it.
+  void fillPending();
   bool clippedAway() const {
     return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
   }
@@ -75,6 +82,8 @@ class SdlRenderer : public Renderer {
   bool software_;
   Uint32 pictureFormat_;
   bool keepsPictures_ = true;
+  std::uint64_t frames_ = 0;
+  std::optional<SDL_Color> pendingFill_;
   // While a picture is drawn: its top-left in target pixels, and the frame's clips around it.
   bool inPicture_ = false;
   SDL_Point origin_{0, 0};

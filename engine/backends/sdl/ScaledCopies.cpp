@@ -1,0 +1,193 @@
+#include "engine/backends/sdl/ScaledCopies.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+namespace {
+
+// Frames a copy stays without being drawn: a scene's sprites are drawn every frame they show.
+constexpr std::uint64_t kUnusedFrames = 120;
+// A texture drawn at more sizes than this is not a sheet of steady sprites.
+constexpr std::size_t kMostCopies = 64;
+
+// Which pixels of the current target (width x height) show, and which are fully opaque; the
+// core is the largest opaque rectangle across the middle row. Empty rectangles when unread.
+void findShownParts(SDL_Renderer* renderer, int width, int height, ScaledCopy& copy) {
+  copy.shown = {0, 0, width, height};
+  copy.core = {0, 0, 0, 0};
+  std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) !=
+      0) {
+    return;
+  }
+  const auto alpha = [&](int x, int y) {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)] >>
+           24;
+  };
+  int left = width, right = -1, top = height, bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (alpha(x, y) != 0) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+  }
+  if (right < 0) {
+    copy.shown = {0, 0, 0, 0};
+    return;
+  }
+  copy.shown = {left, top, right - left + 1, bottom - top + 1};
+  // Per row, the run of opaque pixels through the middle column (empty: first > last).
+  const int middle = width / 2;
+  std::vector<int> first(static_cast<std::size_t>(height)), last(first.size());
+  for (int y = 0; y < height; ++y) {
+    int l = middle, r = middle;
+    if (alpha(middle, y) != 255) {
+      first[static_cast<std::size_t>(y)] = 1, last[static_cast<std::size_t>(y)] = 0;
+      continue;
+    }
+    while (l > 0 && alpha(l - 1, y) == 255)
+      --l;
+    while (r + 1 < width && alpha(r + 1, y) == 255)
+      ++r;
+    first[static_cast<std::size_t>(y)] = l, last[static_cast<std::size_t>(y)] = r;
+  }
+  const int centre = height / 2;
+  long best = 0;
+  int upperL = 0, upperR = width - 1;
+  for (int y0 = centre; y0 >= 0; --y0) {
+    upperL = std::max(upperL, first[static_cast<std::size_t>(y0)]);
+    upperR = std::min(upperR, last[static_cast<std::size_t>(y0)]);
+    if (upperL > upperR)
+      break;
+    int l = upperL, r = upperR;
+    for (int y1 = centre; y1 < height; ++y1) {
+      l = std::max(l, first[static_cast<std::size_t>(y1)]);
+      r = std::min(r, last[static_cast<std::size_t>(y1)]);
+      if (l > r)
+        break;
+      const long area = static_cast<long>(r - l + 1) * (y1 - y0 + 1);
+      if (area > best) {
+        best = area;
+        copy.core = {l, y0, r - l + 1, y1 - y0 + 1};
+      }
+    }
+  }
+}
+
+void copyPart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& part, SDL_Point at) {
+  if (part.w <= 0 || part.h <= 0)
+    return;
+  const SDL_Rect to{at.x + part.x, at.y + part.y, part.w, part.h};
+  SDL_RenderCopy(renderer, texture, &part, &to);
+}
+
+}  // namespace
+
+void drawScaledCopy(SDL_Renderer* renderer, const ScaledCopy& copy, SDL_Point at,
+                    SDL_BlendMode blend, SDL_Color color) {
+  SDL_SetTextureColorMod(copy.texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(copy.texture, color.a);
+  const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+  const SDL_Rect& s = copy.shown;
+  const SDL_Rect& k = copy.core;
+  if (blend != SDL_BLENDMODE_BLEND || !plain || k.w <= 0 || k.h <= 0) {
+    SDL_SetTextureBlendMode(copy.texture, blend);
+    copyPart(renderer, copy.texture, s, at);
+    return;
+  }
+  SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_NONE);
+  copyPart(renderer, copy.texture, k, at);
+  SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+  copyPart(renderer, copy.texture, {s.x, s.y, s.w, k.y - s.y}, at);
+  copyPart(renderer, copy.texture, {s.x, k.y + k.h, s.w, s.y + s.h - k.y - k.h}, at);
+  copyPart(renderer, copy.texture, {s.x, k.y, k.x - s.x, k.h}, at);
+  copyPart(renderer, copy.texture, {k.x + k.w, k.y, s.x + s.w - k.x - k.w, k.h}, at);
+}
+
+ScaledCopies::~ScaledCopies() {
+  for (const Copy& copy : copies_) {
+    if (copy.made.texture != nullptr)
+      SDL_DestroyTexture(copy.made.texture);
+  }
+}
+
+std::size_t ScaledCopies::keptCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(copies_.begin(), copies_.end(),
+                    [](const Copy& copy) { return copy.made.texture != nullptr; }));
+}
+
+const ScaledCopy* ScaledCopies::find(SDL_Renderer* renderer, SDL_Texture* texture,
+                                     const SDL_Rect& source, int width, int height,
+                                     std::uint64_t frame) {
+  const auto same = [&](const Copy& copy) {
+    return copy.width == width && copy.height == height && SDL_RectEquals(&copy.source, &source);
+  };
+  auto found = std::find_if(copies_.begin(), copies_.end(), same);
+  if (found == copies_.end()) {
+    dropUnused(frame);
+    if (copies_.size() >= kMostCopies)
+      return nullptr;
+    copies_.push_back(Copy{source, width, height, frame, frame, {}});
+    return nullptr;
+  }
+  found->lastDrawn = frame;
+  if (found->made.texture == nullptr && found->firstDrawn != frame) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    found->made.texture = stretchedCopy(renderer, texture, source, width, height);
+    if (found->made.texture != nullptr && SDL_SetRenderTarget(renderer, found->made.texture) == 0) {
+      findShownParts(renderer, width, height, found->made);
+      SDL_SetRenderTarget(renderer, target);
+    }
+  }
+  return found->made.texture != nullptr ? &found->made : nullptr;
+}
+
+void ScaledCopies::dropUnused(std::uint64_t frame) {
+  const auto unused = [frame](const Copy& copy) { return frame - copy.lastDrawn > kUnusedFrames; };
+  for (const Copy& copy : copies_) {
+    if (unused(copy) && copy.made.texture != nullptr)
+      SDL_DestroyTexture(copy.made.texture);
+  }
+  copies_.erase(std::remove_if(copies_.begin(), copies_.end(), unused), copies_.end());
+}
+
+SDL_Texture* stretchedCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
+                           int width, int height) {
+  Uint32 format = 0;
+  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0)
+    return nullptr;
+  SDL_Texture* made = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (made == nullptr)
+    return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &blend);
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  // The pixels as they are, stretched: tint, opacity and blending come with the frame's copy.
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_Rect whole{0, 0, width, height};
+  const bool drawn = SDL_SetRenderTarget(renderer, made) == 0 &&
+                     SDL_RenderSetClipRect(renderer, nullptr) == 0 &&
+                     SDL_RenderCopy(renderer, texture, &source, &whole) == 0;
+  SDL_SetRenderTarget(renderer, target);
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  if (!drawn) {
+    SDL_DestroyTexture(made);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  return made;
+}
+
+}  // namespace engine::sdl
