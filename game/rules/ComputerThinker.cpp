@@ -112,7 +112,7 @@ std::int64_t ComputerThinker::sliceNodes(ComputerLevel level) {
   switch (level) {
     case CL_HARD:
     case CL_EXPERT:
-      return 5'000;
+      return 3'000;
     case CL_EASY:
     case CL_NORMAL:
       break;
