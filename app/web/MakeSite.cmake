@@ -1,7 +1,8 @@
 # Lays out the site beside the built program: the page, the manifest, the icons and a service
 # worker that holds the SHA-256 of every file it caches, its version a hash of them all. Run
 # with -DSOURCE=app/web -DSITE=dir.
-set(files index.html page-texts.js manifest.webmanifest icons/zelmo-192.png icons/zelmo-512.png)
+set(files index.html page-texts.js manifest.webmanifest icons/zelmo-192.png icons/zelmo-512.png
+  icons/zelmo-maskable-512.png icons/zelmo-apple-180.png icons/screen-menu.png)
 file(MAKE_DIRECTORY ${SITE}/icons)
 foreach(name IN LISTS files)
   configure_file(${SOURCE}/site/${name} ${SITE}/${name} COPYONLY)

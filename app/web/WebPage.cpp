@@ -20,6 +20,7 @@ EM_JS(char*, zelmo_browser_language, (), {
   return out;
 });
 EM_JS(void, zelmo_set_language, (const char* code), { Module.zelmoPage.setLanguage(UTF8ToString(code)); });
+EM_JS(void, zelmo_announce, (const char* message), { Module.zelmoPage.announce(UTF8ToString(message)); });
 EM_JS(void, zelmo_sync_storage, (), { Module.zelmoPage.syncStorage(); });
 EM_JS(void, zelmo_first_frame, (), { Module.zelmoPage.firstFrameShown(); });
 EM_JS(void, zelmo_leave, (), { Module.zelmoPage.leave(); });
@@ -50,6 +51,10 @@ std::string browserLanguage() {
 
 void setLanguage(const std::string& code) {
   zelmo_set_language(code.c_str());
+}
+
+void announce(const std::string& message) {
+  zelmo_announce(message.c_str());
 }
 
 void syncStorage() {

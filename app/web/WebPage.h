@@ -18,6 +18,8 @@ bool hasNotch();
 std::string browserLanguage();
 // The page speaks the game's language (an ISO 639-1 code): its lang and its direction.
 void setLanguage(const std::string& code);
+// Tells a screen reader what happened (the page's ARIA live region).
+void announce(const std::string& message);
 // Copies the settings folder to the browser's lasting storage (queued behind a running copy).
 void syncStorage();
 // The first frame is on the screen: the loading screen goes.

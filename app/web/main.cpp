@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopHost.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/WindowBackends.h"
+#include "app/web/Announcer.h"
 #include "app/web/PageDialogs.h"
 #include "app/web/PageProbe.h"
 #include "app/web/WebOptions.h"
@@ -67,6 +68,9 @@ class WebApp {
       zelmo::web::page::firstFrameShown();
     }
     showNotices();
+    const std::string told = announcer_.changed(engine::Stage::instance().runningScene());
+    if (!told.empty())
+      zelmo::web::page::announce(told);
   }
 
   // A notice of the page, shown once as a toast. The splash goes after a few seconds, and its
@@ -158,6 +162,7 @@ class WebApp {
   bool backgrounded_ = false;
   bool quitting_ = false;
   FrameWork frameWork_;
+  zelmo::web::Announcer announcer_;
   std::set<int> noticed_;
   std::vector<const char*> pendingNotices_;
 };

@@ -58,3 +58,46 @@ test('a tap on a caption of the pause panel answers as its icon does', async ({ 
   await z.tapText(page, 'Continue');
   await z.waitForScreen(page, 'the board again', (s) => !z.hasText(s, 'Paused') && s.board && s.board.humanOnTurn);
 });
+
+// Regression: the page said lang="en" whatever the game spoke, the canvas had no name and a
+// screen reader heard nothing of the match.
+test('the page speaks the game\'s language, names its canvas and tells whose turn it is', async ({ page }) => {
+  await z.openGame(page, '?lang=ar');
+  expect(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir])).toEqual(['ar', 'rtl']);
+  expect(await page.locator('#canvas').getAttribute('aria-label')).toBe('Zelmo، داما صينية');
+  await page.goto('/?lang=en');
+  await z.waitForFirstFrame(page);
+  expect(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir])).toEqual(['en', 'ltr']);
+  const live = page.locator('#live');
+  expect(await live.getAttribute('aria-live')).toBe('polite');
+  await z.startMatch(page);
+  await expect(live).toHaveText('Red’s turn. Round 1');
+  const first = await z.screen(page);
+  await z.makeFirstMove(page, first);
+  await expect(live).toHaveText('Green’s turn. Round 1', { timeout: 10_000 });
+});
+
+test('the manifest names the app, its kind, a screenshot and a maskable icon with a safe zone', async ({ page, request }) => {
+  await page.goto('/?lang=en');
+  const manifest = await (await request.get('/manifest.webmanifest')).json();
+  expect(manifest.id).toBe('./');
+  expect(manifest.categories).toContain('games');
+  expect(manifest.screenshots.length).toBeGreaterThan(0);
+  const maskable = manifest.icons.find((icon) => icon.purpose === 'maskable');
+  expect(maskable.src).not.toBe(manifest.icons.find((icon) => icon.purpose === 'any' && icon.sizes === maskable.sizes).src);
+  // Every corner of the maskable and the apple-touch icon is opaque.
+  const apple = await page.locator('link[rel=apple-touch-icon]').getAttribute('href');
+  const corners = await page.evaluate(async (names) => Promise.all(names.map(async (name) => {
+    const image = new Image();
+    image.src = name;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return [[0, 0], [image.width - 1, 0], [0, image.height - 1], [image.width - 1, image.height - 1]]
+      .map(([x, y]) => context.getImageData(x, y, 1, 1).data[3]);
+  })), [maskable.src, apple]);
+  expect(corners.flat()).toEqual(new Array(8).fill(255));
+});

@@ -178,7 +178,7 @@ test('about, rate and more games answer in the page', async ({ page }) => {
   z.expectNoErrors(console);
 });
 
-test('the page neither scrolls, zooms, selects nor opens a context menu', async ({ page }) => {
+test('the page neither scrolls, selects nor opens a context menu, and lets two fingers zoom', async ({ page }) => {
   await z.openGame(page);
   const facts = await page.evaluate(() => {
     const canvas = Module.canvas;
@@ -190,10 +190,11 @@ test('the page neither scrolls, zooms, selects nor opens a context menu', async 
       userSelect: style.userSelect || style.webkitUserSelect, overflow: style.overflow, viewport };
   });
   expect(facts.menuBlocked).toBe(true);
-  expect(facts.touchAction).toBe('none');
+  expect(facts.touchAction).toBe('pinch-zoom');
   expect(facts.userSelect).toBe('none');
   expect(facts.overflow).toBe('hidden');
-  expect(facts.viewport).toContain('user-scalable=no');
+  expect(facts.viewport).not.toContain('user-scalable=no');
+  expect(facts.viewport).not.toContain('maximum-scale');
   await page.touchscreen.tap(195, 700);
   await page.mouse.wheel(0, 600);
   expect(await page.evaluate(() => [window.scrollX, window.scrollY])).toEqual([0, 0]);

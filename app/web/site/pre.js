@@ -218,6 +218,11 @@ Module.zelmoPage = (function () {
     return probe ? parseFloat(getComputedStyle(probe).paddingTop) > 0 : false;
   }
 
+  function announce(message) {
+    var live = document.getElementById('live');
+    if (live && message) live.textContent = message;
+  }
+
   function setLanguage(code) {
     if (Module.onLanguage) Module.onLanguage(code);
   }
@@ -303,6 +308,7 @@ Module.zelmoPage = (function () {
     canvasSize: canvasSize,
     hasNotch: hasNotch,
     setLanguage: setLanguage,
+    announce: announce,
     firstFrameShown: firstFrameShown,
     leave: leave,
   };
