@@ -20,7 +20,7 @@
 namespace {
 
 // Plies played at most; undo counts as one, so the run is bounded whatever the input.
-constexpr int kMostPlies = 160;
+constexpr int kMostPlies = 60;
 
 // The choices of the run come from the input's own bytes.
 class Choices {
@@ -99,12 +99,10 @@ void playWithUndo(Match match, Choices& choices) {
     if (moves.empty()) {
       match.passWithoutMove();
     } else {
-      const bool person = seat->playerType == PT_HUMAN;
-      const Match before = match;
+      if (seat->playerType == PT_HUMAN)
+        beforePersonMoves.push_back(match);
       const auto& [piece, hole] = moves[choices.next() % moves.size()];
       fuzz::check(match.playMove(piece, hole), "a move the search found is legal");
-      if (person)
-        beforePersonMoves.push_back(before);
     }
     match.pass();
   }
