@@ -77,9 +77,12 @@ TEST_F(DesktopHostTest, AboutShowsTheNameTheVersionAndTheLicences) {
   EXPECT_EQ(onlyDialog().buttons, std::vector<std::string>{"OK"});
   const std::string& message = onlyDialog().message;
   for (const std::string& part : {std::string("Zelmo ") + versionText(), std::string("SDL2"),
-                                  std::string("zlib"), std::string("SIL Open Font License")}) {
+                                  std::string("zlib"), std::string("OFL 1.1")}) {
     EXPECT_NE(message.find(part), std::string::npos) << part << " in " << message;
   }
+  // Regression: every language's card listed the licences in English words.
+  for (const char* english : {"licence", "License", " font", ": MIT"})
+    EXPECT_EQ(message.find(english), std::string::npos) << english << " in " << message;
   EXPECT_FALSE(versionText().empty());
 }
 

@@ -197,12 +197,12 @@ void PrintTo(const HeadlineCase& row, std::ostream* out) {
 
 const HeadlineCase kHeadlineCases[] = {
     {"AloneAndFirst", "en", {H, N, N, C, N, N}, {{0, 1, 30}, {3, 2, 33}}, "You won!"},
-    {"AloneAndSecond", "en", {H, N, N, C, N, N}, {{3, 1, 30}, {0, 2, 33}}, "2nd place"},
+    {"AloneAndSecond", "en", {H, N, N, C, N, N}, {{3, 1, 30}, {0, 2, 33}}, "2nd Place"},
     {"AloneAndSixth",
      "en",
      {C, C, C, H, C, C},
      {{0, 1, 30}, {1, 2, 31}, {2, 3, 32}, {4, 4, 33}, {5, 5, 34}, {3, 6, 35}},
-     "6th place"},
+     "6th Place"},
     {"AloneInRussian", "ru", {H, N, N, C, N, N}, {{3, 1, 30}, {0, 2, 33}}, "2-е место"},
     {"AloneInArabic", "ar", {H, N, N, C, N, N}, {{0, 1, 30}, {3, 2, 33}}, "لقد فزت!"},
     {"AloneInJapanese", "ja", {H, N, N, C, N, N}, {{3, 1, 30}, {0, 2, 33}}, "2位"},
@@ -244,7 +244,7 @@ TEST_F(MatchScreenTest, ThePersonsRowShowsTheBestRoundUnderTheirOwn) {
   GameOverPanel* panel = GameOverPanel::create();
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->getBestRound(), nullptr);
-  EXPECT_EQ(panel->getBestRound()->string(), "Best: 29");
+  EXPECT_EQ(panel->getBestRound()->string(), "Best: Round 29");
   // Under the person's own round, in the same column, both inside the second row.
   const float rowHeight = panel->getRankList()->contentSize().height / 6;
   const float secondRow = panel->getRankList()->contentSize().height - 1.5f * rowHeight;

@@ -80,7 +80,7 @@ TEST_P(ResultHeadline, TheTitleSaysWhereThePersonFinishedAndTheRecordsCountIt) {
 const HeadlineCase kCases[] = {
     {"WonInEnglish", "en", kPersonOnTurn, "You won!", {1, 1, 2}},
     // The computer moves first in round 2; the person's move then comes in round 3.
-    {"SecondInEnglish", "en", kComputerOnTurn, "2nd place", {1, 0, 3}},
+    {"SecondInEnglish", "en", kComputerOnTurn, "2nd Place", {1, 0, 3}},
     {"WonInArabic", "ar", kPersonOnTurn, "لقد فزت!", {1, 1, 2}},
     {"SecondInJapanese", "ja", kComputerOnTurn, "2位", {1, 0, 3}},
     {"SecondInRussian", "ru", kComputerOnTurn, "2-е место", {1, 0, 3}},

@@ -94,7 +94,7 @@ TEST_F(StoredRecordsTest, AResumedMatchKeepsThePlacesAndRoundsOfItsFinishedSeats
   ASSERT_NE(board, nullptr);
   ASSERT_TRUE(
       app->stepUntil([this] { return openPanel<GameOverPanel>(app->scene()) != nullptr; }, 120));
-  EXPECT_EQ(openPanel<GameOverPanel>(app->scene())->getTitle()->string(), "2nd place");
+  EXPECT_EQ(openPanel<GameOverPanel>(app->scene())->getTitle()->string(), "2nd Place");
   EXPECT_EQ(recordOnDisk(file(), 3), (SeatCountRecord{1, 0, 40}));
 }
 

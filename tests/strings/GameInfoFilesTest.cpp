@@ -86,7 +86,10 @@ const std::vector<LanguageCase>& languages() {
 }
 
 // Texts written without the language's own letters on purpose: a loan word.
-const std::set<std::pair<std::string, std::string>> withoutOwnScript = {{"ja", "str_ai"}};
+// Japanese "OK" serves the setup's start button and the notes' button alike, where 決定
+// ("decide") would be wrong.
+const std::set<std::pair<std::string, std::string>> withoutOwnScript = {{"ja", "str_ai"},
+                                                                        {"ja", "str_ok"}};
 
 // Keys whose text may be the same word as in English.
 const std::set<std::string> sharedWithEnglish = {"str_ok", "str_home", "str_level_normal",
@@ -178,7 +181,7 @@ const std::map<std::string, int>& widthBudgets() {
       {"headline_place_4", 20},
       {"headline_place_5", 20},
       {"headline_place_6", 20},
-      {"format_best_round", 14},
+      {"format_best_round", 22},
       {"turn_seat_0", 24},
       {"turn_seat_1", 24},
       {"turn_seat_2", 24},
