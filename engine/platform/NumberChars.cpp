@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -59,19 +60,6 @@ const char* specialEnd(const char* first, const char* last, bool& isNan) {
 }
 
 template <typename T>
-T convert(const StringToDoubleConverter& converter, const char* text, int length, int* used);
-template <>
-double convert<double>(const StringToDoubleConverter& converter, const char* text, int length,
-                       int* used) {
-  return converter.StringToDouble(text, length, used);
-}
-template <>
-float convert<float>(const StringToDoubleConverter& converter, const char* text, int length,
-                     int* used) {
-  return converter.StringToFloat(text, length, used);
-}
-
-template <typename T>
 std::from_chars_result readNumber(const char* first, const char* last, T& value) {
   const bool negative = first != last && *first == '-';
   const char* p = negative ? first + 1 : first;
@@ -91,7 +79,11 @@ std::from_chars_result readNumber(const char* first, const char* last, T& value)
                                                  nullptr);
   const int available = static_cast<int>(std::min<std::ptrdiff_t>(last - p, 1 << 30));
   int used = 0;
-  const T magnitude = convert<T>(converter, p, available, &used);
+  T magnitude = 0;
+  if constexpr (sizeof(T) == sizeof(float))
+    magnitude = converter.StringToFloat(p, available, &used);
+  else
+    magnitude = converter.StringToDouble(p, available, &used);
   if (used == 0)
     return {first, std::errc::invalid_argument};
   const char* end = p + used;
@@ -141,14 +133,10 @@ std::string shortestText(double magnitude, DoubleToStringConverter::DtoaMode mod
   const int count = static_cast<int>(digits.size());
   const int exponent = shortest.point - 1;
 
-  std::string scientific = digits.substr(0, 1);
-  if (count > 1)
-    scientific += "." + digits.substr(1);
-  scientific += exponent < 0 ? "e-" : "e+";
-  const int power = std::abs(exponent);
-  if (power < 10)
-    scientific += '0';
-  scientific += std::to_string(power);
+  char power[16];
+  std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  const std::string scientific =
+      digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : std::string()) + power;
 
   std::string fixed;
   if (shortest.point <= 0) {
