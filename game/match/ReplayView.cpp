@@ -9,6 +9,7 @@
 #include "game/board/BoardPicture.h"
 #include "game/board/FrameSprite.h"
 #include "game/board/SeatStyle.h"
+#include "game/match/GameLayer.h"
 #include "game/rules/BoardDefs.h"
 #include "game/services/Palette.h"
 #include "game/services/QXButtonUtils.h"
@@ -175,7 +176,8 @@ void ReplayView::show() {
     fromMark->setPosition(holePosition(last->from));
   QXTextManager* texts = QXTextManager::getInstance();
   if (roundLabel != nullptr)
-    roundLabel->setString(texts->formatIntByName("format_player_step", moves->round(), 31));
+    roundLabel->setString(
+        texts->formatIntByName("format_player_step", GameLayer::shownRound(moves->round()), 31));
   if (countLabel != nullptr)
     countLabel->setString(std::to_string(moves->shownMoves()) + " / " +
                           std::to_string(moves->moveCount()));

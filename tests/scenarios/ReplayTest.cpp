@@ -1,5 +1,6 @@
 // The result panel's replay: the finished match move by move, with previous, next and
 // play/pause, touching neither the records, nor the stored match, nor the match itself.
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "game/board/BoardPicture.h"
 #include "game/board/GameBoard.h"
@@ -7,9 +8,13 @@
 #include "game/data/MatchRecords.h"
 #include "game/match/GameOverPanel.h"
 #include "game/match/ReplayView.h"
+#include "game/rules/ComputerPlayer.h"
+#include "game/rules/Match.h"
+#include "game/services/QXTextManager.h"
 #include "shared/scenario/AppDriver.h"
 #include "shared/scenario/GameFlow.h"
 #include "shared/scenario/Panels.h"
+#include "shared/scenario/SceneQuery.h"
 #include "shared/scenario/ScreenTour.h"
 #include "tests/platform/TempDir.h"
 
@@ -138,6 +143,46 @@ TEST_F(Replay, TheCloseButtonGoesBackToTheResult) {
   app->back();
   app->seconds(kSettle);
   EXPECT_EQ(result(), nullptr);
+}
+
+// The first move of a new match is made in round 0 of the count; the replay shows it as the
+// match screen did, as round 1.
+TEST_F(Replay, AMatchFromItsStartShowsRoundOneAtTheFirstMove) {
+  MatchSetup setup;
+  setup.seatTypes[0] = PT_COMPUTER;
+  setup.seatTypes[3] = PT_COMPUTER;
+  Match match(setup);
+  match.dealAll();
+  while (match.history().empty()) {
+    const SeatTurn* seat = match.seatOnTurn();
+    ASSERT_NE(seat, nullptr);
+    if (seat->state != PS_WAIT_MOVE) {
+      match.pass();
+      continue;
+    }
+    const std::optional<ComputerMove> move = chooseComputerMove(match.position(), seat->seatIndex);
+    ASSERT_TRUE(move && !move->path.empty());
+    ASSERT_TRUE(match.playMove(move->piece, move->path.back()));
+  }
+  ASSERT_EQ(match.history().front().turns.gameStep, 0);
+  ReplayView* view = ReplayView::create(match, {});
+  ASSERT_NE(view, nullptr);
+  app->scene()->addChild(view);
+  const auto roundShown = [view](int round) {
+    const std::string text =
+        QXTextManager::getInstance()->formatIntByName("format_player_step", round, 31);
+    for (const engine::Label* label : findAll<engine::Label>(view))
+      if (label->string() == text)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(roundShown(1)) << "before the first move";
+  EXPECT_FALSE(roundShown(0));
+  view->onNext(nullptr);
+  ASSERT_EQ(view->replay().shownMoves(), 1);
+  EXPECT_TRUE(roundShown(1)) << "after the first move";
+  EXPECT_FALSE(roundShown(0));
+  view->close();
 }
 
 }  // namespace
