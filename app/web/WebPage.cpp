@@ -21,6 +21,9 @@ EM_JS(char*, zelmo_browser_language, (), {
 });
 EM_JS(void, zelmo_set_language, (const char* code), { Module.zelmoPage.setLanguage(UTF8ToString(code)); });
 EM_JS(void, zelmo_announce, (const char* message), { Module.zelmoPage.announce(UTF8ToString(message)); });
+EM_JS(int, zelmo_reduced_motion, (), {
+  return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
 EM_JS(void, zelmo_sync_storage, (), { Module.zelmoPage.syncStorage(); });
 EM_JS(void, zelmo_first_frame, (), { Module.zelmoPage.firstFrameShown(); });
 EM_JS(void, zelmo_leave, (), { Module.zelmoPage.leave(); });
@@ -42,6 +45,10 @@ double pixelRatio() {
 
 bool hasNotch() {
   return zelmo_has_notch() != 0;
+}
+
+bool prefersReducedMotion() {
+  return zelmo_reduced_motion() != 0;
 }
 
 std::string browserLanguage() {

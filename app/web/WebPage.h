@@ -14,6 +14,8 @@ engine::Size canvasSize();
 double pixelRatio();
 // True when the screen has a notch or a cut-out at the top (a CSS safe-area inset there).
 bool hasNotch();
+// True when the player asked the system for less motion (prefers-reduced-motion).
+bool prefersReducedMotion();
 // The browser's preferred language, such as "de-AT"; empty when it names none.
 std::string browserLanguage();
 // The page speaks the game's language (an ISO 639-1 code): its lang and its direction.

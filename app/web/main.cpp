@@ -16,6 +16,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/StorageSync.h"
+#include "game/board/MotionPace.h"
 #include "game/screens/GameEntry.h"
 #include "game/screens/SplashScene.h"
 #include "game/services/QXToastManager.h"
@@ -219,6 +220,7 @@ int main(int argc, char** argv) {
   engine::DataDir::setOverride(kDataFolder);
   engine::DeviceLanguage::setOverride(options.language);
   zelmo::web::page::setLanguage(options.language);
+  MotionPace::setReduced(zelmo::web::page::prefersReducedMotion());
   engine::files().setSearchPaths({kResourcesFolder});
   engine::StorageSync::setHook([] { zelmo::web::page::syncStorage(); });
   zelmo::desktop::installPlatformServices();

@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "game/board/GameBoard.h"
 #include "game/board/LastMoveMarks.h"
+#include "game/board/MotionPace.h"
 #include "game/data/GameData.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/ResourceNames.h"
@@ -53,11 +54,12 @@ void GameBoard::moveChess(Chess* piece, const MovePath* path) {
       if (BoardGrid* grid = gridNodes.at(node->getGridIndex()))
         grid->showTrack(seatIndex, dir, 0.1f * static_cast<float>(i));
     }
-    hops.push_back(engine::Delay::create(0.15f));
-    hops.push_back(
-        engine::Spawn::create({engine::MoveTo::create(0.3f, getGridPosition(x, y)),
-                               engine::Sequence::create({engine::ScaleTo::create(0.15f, 1.4f),
-                                                         engine::ScaleTo::create(0.15f, 1.0f)})}));
+    const float pace = MotionPace::share();
+    hops.push_back(engine::Delay::create(pace * 0.15f));
+    hops.push_back(engine::Spawn::create(
+        {engine::MoveTo::create(pace * 0.3f, getGridPosition(x, y)),
+         engine::Sequence::create({engine::ScaleTo::create(pace * 0.15f, 1.4f),
+                                   engine::ScaleTo::create(pace * 0.15f, 1.0f)})}));
     hops.push_back(engine::CallBack::create(
         [] { QXSoundEngine::getInstance()->playEffect(res::sound::kMarble); }));
   }

@@ -5,6 +5,7 @@
 #include "game/board/DoneMark.h"
 #include "game/board/GameBoard.h"
 #include "game/board/LastMoveMarks.h"
+#include "game/board/MotionPace.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/data/MatchRecords.h"
@@ -87,6 +88,7 @@ void GameBoard::setGameState(GameState state) {
 
 void GameBoard::sendChesses() {
   const engine::Vec2 start = pieceStartPoint();
+  const float pace = MotionPace::share();
   float baseDelay = 0.3f;
   for (const Player* player : playerList) {
     int k = 0;
@@ -96,13 +98,13 @@ void GameBoard::sendChesses() {
       const int x = chess->getGridX();
       const int y = chess->getGridY();
       chess->setPosition(start);
-      chess->runAction(
-          engine::Sequence::create({engine::Delay::create(0.1f * static_cast<float>(k) + baseDelay),
-                                    engine::MoveTo::create(0.1f, getGridPosition(x, y)),
-                                    engine::CallBack::create([this, chess, x, y] {
-                                      playClick();
-                                      updateChessGrid(chess, x, y);
-                                    })}));
+      chess->runAction(engine::Sequence::create(
+          {engine::Delay::create(pace * (0.1f * static_cast<float>(k) + baseDelay)),
+           engine::MoveTo::create(pace * 0.1f, getGridPosition(x, y)),
+           engine::CallBack::create([this, chess, x, y] {
+             playClick();
+             updateChessGrid(chess, x, y);
+           })}));
       ++k;
     }
     baseDelay += 1.3f;

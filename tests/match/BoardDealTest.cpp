@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/MotionPace.h"
 #include "tests/match/MatchFixture.h"
 
 namespace match_test {
@@ -53,6 +54,21 @@ TEST_F(BoardDealTest, DealFliesSeatBySeatAndPlayBeginsAfterTheLastLanding) {
   EXPECT_EQ(board->getPlayerList().at(0)->getPlayerState(), PS_WAIT_MOVE);
   EXPECT_TRUE(takeSounds().empty()) << "no human-turn sound when play begins";
   EXPECT_EQ(board->getBoardPosition().consistencyFault(), "");
+}
+
+// A player who asked for less motion gets the deal in a third of its time.
+TEST_F(BoardDealTest, ReducedMotionDealsInAThirdOfTheTime) {
+  struct Reduced {
+    Reduced() { MotionPace::setReduced(true); }
+    ~Reduced() { MotionPace::setReduced(false); }
+  } reduced;
+  setSeats({PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER});
+  MatchBoard* board = startBoard();
+  stepUntil([board] { return board->getGameState() == GS_DEALING; }, 1);
+  // The second seat's last piece leaves (0.3 + 1.3 + 0.9) / 3 s after the deal and lands 0.1 / 3
+  // s later, where the usual deal has landed only the first seat's ten.
+  board_test::BoardTest::step(0.9f);
+  EXPECT_EQ(landed(board), 20) << describe();
 }
 
 TEST_F(BoardDealTest, TurnMarkerSitsOnTheHomeCornerOfTheSeatOnTurn) {
