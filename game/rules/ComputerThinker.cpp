@@ -13,6 +13,7 @@ namespace {
 SearchSettings settingsFor(ComputerLevel level, FinishRule rule) {
   SearchSettings settings;
   settings.finishRule = rule;
+  settings.ownMovesOnly = true;
   // Chosen by duels against the lab's sparring partner and the cost a move (docs/board.md).
   if (level == CL_EXPERT) {
     settings.budget = 70'000;

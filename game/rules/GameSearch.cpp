@@ -52,6 +52,8 @@ GameSearch::GameSearch(const Position& position, int seat, const std::vector<std
     if (other != seat && board_.plays(other) && !board_.isFinished(other))
       rivals_.push_back(other);
   }
+  if (settings_.ownMovesOnly && rivals_.size() > 1)
+    rivals_.clear();
   const int count = search_moves::generate(board_, seat, moveSearch_, pool_.data(), kPoolSize);
   for (int k = 0; k < count; ++k) {
     board_.make(pool_[static_cast<std::size_t>(k)]);

@@ -20,6 +20,10 @@ struct SearchSettings {
   // More than one rival: all rivals' moves form one reply between the seat's moves (best-reply
   // search); otherwise every rival moves in turn, all against the seat (paranoid search).
   bool bestReply = true;
+  // More than one rival: look ahead over the seat's own moves only, the rivals standing still.
+  // Against five normal seats this finished first more often than either search over the
+  // rivals' moves, at half the cost.
+  bool ownMovesOnly = false;
   // When a seat has finished: the match's rule.
   FinishRule finishRule = FinishRule::OwnPieces;
   // Listing a node's moves costs one node more for each this many moves: a budget then takes

@@ -109,11 +109,12 @@ TEST(GameSearchTest, NeverChoosesAnIllegalMove) {
               << computerLevelName(level) << " " << stateString(position);
         }
       }
-      for (const bool bestReply : {true, false}) {
+      for (int kind = 0; kind < 3; ++kind) {
         SearchSettings settings;
         settings.budget = 300;
-        settings.breadth = bestReply ? 0 : 6;
-        settings.bestReply = bestReply;
+        settings.breadth = kind == 0 ? 0 : 6;
+        settings.bestReply = kind == 0;
+        settings.ownMovesOnly = kind == 2;
         const GameSearch::Choice choice = searched(position, seat, settings);
         ComputerMove move;
         move.piece = position.pieceIndexOn(choice.from);
