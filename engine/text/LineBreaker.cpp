@@ -90,7 +90,9 @@ class ParagraphBreaker {
       : maxWidth_(maxWidth), measure_(measure), lines_(lines) {}
 
   void add(std::string_view segment) {
-    if (fits(line_ + std::string(segment))) {
+    // Spaces alone (libunibreak 1.1 lets a line break before an ideographic space) hang at the
+    // end of the line, which drops them at the break: they never start a line of their own.
+    if (trimRight(segment).empty() || fits(line_ + std::string(segment))) {
       line_ += segment;
       return;
     }

@@ -48,6 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{
             "IdeographicSpacesAllDroppedAtTheBreak", "一\u3000\u3000\u3000二", 30, {"一", "二"}},
         BreakCase{"BreaksAfterAHyphen", "well-known", 60, {"well-", "known"}},
+        BreakCase{"IdeographicSpaceAfterAFullLineHangs", "\u044C\u3000", 10, {"\u044C"}},
+        BreakCase{"IdeographicSpaceBetweenFullLinesIsDropped",
+                  "\u044C\u3000\u044C",
+                  10,
+                  {"\u044C", "\u044C"}},
         BreakCase{"NoBreakInsideANumberWithItsSign", "a 1.5% b", 40, {"a", "1.5%", "b"}},
         BreakCase{"KoreanBreaksAtSpacesOnly", "가나다 라마바사", 60, {"가나다", "라마바사"}},
         BreakCase{"KoreanKeepsANumberWithItsWord", "말 10개를", 50, {"말", "10개를"}}),
