@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "engine/render/CachedNode.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 
 namespace enginetest {
@@ -141,6 +142,18 @@ INSTANTIATE_TEST_SUITE_P(
                      f.frame();
                      f.renderer.made = 1;
                      under->setPosition(1, 1);
+                   },
+                   true},
+        // A new text of the same size changes no geometry, only the letters.
+        ChangeCase{"LabelTextOfTheSameSize",
+                   [](T& f) {
+                     Label* label = Label::create("12", "", 20);
+                     f.picture->addChild(label);
+                     f.frame();
+                     f.renderer.made = 1;
+                     const Size before = label->contentSize();
+                     label->setString("34");
+                     EXPECT_EQ(label->contentSize(), before);
                    },
                    true},
         ChangeCase{"BoardMoved", [](T& f) { f.board->setPosition(5, 5); }, true},

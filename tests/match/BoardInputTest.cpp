@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/TouchListener.h"
+#include "game/board/LastMoveMarks.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/match/MatchPositions.h"
 
@@ -292,6 +293,28 @@ TEST_F(BoardInputTest, ChainOfFourHopsWithTracks) {
   for (const auto& [hole, grid] : grids)
     EXPECT_FALSE(grid->getTrackMark()->isVisible()) << "marks go when the move ends";
   EXPECT_EQ(board->getPlayerList().at(0)->getPlayerState(), PS_MOVE_DONE);
+}
+
+// The marks of a real chain, against the holes the position is built with: rings on (8,4) and
+// (8,12), a dot in each hole it landed in between, and none inside the landing ring.
+TEST_F(BoardInputTest, AChainLeavesRingsOnItsEndsAndDotsOnlyBetween) {
+  MatchBoard* board = startBoard();
+  dealIn();
+  showPosition(chainPosition());
+  tap(8, 4);
+  tap(8, 12);
+  ASSERT_TRUE(stepUntil([board] { return board->getLastMoveMarks()->isShown(); }, 3)) << describe();
+  const LastMoveMarks* marks = board->getLastMoveMarks();
+  const auto at = [board](int y) { return board->getGridPosition(8, y); };
+  EXPECT_EQ(marks->getSeatIndex(), 0);
+  ASSERT_EQ(marks->getRings().size(), 2u);
+  EXPECT_EQ(marks->getRings()[0]->position(), at(4));
+  EXPECT_EQ(marks->getRings()[1]->position(), at(12));
+  std::vector<engine::Vec2> dots;
+  for (const engine::Sprite* dot : marks->getDots())
+    dots.push_back(dot->position());
+  EXPECT_EQ(dots, (std::vector<engine::Vec2>{at(6), at(8), at(10)}));
+  EXPECT_EQ(marks->childCount(), 5u);
 }
 
 TEST_F(BoardInputTest, WithTracksOffAMoveLeavesNoMarks) {

@@ -206,6 +206,11 @@ const HeadlineCase kHeadlineCases[] = {
     {"AloneInRussian", "ru", {H, N, N, C, N, N}, {{3, 1, 30}, {0, 2, 33}}, "2-е место"},
     {"AloneInArabic", "ar", {H, N, N, C, N, N}, {{0, 1, 30}, {3, 2, 33}}, "لقد فزت!"},
     {"AloneInJapanese", "ja", {H, N, N, C, N, N}, {{3, 1, 30}, {0, 2, 33}}, "2位"},
+    {"AloneAndFirstInGerman",
+     "de",
+     {H, N, N, C, N, N},
+     {{0, 1, 30}, {3, 2, 33}},
+     "Du hast gewonnen!"},
     {"TwoPeople", "en", {H, N, N, H, N, N}, {{0, 1, 30}, {3, 2, 33}}, "Game Over"},
     {"ComputersOnly", "en", {C, N, N, C, N, N}, {{0, 1, 30}, {3, 2, 33}}, "Game Over"},
 };
@@ -226,38 +231,91 @@ TEST_P(ResultHeadlineTest, TheTitleSaysWhereTheOnePersonFinished) {
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->getTitle(), nullptr);
   EXPECT_EQ(panel->getTitle()->string(), GetParam().title);
+  // However long in the language, it stays inside the panel's margins.
+  const engine::Label* title = panel->getTitle();
+  ASSERT_NE(title->parent(), nullptr);
+  EXPECT_LE(title->contentSize().width * title->scale(),
+            0.84f * title->parent()->contentSize().width + 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, ResultHeadlineTest, ::testing::ValuesIn(kHeadlineCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// The person's row shows their best round at this number of seats under their own.
-TEST_F(MatchScreenTest, ThePersonsRowShowsTheBestRoundUnderTheirOwn) {
+struct BestRoundCase {
+  const char* name;
+  std::array<int, 6> types;
+  std::vector<Placing> placings;
+  int personRow;  // from the top
+  const char* own;
+};
+
+void PrintTo(const BestRoundCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+// A computer above the person, and one below, so that the person's row is neither the last nor
+// the only one.
+const BestRoundCase kBestRoundCases[] = {
+    {"PersonSecond", {C, N, N, H, N, N}, {{3, 2, 34}, {0, 1, 31}}, 1, "Round 34"},
+    {"PersonFirst", {C, N, N, H, N, N}, {{3, 1, 31}, {0, 2, 34}}, 0, "Round 31"},
+    {"PersonBetweenTwo", {C, N, C, H, N, N}, {{3, 2, 34}, {0, 1, 31}, {2, 3, 40}}, 1, "Round 34"},
+};
+
+class BestRoundTest : public MatchScreenTest,
+                      public ::testing::WithParamInterface<BestRoundCase> {};
+
+// The person's row shows their best round at this number of seats under their own; no other
+// row shows one.
+TEST_P(BestRoundTest, ThePersonsRowShowsTheBestRoundUnderTheirOwn) {
   engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);
-  setSeats({C, N, N, H, N, N});
-  MatchRecords::add({3, 1, 29, 2});
-  MatchRecords::add({3, 1, 50, 3});  // another number of seats
+  setSeats(GetParam().types);
+  const int seatCount = static_cast<int>(GetParam().placings.size());
+  MatchRecords::add({3, 1, 29, seatCount});
+  MatchRecords::add({3, 1, 50, seatCount + 1});  // another number of seats
   LevelData::getInstance()->resetLevelData();
-  LevelData::getInstance()->setPlayerData(3, 2, 34);
-  LevelData::getInstance()->setPlayerData(0, 1, 31);
+  for (const Placing& placing : GetParam().placings)
+    LevelData::getInstance()->setPlayerData(placing.seat, placing.place, placing.step);
   engine::Stage::instance().run(engine::Scene::create());
   GameOverPanel* panel = GameOverPanel::create();
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->getBestRound(), nullptr);
   EXPECT_EQ(panel->getBestRound()->string(), "Best: Round 29");
-  // Under the person's own round, in the same column, both inside the second row.
-  const float rowHeight = panel->getRankList()->contentSize().height / 6;
-  const float secondRow = panel->getRankList()->contentSize().height - 1.5f * rowHeight;
+  // Under the person's own round, in the same column, both inside the person's row.
+  const float height = panel->getRankList()->contentSize().height;
+  const float rowHeight = height / 6;
+  const auto rowOf = [&](float y) {
+    return static_cast<int>(std::floor((height - y) / rowHeight));
+  };
   const engine::Label* own = nullptr;
-  for (engine::Node* child : panel->getRankList()->children())
-    if (auto* label = dynamic_cast<engine::Label*>(child); label && label->string() == "Round 34")
+  std::vector<int> bestRows;
+  std::vector<float> roundsElsewhere;
+  for (engine::Node* child : panel->getRankList()->children()) {
+    auto* label = dynamic_cast<engine::Label*>(child);
+    if (label == nullptr)
+      continue;
+    if (label->string() == GetParam().own)
       own = label;
+    else if (label->string().rfind("Best:", 0) == 0)
+      bestRows.push_back(rowOf(label->position().y));
+    else
+      roundsElsewhere.push_back(label->position().y);
+  }
   ASSERT_NE(own, nullptr);
+  EXPECT_EQ(bestRows, std::vector<int>{GetParam().personRow}) << "one best round, in their row";
   EXPECT_FLOAT_EQ(own->position().x, panel->getBestRound()->position().x);
   EXPECT_GT(own->position().y, panel->getBestRound()->position().y);
-  EXPECT_LT(std::abs(own->position().y - secondRow), 0.5f * rowHeight);
-  EXPECT_LT(std::abs(panel->getBestRound()->position().y - secondRow), 0.5f * rowHeight);
+  EXPECT_EQ(rowOf(own->position().y), GetParam().personRow);
+  EXPECT_EQ(rowOf(panel->getBestRound()->position().y), GetParam().personRow);
+  // The computers' rounds sit in the middle of their rows, not raised for a best round.
+  for (const float y : roundsElsewhere) {
+    const int row = rowOf(y);
+    EXPECT_NE(row, GetParam().personRow);
+    EXPECT_NEAR(y, height - (static_cast<float>(row) + 0.5f) * rowHeight, 0.01f);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Results, BestRoundTest, ::testing::ValuesIn(kBestRoundCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(MatchScreenTest, NoBestRoundWithoutARecord) {
   engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);

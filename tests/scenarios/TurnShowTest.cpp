@@ -26,6 +26,13 @@ namespace {
 class TurnShow : public ::testing::Test {
  protected:
   void launch(const std::array<int, 6>& seats, const std::string& language = "en") {
+    open(seats, language);
+    ASSERT_TRUE(waitForState(*app, GS_PLAYING, 30));
+    board = shownBoard(*app);
+    app->seconds(0.2);
+  }
+  // The match shown, its deal just begun.
+  void open(const std::array<int, 6>& seats, const std::string& language = "en") {
     {
       engine::SettingsStore store(dir.file("settings.xml"));
       seedSeats(store, seats);
@@ -36,9 +43,7 @@ class TurnShow : public ::testing::Test {
     ASSERT_TRUE(app->launch());
     app->frames(1);
     ASSERT_TRUE(startMatch(*app));
-    ASSERT_TRUE(waitForState(*app, GS_PLAYING, 30));
     board = shownBoard(*app);
-    app->seconds(0.2);
   }
   TurnCaption* caption() const {
     auto* scene = dynamic_cast<GameScene*>(app->scene());
@@ -85,6 +90,26 @@ TEST_F(TurnShow, TheAvatarOnTurnIsRingedAndTheRingFollowsTheTurn) {
 TEST_F(TurnShow, OnePersonGetsNoCaption) {
   launch({PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
   EXPECT_EQ(caption(), nullptr);
+}
+
+// While the pieces fly in nobody is on turn yet: the caption names no seat until play begins.
+TEST_F(TurnShow, TheCaptionStaysHiddenDuringTheDeal) {
+  open({PT_HUMAN, PT_NONE, PT_NONE, PT_HUMAN, PT_NONE, PT_NONE});
+  ASSERT_NE(caption(), nullptr);
+  ASSERT_NE(board->getGameState(), GS_PLAYING);
+  int dealFrames = 0;
+  while (board->getGameState() != GS_PLAYING && dealFrames < 1500) {
+    EXPECT_FALSE(caption()->isVisible()) << "frame " << dealFrames;
+    EXPECT_LT(caption()->shownSeat(), 0) << "frame " << dealFrames;
+    if (caption()->isVisible())
+      break;
+    app->frames(1);
+    ++dealFrames;
+  }
+  ASSERT_EQ(board->getGameState(), GS_PLAYING);
+  app->frames(6);
+  EXPECT_TRUE(caption()->isVisible());
+  EXPECT_EQ(caption()->shownSeat(), 0);
 }
 
 // Regression guard for the sound: the person hears that the computer's move is over.
