@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/rules/GameSearch.h"
 #include "game/rules/HeadlessMatch.h"
 #include "game/rules/MoveSearch.h"
+#include "game/rules/SearchMoves.h"
 #include "game/rules/ZobristKeys.h"
 #include "tests/rules/StateStrings.h"
 
@@ -292,6 +294,61 @@ TEST(GameSearchTest, EasyPlaysNoLongChains) {
     ASSERT_TRUE(move);
     EXPECT_TRUE(isLegal(position, seat, *move));
     EXPECT_LE(move->path.size(), 2u) << stateString(position);
+  }
+}
+
+// Two plies by hand: the seat's move, then the rival's best reply, rated as the rival's cost
+// less the seat's own.
+int ratedTwoPlies(SearchBoard& board, int seat, int rival, const SearchMove& move) {
+  board.make(move);
+  int worst = GameSearch::kWin;
+  if (board.isFinished(seat)) {
+    board.unmake(move);
+    return GameSearch::kWin - 1;
+  }
+  MoveSearch moveSearch;
+  std::vector<SearchMove> replies(4096);
+  const int count = search_moves::generate(board, rival, moveSearch, replies.data(),
+                                           static_cast<int>(replies.size()));
+  for (int k = 0; k < count; ++k) {
+    board.make(replies[static_cast<std::size_t>(k)]);
+    const int score =
+        board.isFinished(rival) ? 2 - GameSearch::kWin : board.cost(rival) - board.cost(seat);
+    worst = std::min(worst, score);
+    board.unmake(replies[static_cast<std::size_t>(k)]);
+  }
+  board.unmake(move);
+  return count > 0 ? worst : board.cost(rival) - board.cost(seat);
+}
+
+// A move that leaves the rival a long chain costs the seat as much as the rival gains.
+TEST(GameSearchTest, AtTwoPliesWeighsTheRivalsBestReply) {
+  const std::vector<Position> positions = randomPositions(24);
+  for (std::size_t k = 0; k < positions.size(); k += 4) {
+    const Position& position = positions[k];
+    const int seat = position.piece(0).seat;
+    const int rival = seat == 0 ? 3 : 0;
+    SearchBoard board(position);
+    MoveSearch moveSearch;
+    std::vector<SearchMove> moves(4096);
+    const int count = search_moves::generate(board, seat, moveSearch, moves.data(),
+                                             static_cast<int>(moves.size()));
+    ASSERT_GT(count, 1) << stateString(position);
+    int best = -GameSearch::kWin;
+    for (int m = 0; m < count; ++m)
+      best = std::max(best, ratedTwoPlies(board, seat, rival, moves[static_cast<std::size_t>(m)]));
+    SearchSettings settings;
+    settings.budget = 10'000'000;
+    settings.maxDepth = 2;
+    const GameSearch::Choice choice = searched(position, seat, settings);
+    int chosen = -GameSearch::kWin - 1;
+    for (int m = 0; m < count; ++m) {
+      const SearchMove& move = moves[static_cast<std::size_t>(m)];
+      if (move.from == choice.from && move.to == choice.to)
+        chosen = ratedTwoPlies(board, seat, rival, move);
+    }
+    EXPECT_EQ(chosen, best) << stateString(position) << " chose " << choice.from << "-"
+                            << choice.to;
   }
 }
 
