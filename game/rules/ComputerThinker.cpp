@@ -18,6 +18,7 @@ SearchSettings settingsFor(ComputerLevel level, FinishRule rule) {
   if (level == CL_EXPERT) {
     settings.budget = 70'000;
     settings.breadth = 20;
+    settings.rearCharge = 1;
   } else {
     settings.budget = 18'000;
     settings.breadth = 12;

@@ -99,7 +99,9 @@ std::uint64_t GameSearch::frameKey(int layer) const {
 }
 
 int GameSearch::rate() const {
-  const int own = board_.cost(seat_);
+  int own = board_.cost(seat_);
+  if (settings_.rearCharge > 0 && !board_.isFinished(seat_))
+    own += settings_.rearCharge * board_.rearSteps(seat_);
   if (rivals_.empty())
     return -own;
   int leader = kInfinity;

@@ -32,6 +32,9 @@ struct SearchSettings {
   // The rivals' cost counts this many quarters against the seat's own: below four, the seat
   // would rather go forward than hold a rival up.
   int rivalQuarters = 4;
+  // The seat's rearmost piece counts its walk steps this many times more: the last stragglers
+  // come on instead of waiting behind while the front shuffles.
+  int rearCharge = 0;
 };
 
 // The computer's look-ahead for one seat: iterative deepening alpha-beta over the moves of the

@@ -1,5 +1,7 @@
 #include "game/rules/SearchBoard.h"
 
+#include <algorithm>
+
 #include "game/rules/BoardTables.h"
 #include "game/rules/ZobristKeys.h"
 
@@ -155,4 +157,12 @@ int SearchBoard::gain(const SearchMove& move) const {
       !inTarget(move.seat, move.from) && inTarget(move.seat, move.to) &&
       homeCounts_[static_cast<std::size_t>(move.seat)] + 1 == pieceCount(move.seat);
   return finishes ? steps + kFinishingGain : steps;
+}
+
+int SearchBoard::rearSteps(int seat) const {
+  const auto s = static_cast<std::size_t>(seat);
+  int rear = 0;
+  for (int slot = 0; slot < pieceCounts_[s]; ++slot)
+    rear = std::max(rear, tipSteps(seat, holes_[s][static_cast<std::size_t>(slot)]));
+  return rear;
 }

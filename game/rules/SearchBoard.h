@@ -50,6 +50,8 @@ class SearchBoard {
   // The walk steps the move gains its seat, and far more for a move that finishes it: the
   // moves' first order.
   int gain(const SearchMove& move) const;
+  // Walk steps of the seat's rearmost piece to its target tip.
+  int rearSteps(int seat) const;
   // Steps from a hole to the seat's target tip.
   int tipSteps(int seat, int hole) const {
     return (*tipSteps_[static_cast<std::size_t>(seat)])[static_cast<std::size_t>(hole)];
