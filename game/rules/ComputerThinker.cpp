@@ -18,7 +18,8 @@ SearchSettings settingsFor(ComputerLevel level, FinishRule rule) {
   if (level == CL_EXPERT) {
     settings.budget = 70'000;
     settings.breadth = 20;
-    settings.rearCharge = 1;
+    // Under the rule against spoiling it lost more matches than it won.
+    settings.rearCharge = rule == FinishRule::OwnPieces ? 1 : 0;
   } else {
     settings.budget = 18'000;
     settings.breadth = 12;
