@@ -5,6 +5,7 @@
 #include "game/match/GameOverPanel.h"
 #include "shared/scenario/Panels.h"
 #include "shared/scenario/SceneQuery.h"
+#include "shared/scenario/ScreenTour.h"
 
 namespace scenario {
 
@@ -15,6 +16,21 @@ void seedSeats(engine::SettingsStore& store, const std::array<int, 6>& types) {
   for (int seat = 0; seat < 6; ++seat)
     store.setInt(GameData::playerTypeKey(seat), types[static_cast<std::size_t>(seat)]);
   store.flush();
+}
+
+std::unique_ptr<AppDriver> launchIntoMatch(const std::string& settingsFile,
+                                           const std::array<int, 6>& types) {
+  {
+    engine::SettingsStore store(settingsFile);
+    seedSeats(store, types);
+  }
+  auto app = std::make_unique<AppDriver>(LaunchOptions(settingsFile), makeGame);
+  if (!app->launch())
+    return nullptr;
+  app->frames(1);
+  if (!startMatch(*app))
+    return nullptr;
+  return app;
 }
 
 engine::Vec2 playButtonPoint(const AppDriver& app) {

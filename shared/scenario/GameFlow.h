@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/platform/SettingsStore.h"
@@ -17,6 +18,11 @@ inline constexpr double kSettle = 0.3;
 // Writes the seat types of the next new match into the store, as an earlier run's setup
 // panel would have (player types by seat: PT_NONE 0, PT_COMPUTER 1, PT_HUMAN 2).
 void seedSeats(engine::SettingsStore& store, const std::array<int, 6>& types);
+
+// Seeds the seats into the store at settingsFile, launches the game on it and starts a match
+// from the menu; null when the game does not launch or the match does not start.
+std::unique_ptr<AppDriver> launchIntoMatch(const std::string& settingsFile,
+                                           const std::array<int, 6>& types);
 
 // The play button of the menu, by its place on the screen.
 engine::Vec2 playButtonPoint(const AppDriver& app);

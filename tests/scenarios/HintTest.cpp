@@ -23,14 +23,9 @@ namespace {
 class Hint : public ::testing::Test {
  protected:
   void SetUp() override {
-    {
-      engine::SettingsStore store(dir.file("settings.xml"));
-      seedSeats(store, {PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
-    }
-    app = std::make_unique<AppDriver>(LaunchOptions(dir.file("settings.xml")), makeGame);
-    ASSERT_TRUE(app->launch());
-    app->frames(1);
-    ASSERT_TRUE(startMatch(*app));
+    app = launchIntoMatch(dir.file("settings.xml"),
+                          {PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
+    ASSERT_NE(app, nullptr);
     board = shownBoard(*app);
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(app->stepUntil([this] { return board->isCanTouchBoard(); }, 30));

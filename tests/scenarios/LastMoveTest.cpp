@@ -18,14 +18,9 @@ namespace {
 class LastMove : public ::testing::Test {
  protected:
   void SetUp() override {
-    {
-      engine::SettingsStore store(dir.file("settings.xml"));
-      seedSeats(store, {PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
-    }
-    app = std::make_unique<AppDriver>(LaunchOptions(dir.file("settings.xml")), makeGame);
-    ASSERT_TRUE(app->launch());
-    app->frames(1);
-    ASSERT_TRUE(startMatch(*app));
+    app = launchIntoMatch(dir.file("settings.xml"),
+                          {PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
+    ASSERT_NE(app, nullptr);
     ASSERT_TRUE(waitForState(*app, GS_PLAYING, 30));
     board = shownBoard(*app);
     app->seconds(0.2);
