@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/platform/ArrivingFiles.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Log.h"
@@ -82,6 +83,12 @@ std::string Files::fullPath(std::string_view name) const {
   }
   if (climbsOut(wanted)) {
     Log::warn("Files", "refusing resource name with '..': %.*s", static_cast<int>(name.size()),
+              name.data());
+    return {};
+  }
+  // The browser's copy may still be on its way; until then it is as good as missing.
+  if (ArrivingFiles::pending(name)) {
+    Log::warn("Files", "%.*s is asked for before it has arrived", static_cast<int>(name.size()),
               name.data());
     return {};
   }

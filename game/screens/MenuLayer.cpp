@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Stage.h"
+#include "engine/platform/ArrivingFiles.h"
 #include "engine/platform/Log.h"
 #include "engine/render/CachedNode.h"
 #include "engine/render/Label.h"
@@ -40,6 +41,8 @@ std::string text(const char* key) {
 constexpr float kCaptionSpacing = 24;
 // Long enough to read a sentence of two lines.
 constexpr float kNoticeSeconds = 4.0f;
+constexpr float kLoadingSeconds = 2.0f;
+constexpr const char* kArrivalCheck = "arrivals";
 
 void shrinkCaptions(engine::Node* node, float width) {
   if (auto* label = dynamic_cast<engine::Label*>(node))
@@ -173,10 +176,43 @@ void MenuLayer::onLayerKeyBack() {
   PlatformHandler::showExitView();
 }
 
+namespace {
+
+// The sounds and the fonts of other languages are not needed to open anything.
+bool panelsArrived() {
+  return engine::ArrivingFiles::allArrivedBut({"sounds/", "fonts/"});
+}
+
+}  // namespace
+
+void MenuLayer::whenArrived(void (MenuLayer::*open)()) {
+  if (panelsArrived()) {
+    (this->*open)();
+    return;
+  }
+  if (waiting_ == nullptr) {
+    QXToastManager::showToastWithPlist("page_loading", kLoadingSeconds);
+    schedule(kArrivalCheck, [this](float /*elapsed*/) {
+      if (!panelsArrived())
+        return;
+      unschedule(kArrivalCheck);
+      const auto target = waiting_;
+      waiting_ = nullptr;
+      if (!BasePanel::isPanelShown())
+        (this->*target)();
+    });
+  }
+  waiting_ = open;
+}
+
 void MenuLayer::onStart(engine::Node* /*sender*/) {
   if (BasePanel::isPanelShown())
     return;
   playClick();
+  whenArrived(&MenuLayer::openPlay);
+}
+
+void MenuLayer::openPlay() {
   GameData* data = GameData::getInstance();
   if (data->isExistIncompleteGame()) {
     // Offering to continue a string the board cannot read would start a new match instead.
@@ -230,6 +266,10 @@ void MenuLayer::onHelp(engine::Node* /*sender*/) {
   if (BasePanel::isPanelShown())
     return;
   playClick();
+  whenArrived(&MenuLayer::openHelp);
+}
+
+void MenuLayer::openHelp() {
   HelpPanel* panel = HelpPanel::create();
   if (panel == nullptr) {
     engine::Log::error("menu", "the help could not be made");
@@ -242,6 +282,10 @@ void MenuLayer::onRecords(engine::Node* /*sender*/) {
   if (BasePanel::isPanelShown())
     return;
   playClick();
+  whenArrived(&MenuLayer::openRecords);
+}
+
+void MenuLayer::openRecords() {
   RecordsPanel* panel = RecordsPanel::create();
   if (panel == nullptr) {
     engine::Log::error("menu", "the records could not be made");

@@ -36,4 +36,13 @@ class MenuLayer : public BaseLayer, public QXDataChangeListener {
   void initBottomBtns();
   void askToContinue();
   static void openSettingPanel();
+  void openPlay();
+  void openHelp();
+  void openRecords();
+  // What the buttons open needs files that the browser may still be bringing
+  // (engine::ArrivingFiles): it opens once they are there, and "Loading…" is told meanwhile.
+  // A later tap replaces the wait's target.
+  void whenArrived(void (MenuLayer::*open)());
+
+  void (MenuLayer::*waiting_)() = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "game/services/QXSoundEngine.h"
 
 #include "engine/core/Backends.h"
+#include "engine/platform/ArrivingFiles.h"
 #include "engine/platform/ResetHooks.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/services/ResourceNames.h"
@@ -54,8 +55,9 @@ void QXSoundEngine::saveData() {
 }
 
 engine::AudioId QXSoundEngine::play(const std::string& file, bool loop) {
-  return audioEngine() ? audioEngine()->play(file, loop, kFullVolume)
-                       : engine::AudioEngine::kInvalidId;
+  if (audioEngine() == nullptr || engine::ArrivingFiles::pending(file))
+    return engine::AudioEngine::kInvalidId;
+  return audioEngine()->play(file, loop, kFullVolume);
 }
 
 void QXSoundEngine::stopMusic() {
@@ -195,6 +197,11 @@ void QXSoundEngine::restart() {
   if (audioEngine())
     audioEngine()->shutDown();
   if (musicAllowed() && !bgmFile_.empty())
+    bgmId_ = play(bgmFile_, bgmLoop_);
+}
+
+void QXSoundEngine::soundsArrived() {
+  if (musicAllowed() && !musicPlays() && !bgmFile_.empty())
     bgmId_ = play(bgmFile_, bgmLoop_);
 }
 

@@ -52,6 +52,10 @@ class QXSoundEngine : public engine::Ref {
   // Shuts the audio engine down (every sound stops) and starts the music again.
   void restart();
 
+  // A sound file still on its way (engine::ArrivingFiles) plays as a missing one: not at all.
+  // Once the host's sounds have arrived, the music asked for meanwhile starts.
+  void soundsArrived();
+
  protected:
   ~QXSoundEngine() override;
 

@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/BundledFontLocator.h"
 #include "engine/backends/sdl/SdlHandles.h"
 #include "engine/backends/sdl/TtfSession.h"
+#include "engine/platform/ArrivingFiles.h"
 #include "engine/platform/Plist.h"
 #include "engine/testing/TempDir.h"
 #include "engine/text/Utf8.h"
@@ -121,6 +122,15 @@ TEST(BundledFonts, TheLocatorPicksByTheScriptOfTheText) {
     ASSERT_TRUE(face) << c.text;
     EXPECT_EQ(face->path, kBundled + c.file) << c.text;
   }
+}
+
+// The browser brings the other languages' faces after the first frame.
+TEST(BundledFonts, AFaceOnItsWayGivesWayToTheCommonOneUntilItArrives) {
+  BundledFontLocator locator(kBundled + "fonts.txt");
+  ArrivingFiles::expect({"bundled/NotoSansCJKjp.otf"});
+  EXPECT_EQ(locator.faceFor("ゲーム終了", "ja")->path, kBundled + "NotoSans.ttf");
+  ArrivingFiles::arrived({"bundled/NotoSansCJKjp.otf"});
+  EXPECT_EQ(locator.faceFor("ゲーム終了", "ja")->path, kBundled + "NotoSansCJKjp.otf");
 }
 
 TEST(BundledFonts, AListWithoutTheLanguageFallsBackAndAMissingListGivesNoFace) {

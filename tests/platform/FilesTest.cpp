@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/ArrivingFiles.h"
 #include "engine/platform/Plist.h"
 #include "tests/platform/LogCapture.h"
 #include "tests/platform/TempDir.h"
@@ -52,6 +53,24 @@ TEST_F(FilesTest, AbsoluteNameStandsForItself) {
   const std::string path = second.file("res/both.txt");
   EXPECT_EQ(files.fullPath(path), path);
   EXPECT_EQ(files.fullPath(second.file("nothing")), "");
+}
+
+// The browser writes some files after the first frame: one asked for before is missing, with
+// a log line, even where an older copy lies on the search path.
+TEST_F(FilesTest, AFileOnItsWayIsMissingUntilItArrives) {
+  ArrivingFiles::expect({"res/both.txt"});
+  {
+    test::LogCapture log;
+    EXPECT_EQ(files.fullPath("res/both.txt"), "");
+    EXPECT_EQ(files.readText("res/both.txt"), std::nullopt);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines[0].find("res/both.txt is asked for before it has arrived"),
+              std::string::npos)
+        << log.lines[0];
+  }
+  EXPECT_EQ(files.readText("res/only_first.txt"), "first");
+  ArrivingFiles::arrived({"res/both.txt"});
+  EXPECT_EQ(files.readText("res/both.txt"), "from first");
 }
 
 TEST_F(FilesTest, ReadsWholeFilesByteForByte) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Stage.h"
+#include "engine/platform/ArrivingFiles.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -20,6 +21,7 @@
 #include "game/screens/MenuScene.h"
 #include "game/screens/ScreenNames.h"
 #include "game/screens/SettingPanel.h"
+#include "game/services/MessageToast.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
@@ -205,6 +207,31 @@ TEST_F(MenuLayerTest, PlayWithoutStoredMatchOpensTheSetup) {
   EXPECT_EQ(panels<SettingPanel>().size(), 1u);
   EXPECT_TRUE(panels<ConfirmPanel>().empty());
   EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kButton}));
+}
+
+// The browser brings the sheets of the panels and the match after the menu's first frame: a
+// button waits for them, says it is loading, and opens what was last asked once they are there.
+TEST_F(MenuLayerTest, ButtonsWaitForFilesOnTheirWayAndOpenTheLastAskedOnceTheyArrive) {
+  const std::vector<std::string> coming{res::sheet::kSettingImage, res::image::kPanelBg};
+  engine::ArrivingFiles::expect(coming);
+  openMenu();
+  tap(named(names::kHelp));
+  tap(named(names::kPlay));
+  frames(3);
+  EXPECT_TRUE(panels<HelpPanel>().empty());
+  EXPECT_TRUE(panels<SettingPanel>().empty());
+  const std::vector<MessageToast*> toasts = findAll<MessageToast>(scene());
+  ASSERT_EQ(toasts.size(), 1u) << "told once";
+  const std::vector<engine::Label*> told = findAll<engine::Label>(toasts[0]);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0]->string(), text("page_loading"));
+  EXPECT_EQ(sounds(), (std::vector<std::string>{res::sound::kButton, res::sound::kButton}));
+  engine::ArrivingFiles::arrived(coming);
+  frames(2);
+  EXPECT_EQ(panels<SettingPanel>().size(), 1u);
+  EXPECT_TRUE(panels<HelpPanel>().empty());
+  seconds(1);
+  EXPECT_EQ(panels<SettingPanel>().size(), 1u) << "opened once";
 }
 
 TEST_F(MenuLayerTest, PlayWithStoredMatchAsksToContinueIt) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/ArrivingFiles.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -110,6 +111,31 @@ TEST_F(SoundEngineTest, EffectsNeedBothTheSoundAndTheEffectSwitch) {
     EXPECT_EQ(started(), c.plays ? std::vector<std::string>{kEffect} : std::vector<std::string>{})
         << c.sound << c.effect;
   }
+}
+
+// The browser brings the sounds after the first frame: the menu's music waits for its file,
+// and the clicks before it are silent rather than errors.
+TEST_F(SoundEngineTest, SoundsOnTheirWayPlayNothingAndTheMusicStartsOnceTheyArrive) {
+  engine::ArrivingFiles::expect({kMusic, kEffect});
+  sound()->playBgm(kMusic, true);
+  sound()->playEffect(kEffect);
+  sound()->playLoopEffect(kEffect);
+  sound()->stopLoopEffect(kEffect);
+  EXPECT_TRUE(started().empty());
+  engine::ArrivingFiles::arrived({kMusic, kEffect});
+  sound()->soundsArrived();
+  sound()->soundsArrived();
+  EXPECT_EQ(started(), std::vector<std::string>{kMusic});
+  EXPECT_EQ(audio_.calls().back(), (Call{"play", lastId(), kMusic, true, 1.0f}));
+}
+
+TEST_F(SoundEngineTest, ArrivedSoundsStartNoMusicWhileItsSwitchIsOff) {
+  engine::ArrivingFiles::expect({kMusic});
+  sound()->setBGMEnable(false);
+  sound()->playBgm(kMusic, true);
+  engine::ArrivingFiles::arrived({kMusic});
+  sound()->soundsArrived();
+  EXPECT_TRUE(started().empty());
 }
 
 TEST_F(SoundEngineTest, ALoopingEffectPlaysOncePerNameAndStopsByName) {

@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/BundledFontLocator.h"
 
 #include "engine/core/Backends.h"
+#include "engine/platform/ArrivingFiles.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/text/TextScript.h"
@@ -48,7 +49,8 @@ std::optional<FontFace> BundledFontLocator::faceFor(std::string_view utf8,
   const std::string language = detectTextScript(utf8, textLanguage).language;
   const Entry* fallback = nullptr;
   for (const Entry& entry : entries()) {
-    if (entry.language == language)
+    // A face that the browser is still bringing gives way to the common one meanwhile.
+    if (entry.language == language && !ArrivingFiles::pending(entry.path))
       return FontFace{entry.path, 0};
     if (entry.language == "*" && fallback == nullptr)
       fallback = &entry;
