@@ -14,7 +14,10 @@ namespace zelmo::desktop {
 // What the desktop program was asked to do.
 struct DesktopOptions {
   engine::Size frameSize{1080, 2400};  // the phone's screen in pixels
-  std::string screenshotPath;          // empty: open a window
+  // The window is the screen itself (a page's canvas without --size or --device): the frame
+  // follows its size and the game lays out again. Otherwise the frame stays between bars.
+  bool frameFollowsWindow = false;
+  std::string screenshotPath;  // empty: open a window
   double afterSeconds = 0;
   std::string dataDir;       // empty: the usual writable folder
   std::string language;      // empty: the language of the environment

@@ -84,7 +84,14 @@ class Writer {
         }
       }
     }
-    return "{\"state\":" + std::to_string(board.getGameState()) +
+    // The board's picture: where it lies on the canvas, its corners top-left and bottom-right.
+    const engine::Sprite* picture = board.getBoardSprite();
+    const engine::Size size = picture != nullptr ? picture->contentSize() : engine::Size{};
+    const std::string box = picture != nullptr
+                                ? "[" + css(picture->toWorld({0, size.height})) + "," +
+                                      css(picture->toWorld({size.width, 0})) + "]"
+                                : "null";
+    return "{\"box\":" + box + ",\"state\":" + std::to_string(board.getGameState()) +
            ",\"turn\":" + std::to_string(turn) +
            ",\"turnState\":" + std::to_string(onTurn ? onTurn->getPlayerState() : -1) +
            ",\"humanOnTurn\":" + (human ? "true" : "false") + ",\"pieces\":[" + pieces +

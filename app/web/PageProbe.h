@@ -12,7 +12,8 @@ namespace zelmo::web {
 
 // What a player sees, as JSON for the browser tests: the texts on the screen (with the count of
 // their characters that the font cannot draw), the buttons and, in a match, the seat on turn,
-// every piece's hole and the moves open to a person on turn; places in CSS pixels of the canvas.
+// the board picture's box, every piece's hole and the moves open to a person on turn; places in
+// CSS pixels of the canvas.
 std::string describeScreen(engine::Scene* scene, float cssPerFramePixel);
 
 }  // namespace zelmo::web

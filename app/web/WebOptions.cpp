@@ -78,6 +78,7 @@ desktop::DesktopOptions optionsForPage(const std::vector<std::string_view>& argu
     const double ratio = pixelRatio > 0 && std::isfinite(pixelRatio) ? pixelRatio : 1.0;
     options.frameSize = {screenPixels(canvasCssSize.width, ratio),
                          screenPixels(canvasCssSize.height, ratio)};
+    options.frameFollowsWindow = true;
   }
   if (options.language.empty())
     options.language = engine::DeviceLanguage::parse(browserLanguage).value_or("en");

@@ -49,7 +49,10 @@ class WebApp {
         host_(dialogs_, [this] { quit(); }),
         backends_(window_, options.host, host_) {
     application_ = createGameApplication();
-    loop_ = std::make_unique<engine::sdl::FrameLoop>(window_, *application_);
+    loop_ = std::make_unique<engine::sdl::FrameLoop>(window_, *application_,
+                                                     options.frameFollowsWindow
+                                                         ? engine::sdl::FrameLoop::Fit::FollowWindow
+                                                         : engine::sdl::FrameLoop::Fit::Letterbox);
   }
 
   bool start() { return window_.ok() && loop_->start(); }

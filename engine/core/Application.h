@@ -23,6 +23,9 @@ class Application {
   virtual bool onLaunchFinished() = 0;
   virtual void onBackground() = 0;
   virtual void onForeground() = 0;
+  // The view's frame took a new size (the stage has it already): a page's window resized, a
+  // phone turned. The screens are laid out again for it. Nothing here.
+  virtual void onFrameResized() {}
 };
 
 }  // namespace engine

@@ -44,13 +44,19 @@ engine::Sprite* BaseLayer::addWindowBackground(const char* imageFile, engine::No
   engine::Sprite* background = engine::Sprite::fromFile(imageFile);
   if (background == nullptr)
     return nullptr;
+  fitWindowBackground(background);
+  parent->addChild(background);
+  return background;
+}
+
+void BaseLayer::fitWindowBackground(engine::Sprite* background) {
+  if (background == nullptr)
+    return;
   const engine::Size window = engine::Stage::instance().visibleSize();
   const engine::Size natural = background->contentSize();
   if (natural.width > 0 && natural.height > 0)
     background->setScale(std::max(window.height / natural.height, window.width / natural.width));
   background->setPosition(0.5f * window.width, 0.5f * window.height);
-  parent->addChild(background);
-  return background;
 }
 
 BaseLayer* BaseLayer::findScreenLayer(const engine::Node* scene) {

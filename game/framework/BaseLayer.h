@@ -21,6 +21,9 @@ class BaseLayer : public engine::Layer {
   // The application goes to the background or its window closes: keep what must survive the
   // process ending (a match in progress). Does nothing here.
   virtual void onAppBackground() {}
+  // The window took a new size (a page resized, a phone turned): the layer places itself for
+  // it, keeping what it shows. Does nothing here.
+  virtual void layOutAgain() {}
 
   void onKeyReleasedHandle(int keyCode, const engine::KeyEvent& event);
 
@@ -36,6 +39,8 @@ class BaseLayer : public engine::Layer {
   // its width on wide ones (a tablet held wide), so no bar is left at the sides. Null (nothing
   // added) when the image is missing.
   static engine::Sprite* addWindowBackground(const char* imageFile, engine::Node* parent);
+  // Centres and scales a background so to cover the window as it is now.
+  static void fitWindowBackground(engine::Sprite* background);
 
   bool listenKeyBack = false;
 };

@@ -16,8 +16,7 @@ namespace {}  // namespace
 bool BasePanel::init() {
   if (!Node::init())
     return false;
-  engine::ColorLayer* backdrop =
-      engine::ColorLayer::create({0, 0, 0, 180}, engine::Stage::instance().visibleSize());
+  backdrop = engine::ColorLayer::create({0, 0, 0, 180}, engine::Stage::instance().visibleSize());
   if (backdrop == nullptr)
     return false;
   addChild(backdrop);
@@ -41,6 +40,14 @@ void BasePanel::onExit() {
 
 void BasePanel::onKeyBackHandle() {
   removePanel();
+}
+
+void BasePanel::layOutAgain() {
+  const engine::Size window = engine::Stage::instance().visibleSize();
+  if (backdrop != nullptr)
+    backdrop->setContentSize(window);
+  if (panelBg != nullptr)
+    panelBg->setPosition(0.5f * window.width, 0.5f * window.height);
 }
 
 bool BasePanel::showPanel() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ColorLayer.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/core/TouchListener.h"
@@ -37,6 +38,8 @@ class BasePanel : public engine::Node, public QXKeyBackListener {
   virtual bool showPanel();
   virtual void removePanel();
   void setRemoveCallback(std::function<void()> callback) { removeCallback = std::move(callback); }
+  // The window took a new size: the backdrop covers it again and the body is centred in it.
+  virtual void layOutAgain();
 
   bool isClosing() const { return closing; }
   engine::Node* getPanelBg() const { return panelBg; }
@@ -75,5 +78,6 @@ class BasePanel : public engine::Node, public QXKeyBackListener {
   void finishClosing();
 
   engine::Handle<engine::TouchListener> swallower;
+  engine::ColorLayer* backdrop = nullptr;  // non-owning: a child of the panel
   bool closing = false;
 };

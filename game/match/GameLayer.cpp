@@ -87,10 +87,9 @@ bool GameLayer::init() {
     return false;
   // The background and the board picture are drawn once and kept; the pieces, marks and
   // hints on the board are drawn over them every frame.
-  engine::CachedNode* backdrop =
-      engine::CachedNode::create(engine::Stage::instance().visibleSize());
+  backdrop = engine::CachedNode::create(engine::Stage::instance().visibleSize());
   addChild(backdrop);
-  addWindowBackground(res::image::kGameBg, backdrop);
+  background = addWindowBackground(res::image::kGameBg, backdrop);
 
   gameBoard = createBoard();
   if (gameBoard == nullptr) {
@@ -108,7 +107,11 @@ bool GameLayer::init() {
     listener.lonePersonQuestion = [this] { askLonePerson(); };
     gameBoard->setListener(std::move(listener));
   }
+  layOutRows();
+  return true;
+}
 
+void GameLayer::layOutRows() {
   const engine::Size window = engine::Stage::instance().visibleSize();
   const float boardHeight = gameBoard ? gameBoard->contentSize().height : 0;
   const MatchLayout layout =
@@ -121,7 +124,29 @@ bool GameLayer::init() {
   addButtons(layout.top, layout.low);
   addRoundHeader(layout.top);
   addTurnCaption(layout.low);
-  return true;
+}
+
+void GameLayer::layOutAgain() {
+  // The board and its match stay as they are, moves in flight and choices being thought
+  // included; what is placed by the window's size is placed again.
+  if (backdrop != nullptr)
+    backdrop->setContentSize(engine::Stage::instance().visibleSize());
+  fitWindowBackground(background);
+  for (engine::Node* node : rowNodes)
+    node->removeFromParent();
+  rowNodes.clear();
+  stepLabel = nullptr;
+  soundSwitch = nullptr;
+  turnCaption = nullptr;
+  undoButton = nullptr;
+  hintButton = nullptr;
+  layOutRows();
+  showTurnCaption();
+}
+
+void GameLayer::addRowNode(engine::Node* node) {
+  addChild(node);
+  rowNodes.push_back(node);
 }
 
 GameBoard* GameLayer::createBoard() {
@@ -133,7 +158,7 @@ void GameLayer::addButtons(float top, float low) {
   engine::ButtonMenu* menu = engine::ButtonMenu::create();
   if (menu == nullptr)
     return;
-  addChild(menu);
+  addRowNode(menu);
   if (engine::SpriteButton* pause =
           GameLogic::createIconScaleBtn(res::frame::kIconBtnBg, res::frame::kIconPause, "")) {
     pause->setPosition(0.12f * width, top);
@@ -183,14 +208,14 @@ void GameLayer::addRoundHeader(float top) {
           texts->getStringByName("str_step"), 40, palette::kWhite, 4, kTitleOutline, "")) {
     title->setAnchorPoint(header.titleAnchor);
     title->setPosition(header.titlePosition);
-    addChild(title);
+    addRowNode(title);
   }
   stepLabel = QXLabelUtils::createLabelWithSizeColorAndOutline(
-      QXTools::qxIntToStr(shownRound(0), -1), 40, kStepColor, 4, palette::kWhite, "");
+      QXTools::qxIntToStr(shownRound(shownStep), -1), 40, kStepColor, 4, palette::kWhite, "");
   if (stepLabel != nullptr) {
     stepLabel->setAnchorPoint(header.valueAnchor);
     stepLabel->setPosition(header.valuePosition);
-    addChild(stepLabel);
+    addRowNode(stepLabel);
   }
 }
 
@@ -211,7 +236,7 @@ void GameLayer::addTurnCaption(float low) {
   if (turnCaption == nullptr)
     return;
   turnCaption->setPosition(0.5f * (left + right), low);
-  addChild(turnCaption);
+  addRowNode(turnCaption);
 }
 
 void GameLayer::showTurnCaption() {

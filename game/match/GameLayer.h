@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/framework/BaseLayer.h"
 #include "game/services/QXDataChangeListener.h"
@@ -8,7 +9,9 @@
 class GameBoard;
 class TurnCaption;
 namespace engine {
+class CachedNode;
 class Label;
+class Sprite;
 class Node;
 class SpriteButton;
 class ToggleButton;
@@ -34,6 +37,7 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   void onLayerKeyBack() override;
   // From round 2 on the match is stored as the pause stores it; no panel opens.
   void onAppBackground() override;
+  void layOutAgain() override;
 
   void gameLoop(float dt);
   void onPause(engine::Node* sender);
@@ -65,6 +69,10 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   virtual GameBoard* createBoard();
 
  private:
+  // The board's place and the rows above and below it, from the window's size.
+  void layOutRows();
+  // A child of the layer that the next layout makes anew.
+  void addRowNode(engine::Node* node);
   void addButtons(float top, float low);
   void addRoundHeader(float top);
   // Between the buttons under the board, when two or more people play.
@@ -85,6 +93,10 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   void askToRestart();
 
   GameBoard* gameBoard = nullptr;
+  engine::CachedNode* backdrop = nullptr;  // non-owning: a child of the layer
+  engine::Sprite* background = nullptr;    // non-owning: a child of the backdrop
+  // The buttons, the round header and the turn caption, placed by the window's size.
+  std::vector<engine::Node*> rowNodes;  // non-owning: children of the layer
   // The heights of the rows above and below the board, where a replay puts its own.
   float rowTop = 0;
   float rowLow = 0;                             // non-owning: a child of the layer

@@ -4,6 +4,7 @@
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
 #include "game/framework/BaseLayer.h"
+#include "game/framework/BasePanel.h"
 #include "game/match/MatchLinks.h"
 #include "game/screens/ConfirmPanel.h"
 #include "game/screens/HelpPanel.h"
@@ -12,6 +13,8 @@
 #include "game/services/PlatformHandler.h"
 #include "game/services/QXSoundEngine.h"
 #include "game/services/QXTextManager.h"
+
+#include <vector>
 
 engine::ResolutionPolicy AppDelegate::policyFor(engine::Size frame) {
   const bool wider =
@@ -61,6 +64,28 @@ void AppDelegate::onBackground() {
     layer->onAppBackground();
   QXSoundEngine::getInstance()->pauseAll();
   stage.stopFrameLoop();
+}
+
+void AppDelegate::onFrameResized() {
+  engine::Stage& stage = engine::Stage::instance();
+  stage.setDesignResolution(designSize, policyFor(stage.frameSize()));
+  layOutAgain(stage.runningScene());
+}
+
+void AppDelegate::layOutAgain(engine::Scene* scene) {
+  if (scene == nullptr)
+    return;
+  if (auto* splash = dynamic_cast<SplashScene*>(scene)) {
+    splash->layOutAgain();
+    return;
+  }
+  const std::vector<engine::Node*> children(scene->children().begin(), scene->children().end());
+  for (engine::Node* child : children) {
+    if (auto* layer = dynamic_cast<BaseLayer*>(child))
+      layer->layOutAgain();
+    else if (auto* panel = dynamic_cast<BasePanel*>(child))
+      panel->layOutAgain();
+  }
 }
 
 void AppDelegate::onForeground() {

@@ -76,6 +76,19 @@ MenuLayer::MenuLayer() {
 bool MenuLayer::init() {
   if (!BaseLayer::init())
     return false;
+  build();
+  GameData::getInstance();
+  return true;
+}
+
+void MenuLayer::layOutAgain() {
+  // Nothing of the menu's own lasts beyond its buttons: it is made again at the new size (its
+  // panels, children of the scene, lay themselves out).
+  removeAllChildren();
+  build();
+}
+
+void MenuLayer::build() {
   const engine::Size window = engine::Stage::instance().visibleSize();
   // Drawn once, at the frame's own pixels, and copied from then on.
   engine::CachedNode* backdrop = engine::CachedNode::create(window);
@@ -90,8 +103,6 @@ bool MenuLayer::init() {
     menu->addChild(play);
   }
   initBottomBtns();
-  GameData::getInstance();
-  return true;
 }
 
 void MenuLayer::addTitle(engine::Node* backdrop, const engine::Sprite* background) {

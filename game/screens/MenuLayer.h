@@ -12,6 +12,7 @@ class MenuLayer : public BaseLayer, public QXDataChangeListener {
   static MenuLayer* create();
   bool init() override;
   void onLayerKeyBack() override;
+  void layOutAgain() override;
 
   void onStart(engine::Node* sender);
   void onRate(engine::Node* sender);
@@ -32,6 +33,8 @@ class MenuLayer : public BaseLayer, public QXDataChangeListener {
   ~MenuLayer() override = default;
 
  private:
+  // The backdrop, the title and the buttons, for the window's size.
+  void build();
   void addTitle(engine::Node* backdrop, const engine::Sprite* background);
   void initBottomBtns();
   void askToContinue();

@@ -82,12 +82,22 @@ std::string SplashScene::ageRatingText(const std::string& hostText) {
 bool SplashScene::init() {
   if (!Scene::init())
     return false;
+  build();
+  return true;
+}
+
+void SplashScene::layOutAgain() {
+  // Its time runs on the scene itself, which stays.
+  removeAllChildren();
+  build();
+}
+
+void SplashScene::build() {
   const engine::Size window = engine::Stage::instance().visibleSize();
   if (engine::ColorLayer* backdrop = engine::ColorLayer::create(palette::kWhite, window))
     addChild(backdrop);
   addBadge(window.width, window.height);
   addAdvisory(window.width, window.height);
-  return true;
 }
 
 void SplashScene::addBadge(float width, float height) {

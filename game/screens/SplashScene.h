@@ -19,6 +19,8 @@ class SplashScene : public engine::Scene {
   bool init() override;
   void onEnter() override;
   void showEndCallback();
+  // The window took a new size: the badge and the advisory are placed for it.
+  void layOutAgain();
 
   // The badge's text from the host's answer: "8+" unless the host gave a short, printable one.
   static std::string ageRatingText(const std::string& hostText);
@@ -28,6 +30,7 @@ class SplashScene : public engine::Scene {
   ~SplashScene() override;
 
  private:
+  void build();
   void addBadge(float width, float height);
   void addAdvisory(float width, float height);
 };

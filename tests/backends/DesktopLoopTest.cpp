@@ -23,6 +23,11 @@ class JournalApplication : public engine::Application {
   }
   void onBackground() override { journal.push_back("background"); }
   void onForeground() override { journal.push_back("foreground"); }
+  void onFrameResized() override {
+    const engine::Size frame = engine::Stage::instance().frameSize();
+    journal.push_back("resized " + std::to_string(static_cast<int>(frame.width)) + "x" +
+                      std::to_string(static_cast<int>(frame.height)));
+  }
 };
 
 // Regression: closing the window ended the program without the background call, so a match in
@@ -38,6 +43,39 @@ TEST(DesktopLoop, ClosingTheWindowPassesThroughTheBackground) {
   EXPECT_EQ(engine::sdl::DesktopLoop(window, application).run(), 0);
   EXPECT_EQ(application.journal, (std::vector<std::string>{"launch", "background"}));
   engine::Stage::instance().reset();
+}
+
+// A page's canvas is the screen: a window of a new size gets a frame of that size and the
+// application lays out again, once; a desktop window keeps its phone's frame between bars.
+TEST(FrameLoop, TheFrameFollowsTheWindowOnlyWhenAskedTo) {
+  struct Case {
+    engine::sdl::FrameLoop::Fit fit;
+    engine::Size frameAfter;
+    std::vector<std::string> journal;
+  };
+  const Case cases[] = {
+      {engine::sdl::FrameLoop::Fit::FollowWindow, {500, 300}, {"launch", "resized 500x300"}},
+      {engine::sdl::FrameLoop::Fit::Letterbox, {750, 1334}, {"launch"}},
+  };
+  for (const Case& c : cases) {
+    engine::sdl::DesktopWindow window("Zelmo", {750, 1334}, engine::sdl::RendererChoice::Software,
+                                      {375, 667});
+    if (!window.ok())
+      GTEST_SKIP() << "no window under this video driver";
+    JournalApplication application;
+    {
+      engine::sdl::FrameLoop loop(window, application, c.fit);
+      ASSERT_TRUE(loop.start());
+      EXPECT_TRUE(loop.frame(1.0 / 60.0));
+      window.resize({500, 300});
+      EXPECT_TRUE(loop.frame(1.0 / 60.0));
+      EXPECT_TRUE(loop.frame(1.0 / 60.0));
+      EXPECT_EQ(engine::Stage::instance().frameSize(), c.frameAfter);
+      EXPECT_EQ(window.frameSize(), c.frameAfter);
+    }
+    EXPECT_EQ(application.journal, c.journal);
+    engine::Stage::instance().reset();
+  }
 }
 
 }  // namespace

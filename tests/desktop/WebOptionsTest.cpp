@@ -36,6 +36,15 @@ TEST(WebOptions, TheFrameIsTheCanvasInTheScreensOwnPixels) {
   EXPECT_EQ(forPage({"--size", "750x1334"}).frameSize.width, 750);
 }
 
+// The canvas is the screen: a resized or turned one is laid out again, unless the address
+// asked for a screen of its own, which stays as asked between bars.
+TEST(WebOptions, TheFrameFollowsTheCanvasUnlessASizeIsAsked) {
+  EXPECT_TRUE(forPage({}).frameFollowsWindow);
+  EXPECT_TRUE(forPage({"--lang", "de"}).frameFollowsWindow);
+  EXPECT_FALSE(forPage({"--size", "750x1334"}).frameFollowsWindow);
+  EXPECT_FALSE(forPage({"--device", "tablet"}).frameFollowsWindow);
+}
+
 TEST(WebOptions, TheLanguageIsTheAddressesOrElseTheBrowsers) {
   struct Case {
     std::vector<std::string_view> arguments;

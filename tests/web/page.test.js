@@ -36,6 +36,70 @@ test('a phone on its side is asked to turn upright, and the game waits until it 
   z.expectNoErrors(console);
 });
 
+// Pixels of the page as shown (the compositor's picture, not the canvas's buffer): the colour at
+// each [x, y] in CSS pixels.
+async function shownColours(page, points) {
+  const png = (await page.screenshot()).toString('base64');
+  return page.evaluate(async ([data, at]) => {
+    const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + data)).blob());
+    const canvas = document.createElement('canvas');
+    canvas.width = bitmap.width;
+    canvas.height = bitmap.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const ratio = bitmap.width / window.innerWidth;
+    return at.map(([x, y]) => Array.from(context.getImageData(Math.round(x * ratio), Math.round(y * ratio), 1, 1).data.slice(0, 3)));
+  }, [png, points]);
+}
+
+// Every edge of the window shows the game, not the canvas's black.
+async function expectNoBars(page, { width, height }) {
+  const edges = [[2, height / 2], [width - 3, height / 2], [width / 2, 2], [width / 2, height - 3], [2, 2], [width - 3, height - 3]];
+  const colours = await shownColours(page, edges);
+  colours.forEach((rgb, i) => expect(Math.max(...rgb), `the edge at ${edges[i]} is black`).toBeGreaterThan(30));
+}
+
+// The board picture's width and height in CSS pixels: the holes' spacing follows them.
+const boardSize = (s) => [s.board.box[1][0] - s.board.box[0][0], s.board.box[1][1] - s.board.box[0][1]];
+
+// Regression: a window resized or a phone turned mid-match kept the layout of the start, boxed
+// between black bars. The game lays out again for each size and plays on with the same match.
+test('a resize or a turn mid-match lays the board out again for the new size, with the same match', async ({ page }) => {
+  const console = z.watchConsole(page);
+  await z.openGame(page);
+  const before = await z.startMatch(page);
+  const moved = await z.makeFirstMove(page, before);
+  const replied = await z.waitForReply(page, moved);
+  await expectNoBars(page, upright);
+  const wider = { width: 700, height: 820 };
+  await page.setViewportSize(wider);
+  await page.waitForFunction(([w, h]) => Module.canvas.width === w && Module.canvas.height === h, [wider.width * 3, wider.height * 3]);
+  // Between bars the board would have shrunk to 0.94 of its size; laid out again for a window
+  // wide for its height, it grows with the height, centred.
+  const relaid = await z.waitForScreen(page, 'the board at the new size', (s) => s.board && s.board.humanOnTurn && boardSize(s)[0] > boardSize(replied)[0] * 1.1);
+  expect(z.piecesOf(relaid)).toEqual(z.piecesOf(replied));
+  const [[left, top], [right, bottom]] = relaid.board.box;
+  expect(left).toBeGreaterThan(0);
+  expect(right).toBeLessThan(wider.width);
+  expect(Math.abs(left + right - wider.width)).toBeLessThan(2);
+  expect(top).toBeGreaterThan(0);
+  expect(bottom).toBeLessThan(wider.height);
+  await expectNoBars(page, wider);
+  // The holes are where the game shows them: a tap at their new place moves.
+  const movedAgain = await z.makeFirstMove(page, relaid);
+  const repliedAgain = await z.waitForReply(page, movedAgain);
+  // On its side the phone is asked to turn back; upright again, the match is laid out for it.
+  await page.setViewportSize(sideways);
+  await expect(page.locator('#upright')).toBeVisible();
+  await page.setViewportSize(upright);
+  await expect(page.locator('#upright')).toBeHidden();
+  await page.waitForFunction(([w, h]) => Module.canvas.width === w && Module.canvas.height === h, [upright.width * 3, upright.height * 3]);
+  const back = await z.waitForScreen(page, 'the board upright again', (s) => s.board && s.board.humanOnTurn && JSON.stringify(s.board.box) === JSON.stringify(replied.board.box));
+  expect(z.piecesOf(back)).toEqual(z.piecesOf(repliedAgain));
+  await expectNoBars(page, upright);
+  z.expectNoErrors(console);
+});
+
 // Regression: one wrong option dropped every other one; EN and pt-BR were refused. The
 // browser speaks French here, so a dropped language shows as fr.
 test.describe('options of the address', () => {

@@ -170,12 +170,24 @@ bool DesktopWindow::setIcon(const std::string& imagePath) {
   return true;
 }
 
-Letterbox DesktopWindow::letterbox() const {
+Size DesktopWindow::drawableSize() const {
   int w = 1;
   int h = 1;
   if (sdlRenderer_)
     SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
-  return Letterbox(w, h, static_cast<int>(std::lround(frameSize_.width)),
+  return {static_cast<float>(std::max(1, w)), static_cast<float>(std::max(1, h))};
+}
+
+void DesktopWindow::resize(Size points) {
+  if (window_)
+    SDL_SetWindowSize(window_.get(), std::max(1, static_cast<int>(std::lround(points.width))),
+                      std::max(1, static_cast<int>(std::lround(points.height))));
+}
+
+Letterbox DesktopWindow::letterbox() const {
+  const Size drawable = drawableSize();
+  return Letterbox(static_cast<int>(drawable.width), static_cast<int>(drawable.height),
+                   static_cast<int>(std::lround(frameSize_.width)),
                    static_cast<int>(std::lround(frameSize_.height)));
 }
 

@@ -30,6 +30,12 @@ class DesktopWindow {
   bool setIcon(const std::string& imagePath);
 
   Size frameSize() const { return frameSize_; }
+  // A new frame, shown from the next letterbox() on.
+  void setFrameSize(Size frame) { frameSize_ = frame; }
+  // The window's drawable pixels, as of now.
+  Size drawableSize() const;
+  // Sizes the window in window points, as a person dragging its edge would.
+  void resize(Size points);
   // Where the frame lies in the window's drawable pixels, as of now.
   Letterbox letterbox() const;
   // Window coordinates of a mouse event in drawable pixels (they differ on high-density screens).

@@ -15,8 +15,8 @@ double clampFrameTime(double elapsedSeconds) {
   return std::clamp(elapsedSeconds, 1.0 / 240.0, 0.1);
 }
 
-FrameLoop::FrameLoop(DesktopWindow& window, Application& application)
-    : window_(window), application_(application) {}
+FrameLoop::FrameLoop(DesktopWindow& window, Application& application, Fit fit)
+    : window_(window), application_(application), fit_(fit) {}
 
 FrameLoop::~FrameLoop() {
   if (started_)
@@ -27,6 +27,12 @@ bool FrameLoop::start() {
   Stage& stage = Stage::instance();
   stage.setRenderer(&window_.renderer());
   started_ = true;
+  if (fit_ == Fit::FollowWindow) {
+    // The window may already differ from the frame it was asked for (a canvas sized by its
+    // page); the launch lays out for what is shown.
+    window_.setFrameSize(window_.drawableSize());
+    stage.setFrameSize(window_.drawableSize());
+  }
   if (!application_.onLaunchFinished()) {
     Log::error("sdl", "the application did not launch");
     return false;
@@ -42,6 +48,7 @@ bool FrameLoop::frame(double dt) {
   showedFrame_ = false;
   if (!deliverEvents())
     return false;
+  followWindow();
   if (idle())
     return true;
   Stage& stage = Stage::instance();
@@ -63,6 +70,20 @@ bool FrameLoop::frame(double dt) {
   if (showedFrame_)
     window_.present();
   return true;
+}
+
+void FrameLoop::followWindow() {
+  if (fit_ != Fit::FollowWindow)
+    return;
+  const Size drawable = window_.drawableSize();
+  Stage& stage = Stage::instance();
+  if (drawable == stage.frameSize())
+    return;
+  window_.setFrameSize(drawable);
+  stage.setFrameSize(drawable);
+  // Also while the frame loop stands still (a phone turned on its side waits so), so the
+  // first frame after it shows the new layout.
+  application_.onFrameResized();
 }
 
 bool FrameLoop::deliverEvents() {

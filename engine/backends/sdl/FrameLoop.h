@@ -13,7 +13,12 @@ namespace engine::sdl {
 // time that really passed.
 class FrameLoop {
  public:
-  FrameLoop(DesktopWindow& window, Application& application);
+  // How the frame meets the window. A desktop window stands for a phone of a chosen screen,
+  // so its frame keeps that size between bars; a page's canvas is the screen itself, so the
+  // frame follows it and the application lays out again (Application::onFrameResized).
+  enum class Fit { Letterbox, FollowWindow };
+
+  FrameLoop(DesktopWindow& window, Application& application, Fit fit = Fit::Letterbox);
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
   ~FrameLoop();
@@ -30,9 +35,12 @@ class FrameLoop {
 
  private:
   bool deliverEvents();
+  // Fit::FollowWindow: a window of a new size gets a frame of that size.
+  void followWindow();
 
   DesktopWindow& window_;
   Application& application_;
+  Fit fit_;
   EventTranslator translator_;
   Letterbox shownBox_{0, 0, 0, 0};
   const Scene* shownScene_ = nullptr;  // compared only, never followed
