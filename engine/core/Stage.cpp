@@ -69,6 +69,7 @@ void Stage::retire(Handle<Scene> old) {
   // The old scene may be the caller's own tree; it goes at the end of the frame.
   old->retain();
   old->autorelease();
+  retiredScene_ = true;
 }
 
 void Stage::queueTouch(TouchPhase phase, int id, Vec2 location) {
@@ -113,6 +114,13 @@ void Stage::step(float dt) {
     deliver(input);
   scheduler_.step(dt);
   actions_.step(dt);
+  if (retiredScene_) {
+    // Every callback of the old scene has returned: it can go before the new one draws.
+    retiredScene_ = false;
+    AutoreleasePool::instance().drain();
+    if (sceneGone_)
+      sceneGone_();
+  }
   if (renderer_ && needsDraw_)
     drawFrame();
   AutoreleasePool::instance().drain();
@@ -154,6 +162,7 @@ void Stage::reset() {
   clearColor_ = Rgba{0, 0, 0, 255};
   needsDraw_ = true;
   drewLastStep_ = false;
+  retiredScene_ = false;
   AutoreleasePool::instance().drain();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,8 +33,11 @@ class Renderer;
 //
 // Scene changes happen at once: replaceScene(next) makes next the running scene, next
 // enters, then the old scene exits, is cleaned up (actions, timers and listeners of its
-// whole tree stop) and its reference is handed to the pool, so it is freed at the end of
-// the frame, also when the replacement was asked for from inside one of its callbacks.
+// whole tree stop) and its reference is handed to the pool. The step that follows frees it
+// before it draws (also when the replacement was asked for from inside one of its
+// callbacks) and then calls the scene-gone handler, so what only the old scene showed can go
+// before the new scene's first frame loads its own: the two scenes' pictures are never held
+// at once.
 class Stage {
  public:
   static Stage& instance();
@@ -70,6 +74,9 @@ class Stage {
   void run(Scene* scene);
   void replaceScene(Scene* scene);
   Scene* runningScene() const { return running_.get(); }
+  // Called in a step once the scene before has been freed, before the next frame is drawn
+  // (the host drops the images and fonts that nothing holds any more).
+  void setSceneGoneHandler(std::function<void()> handler) { sceneGone_ = std::move(handler); }
 
   // Input, in design points; delivered at the start of the next step.
   void queueTouch(TouchPhase phase, int id, Vec2 location);
@@ -132,6 +139,8 @@ class Stage {
   bool showsStats_ = false;
   bool needsDraw_ = true;
   bool drewLastStep_ = false;
+  bool retiredScene_ = false;
+  std::function<void()> sceneGone_;
   Handle<Scene> running_;
   Renderer* renderer_ = nullptr;
   Rgba clearColor_{0, 0, 0, 255};

@@ -25,6 +25,9 @@ class TextEngine {
   virtual Size measure(const TextStyle& style) = 0;
   // Pixels for drawing at `scale` pixels per design point; the default draws nothing.
   virtual TextBitmap rasterize(const TextStyle& style, float scale);
+  // Lets go of what it keeps for speed (open fonts at the sizes the scene before drew); the
+  // next text loads what it needs.
+  virtual void dropUnused() {}
 };
 
 }  // namespace engine

@@ -57,6 +57,28 @@ TEST(TextRasterizerFonts, KanjiOnlyJapaneseLabelGetsTheFontOfJapaneseText) {
   EXPECT_EQ(rasterizer().faceFor("一時停止", "", "zh"), chinese);
 }
 
+// After a scene change the fonts are closed; the next label opens what it needs and draws
+// the same pixels.
+TEST(TextRasterizerFonts, ClosedFontsOpenAgainAndDrawTheSame) {
+  TextRasterizer own;
+  TextStyle style = styleOf("Zelmo 42", 30);
+  style.outlineSize = 2;
+  const SurfaceHandle before = own.render(style, 1.5f);
+  ASSERT_TRUE(before);
+  EXPECT_GT(own.openFontCount(), 0u);
+  own.closeFonts();
+  EXPECT_EQ(own.openFontCount(), 0u);
+  const SurfaceHandle after = own.render(style, 1.5f);
+  ASSERT_TRUE(after);
+  ASSERT_EQ(before->w, after->w);
+  ASSERT_EQ(before->h, after->h);
+  ASSERT_EQ(before->pitch, after->pitch);
+  EXPECT_TRUE(
+      std::equal(static_cast<const std::uint8_t*>(before->pixels),
+                 static_cast<const std::uint8_t*>(before->pixels) + before->pitch * before->h,
+                 static_cast<const std::uint8_t*>(after->pixels)));
+}
+
 class GlyphCoverage : public ::testing::TestWithParam<LanguageSample> {};
 
 TEST_P(GlyphCoverage, SystemFontPickedForTheTextHasEveryGlyph) {

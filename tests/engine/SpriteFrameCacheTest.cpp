@@ -3,8 +3,10 @@
 
 #include "TestSupport.h"
 #include "engine/core/Backends.h"
+#include "engine/core/Stage.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 
 namespace enginetest {
 namespace {
@@ -152,6 +154,38 @@ TEST_F(SpriteFrameCacheTest, UnusedTexturesGoAndUsedOnesStay) {
   EXPECT_EQ(TextureCache::instance().removeUnused(), 1u);
   EXPECT_EQ(TextureCache::instance().find("other.png"), nullptr);
   EXPECT_NE(TextureCache::instance().find("sheet.png"), nullptr);
+  headless.setImageDecoder(&decoder_);
+}
+
+// With the host's handler on a scene change, the image only the old scene showed is gone
+// when the new scene draws its first frame, and the new scene's image is loaded.
+TEST_F(SpriteFrameCacheTest, OldScenesImageGoesBeforeTheNewSceneDraws) {
+  writeScratch("other.png", "x");
+  FakeImageDecoder both{
+      std::map<std::string, Size>{{"sheet.png", {128, 64}}, {"other.png", {8, 8}}}};
+  headless.setImageDecoder(&both);
+  Scene* menu = Scene::create();
+  menu->addChild(Sprite::fromFile("sheet.png"));
+  Stage::instance().run(menu);
+  frames(1);
+  struct Watching : RecordingRenderer {
+    bool sheetHeld = true;
+    void beginFrame(Rgba color) override {
+      RecordingRenderer::beginFrame(color);
+      sheetHeld = TextureCache::instance().find("sheet.png") != nullptr;
+    }
+  } renderer;
+  Stage::instance().setSceneGoneHandler([] { TextureCache::instance().removeUnused(); });
+  Stage::instance().setRenderer(&renderer);
+  Scene* match = Scene::create();
+  match->addChild(Sprite::fromFile("other.png"));
+  Stage::instance().replaceScene(match);
+  frames(1);
+  Stage::instance().setRenderer(nullptr);
+  Stage::instance().setSceneGoneHandler(nullptr);
+  EXPECT_EQ(renderer.frames, 1);
+  EXPECT_FALSE(renderer.sheetHeld);
+  EXPECT_NE(TextureCache::instance().find("other.png"), nullptr);
   headless.setImageDecoder(&decoder_);
 }
 

@@ -36,6 +36,27 @@ TEST_F(StageFlowTest, ReplaceEntersTheNewSceneThenRetiresTheOldAtFrameEnd) {
   EXPECT_EQ(journal, (std::vector<std::string>{"gone menu.layer", "gone menu.button"}));
 }
 
+// The old scene and what only it held go before the new one's first frame, so the two
+// scenes' pictures are never held at once; the handler runs once per change.
+TEST_F(StageFlowTest, OldSceneIsGoneBeforeTheNewSceneDraws) {
+  RecordingRenderer renderer;
+  Stage::instance().setSceneGoneHandler([this] { journal.push_back("scene gone"); });
+  Stage::instance().run(probedScene("menu"));
+  Stage::instance().setRenderer(&renderer);
+  frames(1);
+  journal.clear();
+  Scene* menu = Stage::instance().runningScene();
+  menu->runAction(
+      CallBack::create([this] { Stage::instance().replaceScene(probedScene("match")); }));
+  frames(2);
+  Stage::instance().setRenderer(nullptr);
+  Stage::instance().setSceneGoneHandler(nullptr);
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"enter match.layer", "enter match.button", "exit menu.layer",
+                                      "exit menu.button", "gone menu.layer", "gone menu.button",
+                                      "scene gone", "draw match.layer", "draw match.button"}));
+}
+
 TEST_F(StageFlowTest, ReplaceFromInsideAnOldSceneCallBackIsSafe) {
   Scene* splash = probedScene("splash");
   Stage::instance().run(splash);

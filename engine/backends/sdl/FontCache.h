@@ -20,6 +20,10 @@ class FontCache {
     if (fonts_.size() >= kMaxFonts)
       fonts_.clear();
   }
+  // Closes every font (a face at each size holds its own tables and glyphs); the next text
+  // opens what it needs. Call only while no font pointer is held.
+  void clear() { fonts_.clear(); }
+  std::size_t size() const { return fonts_.size(); }
 
  private:
   using Key = std::tuple<std::string, int, int, int, bool>;

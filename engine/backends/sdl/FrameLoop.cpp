@@ -1,6 +1,8 @@
 #include "engine/backends/sdl/FrameLoop.h"
 
+#include "engine/core/Backends.h"
 #include "engine/core/Stage.h"
+#include "engine/core/TextEngine.h"
 #include "engine/platform/Log.h"
 #include "engine/render/TextureCache.h"
 
@@ -19,13 +21,22 @@ FrameLoop::FrameLoop(DesktopWindow& window, Application& application, Fit fit)
     : window_(window), application_(application), fit_(fit) {}
 
 FrameLoop::~FrameLoop() {
-  if (started_)
+  if (started_) {
     Stage::instance().setRenderer(nullptr);
+    Stage::instance().setSceneGoneHandler(nullptr);
+  }
+}
+
+void dropWhatScenesLeft() {
+  TextureCache::instance().removeUnused();
+  if (TextEngine* text = textEngine())
+    text->dropUnused();
 }
 
 bool FrameLoop::start() {
   Stage& stage = Stage::instance();
   stage.setRenderer(&window_.renderer());
+  stage.setSceneGoneHandler(dropWhatScenesLeft);
   started_ = true;
   if (fit_ == Fit::FollowWindow) {
     // The window may already differ from the frame it was asked for (a canvas sized by its
@@ -60,11 +71,6 @@ bool FrameLoop::frame(double dt) {
   }
   window_.renderer().setTarget(stage.resolution(), box);
   stage.step(static_cast<float>(dt));
-  if (stage.runningScene() != shownScene_) {
-    // The scene before is gone with this step: so go the images only it showed.
-    shownScene_ = stage.runningScene();
-    TextureCache::instance().removeUnused();
-  }
   // A frame that drew nothing leaves the window's picture as it is.
   showedFrame_ = stage.drewLastStep();
   if (showedFrame_)

@@ -43,10 +43,13 @@ class FrameLoop {
   Fit fit_;
   EventTranslator translator_;
   Letterbox shownBox_{0, 0, 0, 0};
-  const Scene* shownScene_ = nullptr;  // compared only, never followed
   bool started_ = false;
   bool showedFrame_ = false;
 };
+
+// What the scene before left behind, once it is gone and before the next frame draws: the
+// images and the fonts nothing holds or asked for any more.
+void dropWhatScenesLeft();
 
 // The step for a frame that came elapsedSeconds after the last one: the real time, so the game
 // runs at its speed at any refresh rate, within 1/240 s and 0.1 s, so a stall (a hidden tab, a

@@ -11,6 +11,7 @@ class SdlTextEngine : public TextEngine {
  public:
   Size measure(const TextStyle& style) override;
   TextBitmap rasterize(const TextStyle& style, float scale) override;
+  void dropUnused() override { rasterizer_.closeFonts(); }
 
   // Characters of the label's text that its font cannot draw (TextRasterizer::missingGlyphs).
   std::vector<char32_t> missingGlyphs(const TextStyle& style) {

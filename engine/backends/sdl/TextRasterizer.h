@@ -46,6 +46,10 @@ class TextRasterizer {
   // control characters aside), in text order; every character when no face opens.
   std::vector<char32_t> missingGlyphs(const TextStyle& style);
 
+  // Closes its fonts; the next text opens those it needs.
+  void closeFonts() { fonts_.clear(); }
+  std::size_t openFontCount() const { return fonts_.size(); }
+
  private:
   struct Fonts {
     TTF_Font* inner = nullptr;
