@@ -27,8 +27,7 @@ TEST_F(ArrivingFilesTest, AnExpectedFileIsPendingByItsNameOrAFullPathUntilItArri
   };
   for (const Case& c : {Case{"sounds/bgm.mp3", true}, Case{"/resources/sounds/bgm.mp3", true},
                         Case{"res/zelmo.png", true}, Case{"res/zelmo.plist", false},
-                        Case{"xres/zelmo.png", false}, Case{"zelmo.png", false},
-                        Case{"", false}}) {
+                        Case{"xres/zelmo.png", false}, Case{"zelmo.png", false}, Case{"", false}}) {
     EXPECT_EQ(ArrivingFiles::pending(c.path), c.pending) << c.path;
   }
   EXPECT_FALSE(ArrivingFiles::allArrived());
