@@ -147,6 +147,7 @@ DesktopWindow::DesktopWindow(const std::string& title, Size frameSize, RendererC
   renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, format);
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(made, &info) == 0) {
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Log::info("sdl", "window %d x %d for a %g x %g frame, drawn by %s", size.x, size.y,
               static_cast<double>(frameSize.width), static_cast<double>(frameSize.height),
               info.name);
@@ -203,8 +204,18 @@ PixelPoint DesktopWindow::toDrawable(int x, int y) const {
 }
 
 void DesktopWindow::present() {
-  if (sdlRenderer_)
-    SDL_RenderPresent(sdlRenderer_.get());
+  if (!sdlRenderer_)
+    return;
+  // The software renderer draws into the window's own pixels: only the places the frame
+  // changed go to the display, none when it changed nothing.
+  if (software_ && !renderer_->drewWhole()) {
+    const std::vector<SDL_Rect>& changed = renderer_->changedRects();
+    SDL_RenderFlush(sdlRenderer_.get());
+    if (changed.empty() || SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(),
+                                                        static_cast<int>(changed.size())) == 0)
+      return;
+  }
+  SDL_RenderPresent(sdlRenderer_.get());
 }
 
 bool DesktopWindow::isMinimised() const {

@@ -42,6 +42,7 @@ class DesktopWindow {
   PixelPoint toDrawable(int x, int y) const;
 
   SdlRenderer& renderer() { return *renderer_; }
+  // Shows the frame drawn last: with the software renderer only the places it changed.
   void present();
   bool isMinimised() const;
 
@@ -53,6 +54,7 @@ class DesktopWindow {
   WindowHandle window_;
   std::shared_ptr<SDL_Renderer> sdlRenderer_;
   std::unique_ptr<SdlRenderer> renderer_;
+  bool software_ = false;
 };
 
 }  // namespace engine::sdl

@@ -67,6 +67,7 @@ bool FrameLoop::frame(double dt) {
   if (box != shownBox_) {
     // A new window size: the whole frame moves, so it is drawn at once.
     shownBox_ = box;
+    window_.renderer().invalidate();
     stage.requestDraw();
   }
   window_.renderer().setTarget(stage.resolution(), box);
@@ -120,9 +121,12 @@ bool FrameLoop::deliverEvents() {
         break;
       case EngineInput::Kind::Foreground:
         application_.onForeground();
+        window_.renderer().invalidate();
         stage.requestDraw();
         break;
       case EngineInput::Kind::Redraw:
+        // The window's pixels were shown anew (uncovered, restored): it gets the whole frame.
+        window_.renderer().invalidate();
         stage.requestDraw();
         break;
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Stage;
@@ -32,6 +33,20 @@ class OffscreenTarget {
     if (renderer_)
       renderer_->setKeepsPictures(keeps);
   }
+
+  // Off: every frame is drawn whole instead of only where it changed.
+  void setDrawsChangesOnly(bool only) {
+    if (renderer_)
+      renderer_->setDrawsChangesOnly(only);
+  }
+  // The next draw draws the whole frame.
+  void invalidate() {
+    if (renderer_)
+      renderer_->invalidate();
+  }
+  // Where the last draw drew: the whole frame, or only these rectangles (none: nothing).
+  bool drewWhole() const { return !renderer_ || renderer_->drewWhole(); }
+  const std::vector<SDL_Rect>& changedRects() const { return renderer_->changedRects(); }
 
   int width() const { return surface_ ? surface_->w : 0; }
   int height() const { return surface_ ? surface_->h : 0; }

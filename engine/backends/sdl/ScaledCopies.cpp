@@ -8,8 +8,9 @@ namespace {
 
 // Frames a copy stays without being drawn: a scene's sprites are drawn every frame they show.
 constexpr std::uint64_t kUnusedFrames = 120;
-// A texture drawn at more sizes than this is not a sheet of steady sprites.
-constexpr std::size_t kMostCopies = 64;
+// A texture drawn at more sizes than this is not a sheet of steady sprites (a match's board
+// sheet, its pieces hopping and the seat on turn pulsing, is drawn at some eighty).
+constexpr std::size_t kMostCopies = 256;
 
 // Which pixels of the current target (width x height) show, and which are fully opaque; the
 // core is the largest opaque rectangle across the middle row. Empty rectangles when unread.
@@ -78,34 +79,28 @@ void findShownParts(SDL_Renderer* renderer, int width, int height, ScaledCopy& c
   }
 }
 
-void copyPart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& part, SDL_Point at) {
-  if (part.w <= 0 || part.h <= 0)
-    return;
-  const SDL_Rect to{at.x + part.x, at.y + part.y, part.w, part.h};
-  SDL_RenderCopy(renderer, texture, &part, &to);
-}
-
 }  // namespace
 
-void drawScaledCopy(SDL_Renderer* renderer, const ScaledCopy& copy, SDL_Point at,
-                    SDL_BlendMode blend, SDL_Color color) {
-  SDL_SetTextureColorMod(copy.texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(copy.texture, color.a);
+std::vector<CopyPart> scaledCopyParts(const ScaledCopy& copy, SDL_Point at, SDL_BlendMode blend,
+                                      SDL_Color color) {
+  std::vector<CopyPart> parts;
+  const auto add = [&](const SDL_Rect& part, SDL_BlendMode mode) {
+    if (part.w > 0 && part.h > 0)
+      parts.push_back(CopyPart{part, {at.x + part.x, at.y + part.y, part.w, part.h}, mode});
+  };
   const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
   const SDL_Rect& s = copy.shown;
   const SDL_Rect& k = copy.core;
   if (blend != SDL_BLENDMODE_BLEND || !plain || k.w <= 0 || k.h <= 0) {
-    SDL_SetTextureBlendMode(copy.texture, blend);
-    copyPart(renderer, copy.texture, s, at);
-    return;
+    add(s, blend);
+    return parts;
   }
-  SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_NONE);
-  copyPart(renderer, copy.texture, k, at);
-  SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
-  copyPart(renderer, copy.texture, {s.x, s.y, s.w, k.y - s.y}, at);
-  copyPart(renderer, copy.texture, {s.x, k.y + k.h, s.w, s.y + s.h - k.y - k.h}, at);
-  copyPart(renderer, copy.texture, {s.x, k.y, k.x - s.x, k.h}, at);
-  copyPart(renderer, copy.texture, {k.x + k.w, k.y, s.x + s.w - k.x - k.w, k.h}, at);
+  add(k, SDL_BLENDMODE_NONE);
+  add({s.x, s.y, s.w, k.y - s.y}, SDL_BLENDMODE_BLEND);
+  add({s.x, k.y + k.h, s.w, s.y + s.h - k.y - k.h}, SDL_BLENDMODE_BLEND);
+  add({s.x, k.y, k.x - s.x, k.h}, SDL_BLENDMODE_BLEND);
+  add({k.x + k.w, k.y, s.x + s.w - k.x - k.w, k.h}, SDL_BLENDMODE_BLEND);
+  return parts;
 }
 
 ScaledCopies::~ScaledCopies() {
@@ -139,6 +134,7 @@ const ScaledCopy* ScaledCopies::find(SDL_Renderer* renderer, SDL_Texture* textur
   if (found->made.texture == nullptr && found->firstDrawn != frame) {
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     found->made.texture = stretchedCopy(renderer, texture, source, width, height);
+    found->made.madeOnFrame = frame;
     if (found->made.texture != nullptr && SDL_SetRenderTarget(renderer, found->made.texture) == 0) {
       findShownParts(renderer, width, height, found->made);
       SDL_SetRenderTarget(renderer, target);

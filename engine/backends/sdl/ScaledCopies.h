@@ -13,18 +13,27 @@ struct ScaledCopy {
   SDL_Texture* texture = nullptr;
   SDL_Rect shown{0, 0, 0, 0};
   SDL_Rect core{0, 0, 0, 0};
+  std::uint64_t madeOnFrame = 0;
 };
 
-// Draws a copy one to one with its top-left at `at`: with blending, an untinted, fully opaque
-// draw copies its opaque core plainly and blends only the rim around it (several times
-// cheaper than blending it all, and the same pixels); nothing of its transparent margin.
-void drawScaledCopy(SDL_Renderer* renderer, const ScaledCopy& copy, SDL_Point at,
-                    SDL_BlendMode blend, SDL_Color color);
+// A part of a copy drawn one to one: its pixels in the copy, where they go, how they blend.
+struct CopyPart {
+  SDL_Rect part;
+  SDL_Rect to;
+  SDL_BlendMode blend;
+};
+
+// The parts that draw a copy one to one with its top-left at `at`: with blending, an untinted,
+// fully opaque draw copies its opaque core plainly and blends only the rim around it (several
+// times cheaper than blending it all, and the same pixels); nothing of its transparent margin.
+std::vector<CopyPart> scaledCopyParts(const ScaledCopy& copy, SDL_Point at, SDL_BlendMode blend,
+                                      SDL_Color color);
 
 // Regions of one texture kept at the size a frame draws them, so that the frame copies them
 // one to one instead of stretching them on every draw (SDL's software renderer stretches into
 // a fresh surface per call). A region is kept from the second frame that draws it at the same
-// size: a size that changes every frame (a pulse) is never kept. A copy nobody drew for a while
+// size: a size that changes every frame and never comes back is never kept, while a pulse keeps
+// the few sizes it goes through. A copy nobody drew for a while
 // goes. The copies belong to the texture's renderer and go with the texture.
 class ScaledCopies {
  public:

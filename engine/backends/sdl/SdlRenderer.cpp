@@ -77,6 +77,18 @@ bool isOpaque(SDL_Surface* image) {
   return opaque;
 }
 
+// The pixels a rectangle of fractional edges touches.
+SDL_Rect coveredPixels(float left, float top, float right, float bottom) {
+  const int x = static_cast<int>(std::floor(left));
+  const int y = static_cast<int>(std::floor(top));
+  return SDL_Rect{x, y, static_cast<int>(std::ceil(right)) - x,
+                  static_cast<int>(std::ceil(bottom)) - y};
+}
+
+bool isWhole(float value) {
+  return std::floor(value) == value;
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -103,18 +115,61 @@ SDL_Rect SdlRenderer::frameRect() const {
                   static_cast<int>(std::lround(letterbox_.shownHeight()))};
 }
 
+void SdlRenderer::submit(DrawCommand command) {
+  SDL_Rect clip = clips_.empty() ? frameRect() : clips_.back();
+  clip.x -= origin_.x;
+  clip.y -= origin_.y;
+  command.clip = clip;
+  SDL_Rect touched{0, 0, 0, 0};
+  if (command.kind == DrawCommand::Kind::Geometry) {
+    float left = command.vertices[0].position.x, right = left;
+    float top = command.vertices[0].position.y, bottom = top;
+    for (int i = 1; i < command.vertexCount; ++i) {
+      const SDL_FPoint& p = command.vertices[static_cast<std::size_t>(i)].position;
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    // A pixel of slack: the triangle filler's edges round their own way.
+    touched = coveredPixels(left - 1, top - 1, right + 1, bottom + 1);
+    command.exact = false;
+  } else {
+    const SDL_FRect& t = command.target;
+    touched = coveredPixels(t.x, t.y, t.x + t.w, t.y + t.h);
+    command.exact = command.kind == DrawCommand::Kind::Fill ||
+                    (command.flip == SDL_FLIP_NONE && isWhole(t.x) && isWhole(t.y) &&
+                     static_cast<float>(command.source.w) == t.w &&
+                     static_cast<float>(command.source.h) == t.h);
+  }
+  if (SDL_IntersectRect(&touched, &clip, &command.bounds) == SDL_FALSE)
+    return;
+  if (records())
+    commands_.add(command);
+  else
+    drawCommandNow(renderer_.get(), command);
+}
+
+SDL_Rect SdlRenderer::outputRect() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return SDL_Rect{0, 0, width, height};
+}
+
 void SdlRenderer::beginFrame(Rgba clearColor) {
   ++frames_;
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  commands_.begin();
   const SDL_Rect frame = frameRect();
-  int outputWidth = 0;
-  int outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+  const SDL_Rect output = outputRect();
   // Black bars only where the frame leaves some of the output uncovered.
-  if (frame.x > 0 || frame.y > 0 || frame.x + frame.w < outputWidth ||
-      frame.y + frame.h < outputHeight) {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
+  if (frame.x > 0 || frame.y > 0 || frame.x + frame.w < output.w || frame.y + frame.h < output.h) {
+    clips_.assign(1, output);
+    DrawCommand bars;
+    bars.kind = DrawCommand::Kind::Fill;
+    bars.blend = SDL_BLENDMODE_NONE;
+    bars.color = {0, 0, 0, 255};
+    bars.target = {0, 0, static_cast<float>(output.w), static_cast<float>(output.h)};
+    submit(bars);
   }
   clips_.assign(1, frame);
   applyClip();
@@ -129,12 +184,18 @@ void SdlRenderer::fillPending() {
   const SDL_Color color = *pendingFill_;
   pendingFill_.reset();
   const SDL_Rect frame = clips_.front();
-  SDL_RenderSetClipRect(renderer_.get(), &frame);
+  std::vector<SDL_Rect> clips;
+  clips.swap(clips_);
+  clips_.assign(1, frame);
   // The clear colour is opaque: filling without blending is several times faster in software.
-  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, 255);
-  SDL_RenderFillRect(renderer_.get(), &frame);
-  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  DrawCommand fill;
+  fill.kind = DrawCommand::Kind::Fill;
+  fill.blend = SDL_BLENDMODE_NONE;
+  fill.color = color;
+  fill.target = {static_cast<float>(frame.x), static_cast<float>(frame.y),
+                 static_cast<float>(frame.w), static_cast<float>(frame.h)};
+  submit(fill);
+  clips_.swap(clips);
   applyClip();
 }
 
@@ -142,6 +203,8 @@ void SdlRenderer::endFrame() {
   fillPending();
   if (clips_.size() > 1)
     Log::warn("sdl", "%zu clips still open at the end of a frame", clips_.size() - 1);
+  if (records())
+    commands_.finish(renderer_.get(), outputRect());
   clips_.assign(1, frameRect());
   applyClip();
 }
@@ -229,6 +292,7 @@ bool SdlRenderer::beginPicture(std::unique_ptr<BackendData>& picture, const Rect
     keepsPictures_ = false;
     return false;
   }
+  commands_.noteTextureChanged(kept->texture.textureFor(renderer_));
   kept->area = covered;
   kept->origin = toWholeTarget({0, 0});
   kept->unit = toWholeTarget({1, 1});
@@ -272,18 +336,25 @@ bool SdlRenderer::showPicture(const BackendData* picture) {
     pendingFill_.reset();  // every pixel of the frame comes from the picture
   }
   fillPending();
-  if (!clippedAway())
-    SDL_RenderCopy(renderer_.get(), kept->texture.textureFor(renderer_), nullptr, &kept->area);
+  if (!clippedAway()) {
+    DrawCommand copy;
+    copy.kind = DrawCommand::Kind::Copy;
+    copy.texture = kept->texture.textureFor(renderer_);
+    copy.blend = SDL_BLENDMODE_NONE;
+    copy.source = {0, 0, kept->area.w, kept->area.h};
+    copy.target = {static_cast<float>(kept->area.x), static_cast<float>(kept->area.y),
+                   static_cast<float>(kept->area.w), static_cast<float>(kept->area.h)};
+    submit(copy);
+  }
   return true;
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform,
                            SDL_Color color, bool opaqueTexture, ScaledCopies* copies) {
-  if (texture != nullptr) {
-    // Blending an opaque picture changes nothing but costs several times a plain copy.
-    SDL_SetTextureBlendMode(
-        texture, opaqueTexture && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  }
+  // Blending an opaque picture changes nothing but costs several times a plain copy.
+  const SDL_BlendMode blend = texture != nullptr && opaqueTexture && color.a == 255
+                                  ? SDL_BLENDMODE_NONE
+                                  : SDL_BLENDMODE_BLEND;
   std::array<SDL_Vertex, 5> vertices{};
   for (std::size_t i = 0; i < quad.size(); ++i) {
     vertices[i] = SDL_Vertex{toTarget(transform, quad[i].point), color, quad[i].uv};
@@ -300,23 +371,36 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, const Affine&
       centre.tex_coord.y += vertices[i].tex_coord.y / 4;
     }
     static constexpr std::array<int, 12> kFan{4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-    SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), 5, kFan.data(),
-                       static_cast<int>(kFan.size()));
+    submitGeometry(texture, blend, vertices, 5, kFan.data(), static_cast<int>(kFan.size()));
     return;
   }
   if (software_ && texture != nullptr && isUpright(vertices)) {
     // Its triangle filler misplaces the picture where a triangle maps texture pixels one to
     // one onto the target; an upright picture goes through the plain copy instead.
-    copyUpright(texture, vertices, color, copies);
+    copyUpright(texture, blend, vertices, color, copies);
     return;
   }
   static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), 4, kIndices.data(),
-                     static_cast<int>(kIndices.size()));
+  submitGeometry(texture, blend, vertices, 4, kIndices.data(), static_cast<int>(kIndices.size()));
 }
 
-void SdlRenderer::copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex, 5>& v,
-                              SDL_Color color, ScaledCopies* copies) {
+void SdlRenderer::submitGeometry(SDL_Texture* texture, SDL_BlendMode blend,
+                                 const std::array<SDL_Vertex, 5>& vertices, int vertexCount,
+                                 const int* indices, int indexCount) {
+  DrawCommand shape;
+  shape.kind = DrawCommand::Kind::Geometry;
+  shape.texture = texture;
+  shape.blend = blend;
+  shape.vertices = vertices;
+  shape.vertexCount = vertexCount;
+  shape.indices = indices;
+  shape.indexCount = indexCount;
+  submit(shape);
+}
+
+void SdlRenderer::copyUpright(SDL_Texture* texture, SDL_BlendMode blend,
+                              const std::array<SDL_Vertex, 5>& v, SDL_Color color,
+                              ScaledCopies* copies) {
   int width = 0;
   int height = 0;
   if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
@@ -355,25 +439,37 @@ void SdlRenderer::copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex,
   const int targetHeight = static_cast<int>(target.h);
   if (copies != nullptr && flip == SDL_FLIP_NONE &&
       (source.w != targetWidth || source.h != targetHeight)) {
-    // The same stretch as below, made once and copied one to one from then on, blending only
-    // where the picture lets something through.
+    // The same stretch as below, made once and copied one to one from then on,
+    // blending only where the picture lets something through.
     const ScaledCopy* copy =
         copies->find(renderer_.get(), texture, source, targetWidth, targetHeight, frames_);
     if (copy != nullptr) {
       applyClip();  // making a copy drew into another target
-      SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-      SDL_GetTextureBlendMode(texture, &blend);
-      drawScaledCopy(renderer_.get(), *copy,
-                     {static_cast<int>(target.x), static_cast<int>(target.y)}, blend, color);
+      if (copy->madeOnFrame == frames_)
+        commands_.noteTextureChanged(copy->texture);
+      const SDL_Point at{static_cast<int>(target.x), static_cast<int>(target.y)};
+      for (const CopyPart& part : scaledCopyParts(*copy, at, blend, color))
+        submitCopy(copy->texture, part.blend, color, part.part,
+                   {static_cast<float>(part.to.x), static_cast<float>(part.to.y),
+                    static_cast<float>(part.to.w), static_cast<float>(part.to.h)},
+                   SDL_FLIP_NONE);
       return;
     }
   }
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-  SDL_RenderCopyExF(renderer_.get(), texture, &source, &target, 0, nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  submitCopy(texture, blend, color, source, target, flip);
+}
+
+void SdlRenderer::submitCopy(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color,
+                             const SDL_Rect& source, const SDL_FRect& target, int flip) {
+  DrawCommand copy;
+  copy.kind = DrawCommand::Kind::Copy;
+  copy.texture = texture;
+  copy.blend = blend;
+  copy.color = color;
+  copy.source = source;
+  copy.target = target;
+  copy.flip = flip;
+  submit(copy);
 }
 
 GpuTexture* SdlRenderer::imageTexture(Texture& texture) {
@@ -388,6 +484,7 @@ GpuTexture* SdlRenderer::imageTexture(Texture& texture) {
               image ? SDL_GetError() : IMG_GetError());
   }
   // A failed load is remembered too, so a broken file is tried once.
+  commands_.noteTextureChanged(loaded);
   auto fresh = std::make_unique<GpuTexture>(renderer_, loaded);
   fresh->opaque = loaded != nullptr && isOpaque(image.get());
   GpuTexture* made = fresh.get();
@@ -463,6 +560,7 @@ SDL_Texture* SdlRenderer::labelTexture(const Label& label, float labelScale) {
     if (made != nullptr)
       SDL_UpdateTexture(made, nullptr, bitmap.rgba.data(), bitmap.width * 4);
   }
+  commands_.noteTextureChanged(made);
   auto fresh = std::make_unique<GpuTexture>(renderer_, made);
   fresh->revision = label.revision();
   fresh->scale = scale;

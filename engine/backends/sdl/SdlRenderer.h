@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backends/sdl/FrameCommands.h"
 #include "engine/backends/sdl/Letterbox.h"
 #include "engine/backends/sdl/SdlHandles.h"
 #include "engine/core/DesignResolution.h"
@@ -27,6 +28,8 @@ class ScaledCopies;
 // without blending while fully opaque. Cached nodes' pictures are target textures in
 // `pictureFormat` (best the target's own, so showing one is a plain copy), drawn at the
 // target's pixel grid; one picture is drawn at a time.
+// With the software renderer, whose target keeps its pixels, a frame draws only where it
+// differs from the frame before (FrameCommands); `invalidate` draws the next one whole.
 class SdlRenderer : public Renderer {
  public:
   explicit SdlRenderer(std::shared_ptr<SDL_Renderer> renderer,
@@ -49,6 +52,17 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
   // Off: no pictures are kept, and cached nodes draw directly (to compare both ways).
   void setKeepsPictures(bool keeps) { keepsPictures_ = keeps; }
+  // Off: every frame is drawn whole (to compare both ways).
+  void setDrawsChangesOnly(bool only) {
+    drawsChangesOnly_ = only;
+    commands_.invalidate();
+  }
+  // The target lost its pixels, or they are shown anew: the next frame is drawn whole.
+  void invalidate() { commands_.invalidate(); }
+  // Where the last frame drew: all of the target, or only these rectangles (target pixels;
+  // none when nothing changed).
+  bool drewWhole() const { return !records() || commands_.drewWhole(); }
+  const std::vector<SDL_Rect>& changedRects() const { return commands_.changed(); }
 
  private:
   struct Corner {
@@ -64,8 +78,14 @@ class SdlRenderer : public Renderer {
   // `copies` keeps the texture's regions at their drawn sizes (software only; may be null).
   void drawQuad(SDL_Texture* texture, const Quad& quad, const Affine& transform, SDL_Color color,
                 bool opaqueTexture = false, ScaledCopies* copies = nullptr);
-  void copyUpright(SDL_Texture* texture, const std::array<SDL_Vertex, 5>& corners, SDL_Color color,
-                   ScaledCopies* copies);
+  void copyUpright(SDL_Texture* texture, SDL_BlendMode blend,
+                   const std::array<SDL_Vertex, 5>& corners, SDL_Color color, ScaledCopies* copies);
+  void submitCopy(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color,
+                  const SDL_Rect& source, const SDL_FRect& target, int flip);
+  void submitGeometry(SDL_Texture* texture, SDL_BlendMode blend,
+                      const std::array<SDL_Vertex, 5>& vertices, int vertexCount,
+                      const int* indices, int indexCount);
+  SDL_Rect outputRect() const;
   GpuTexture* imageTexture(Texture& texture);
   SDL_Texture* labelTexture(const Label& label, float labelScale);
   float pixelsPerPoint() const { return resolution_.scale() * letterbox_.scale(); }
@@ -74,6 +94,10 @@ class SdlRenderer : public Renderer {
   void applyClip();
   // The frame's clear colour, into the whole target, before what is drawn over it.
   void fillPending();
+  // Frame calls are kept for comparing (software only, not inside a picture).
+  bool records() const { return software_ && drawsChangesOnly_ && !inPicture_; }
+  // A call into the current target, under the current clip: kept, or drawn at once.
+  void submit(DrawCommand command);
   bool clippedAway() const {
     return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
   }
@@ -82,6 +106,8 @@ class SdlRenderer : public Renderer {
   bool software_;
   Uint32 pictureFormat_;
   bool keepsPictures_ = true;
+  bool drawsChangesOnly_ = true;
+  FrameCommands commands_;
   std::uint64_t frames_ = 0;
   std::optional<SDL_Color> pendingFill_;
   // While a picture is drawn: its top-left in target pixels, and the frame's clips around it.
