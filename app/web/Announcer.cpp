@@ -5,7 +5,10 @@
 #include "game/board/Player.h"
 #include "game/data/LevelData.h"
 #include "game/data/MatchRecords.h"
+#include "game/rules/BoardTables.h"
 #include "game/services/QXTextManager.h"
+
+#include <algorithm>
 
 namespace zelmo::web {
 
@@ -25,7 +28,35 @@ std::string text(const std::string& key) {
   return QXTextManager::getInstance()->getStringByName(key);
 }
 
+bool neighbours(int from, int to) {
+  const int dx = to / kGridSize - from / kGridSize;
+  const int dy = to % kGridSize - from % kGridSize;
+  for (const auto& offset : board_tables::neighbor_offsets) {
+    if (offset[0] == dx && offset[1] == dy)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string Announcer::describeMove(const Match& match, const Match::PlayedMove& move) {
+  if (move.piece < 0 || move.piece >= match.position().pieceCount())
+    return {};
+  const int seat = match.position().piece(move.piece).seat;
+  std::string kind;
+  if (move.path.size() <= 1 && neighbours(move.from, move.to)) {
+    kind = text("said_step");
+  } else if (move.path.size() <= 1) {
+    kind = text("said_hop");
+  } else {
+    kind = text("format_said_hops");
+    const std::size_t number = kind.find("%d");
+    if (number != std::string::npos)
+      kind.replace(number, 2, std::to_string(move.path.size()));
+  }
+  return text("moved_seat_" + std::to_string(seat)) + ". " + kind;
+}
 
 std::string Announcer::describe(engine::Scene* scene) {
   const GameBoard* board = scene != nullptr ? findBoard(scene) : nullptr;
@@ -53,10 +84,28 @@ std::string Announcer::describe(engine::Scene* scene) {
 
 std::string Announcer::changed(engine::Scene* scene) {
   std::string now = describe(scene);
+  const GameBoard* board = scene != nullptr ? findBoard(scene) : nullptr;
+  const std::size_t moves = board != nullptr ? board->getMatch().history().size() : 0;
+  if (board != toldBoard_) {
+    // A new screen's match (a resumed one has moves behind it): its moves were not seen here.
+    toldBoard_ = board;
+    toldMoves_ = moves;
+  }
+  // Taken back: the moves still to tell start from what is left.
+  toldMoves_ = std::min(toldMoves_, moves);
   if (now == last_)
     return {};
   last_ = now;
-  return now;
+  // A move made since the last message comes first; a seat that passed, an undo or a new
+  // match tell only the turn.
+  std::string told = now;
+  if (board != nullptr && moves > toldMoves_ && !now.empty()) {
+    const std::string move = describeMove(board->getMatch(), board->getMatch().history().back());
+    if (!move.empty())
+      told = move + ". " + now;
+  }
+  toldMoves_ = moves;
+  return told;
 }
 
 }  // namespace zelmo::web

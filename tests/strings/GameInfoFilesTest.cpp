@@ -102,6 +102,12 @@ const std::set<std::string> pageKeys = {
     "page_turn_upright", "page_canvas_name",
 };
 
+// Told to a screen reader in the browser, never shown: the move just made.
+const std::set<std::string> spokenKeys = {
+    "moved_seat_0", "moved_seat_1", "moved_seat_2", "moved_seat_3",     "moved_seat_4",
+    "moved_seat_5", "said_step",    "said_hop",     "format_said_hops",
+};
+
 const std::set<std::string>& expectedKeys() {
   static const std::set<std::string> keys = {
       "str_done",          "format_player_step", "str_step",
@@ -277,9 +283,10 @@ TEST_P(GameInfoFileTest, HasExactlyTheKeySet) {
   std::set<std::string> keys;
   for (const auto& [key, text] : file.texts) {
     keys.insert(key);
-    EXPECT_TRUE(expectedKeys().count(key) || pageKeys.count(key)) << "unknown key " << key;
+    EXPECT_TRUE(expectedKeys().count(key) || pageKeys.count(key) || spokenKeys.count(key))
+        << "unknown key " << key;
   }
-  for (const std::set<std::string>* set : {&expectedKeys(), &pageKeys}) {
+  for (const std::set<std::string>* set : {&expectedKeys(), &pageKeys, &spokenKeys}) {
     for (const std::string& key : *set)
       EXPECT_TRUE(keys.count(key)) << "missing key " << key;
   }

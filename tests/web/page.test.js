@@ -138,7 +138,23 @@ test('the page speaks the game\'s language, names its canvas and tells whose tur
   await expect(live).toHaveText('Red’s turn. Round 1');
   const first = await z.screen(page);
   await z.makeFirstMove(page, first);
-  await expect(live).toHaveText('Green’s turn. Round 1', { timeout: 10_000 });
+  // The move itself is told too: whose it was and its kind, then whose turn it is.
+  await expect(live).toHaveText(/^Red moved\. (One step|One hop|A chain of \d+ hops)\. Green’s turn\. Round 1$/, { timeout: 10_000 });
+  await expect(live).toHaveText(/^Green moved\. (One step|One hop|A chain of \d+ hops)\. Red’s turn\. Round 2$/, { timeout: 20_000 });
+});
+
+// Regression: a screen reader heard whose turn it was, but never the move just made.
+test('the move just made is told in the player\'s language', async ({ page }) => {
+  await z.openGame(page, '?lang=de');
+  await z.startMatch(page);
+  const live = page.locator('#live');
+  await expect(live).toHaveText('Rot ist am Zug. Runde 1');
+  const first = await z.screen(page);
+  // A step to a neighbouring hole: the shortest move open.
+  const length = (m) => Math.hypot(m.to[0] - m.from[0], m.to[1] - m.from[1]);
+  const step = first.board.moves.reduce((a, b) => (length(b) < length(a) ? b : a));
+  await z.makeFirstMove(page, { board: { ...first.board, moves: [step] } });
+  await expect(live).toHaveText('Rot hat gezogen. Ein Schritt. Grün ist am Zug. Runde 1', { timeout: 10_000 });
 });
 
 test('the manifest names the app, its kind, a screenshot and a maskable icon with a safe zone', async ({ page, request }) => {
