@@ -1,5 +1,6 @@
 #include "game/match/GameOverPanel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ constexpr float kTitleRoomRate = 0.84f;
 constexpr float kReplayScale = 0.8f;
 constexpr int kReplayCaptionOutline = 4;
 constexpr float kReplayXRate = 0.87f;
+// The wider of the button and its caption keeps this far from the band's rounded end.
+constexpr float kReplayEndRate = 0.08f;
 constexpr float kReplayYRate = 0.925f;
 constexpr float kTitleBesideReplayRate = 0.6f;
 constexpr int kBestFontSize = 28;
@@ -217,19 +220,27 @@ void GameOverPanel::setReplayMaker(std::function<ReplayView*()> maker) {
     return;
   button->setName(kReplayName);
   // Shrunk with the button, the caption keeps an outline thick enough to read on the orange.
+  float widest = button->contentSize().width;
   for (engine::Node* child : button->children())
-    if (auto* caption = dynamic_cast<engine::Label*>(child))
+    if (auto* caption = dynamic_cast<engine::Label*>(child)) {
       caption->enableOutline(GameLogic::kCaptionOutlineColor, kReplayCaptionOutline);
+      widest = std::max(widest, caption->contentSize().width);
+    }
   button->setScale(kReplayScale);
-  // In the title's band, at its end; the title keeps clear of it.
-  button->setPosition(mirroredForReading(kReplayXRate) * size.width, kReplayYRate * size.height);
+  // In the title's band, at its end; a caption wider than the button ("إعادة العرض",
+  // "Visszanézés") moves it in so as not to reach the band's rounded end, and the title keeps
+  // clear of it as before.
+  const float xRate =
+      std::min(kReplayXRate, 1 - kReplayEndRate - kReplayScale * widest / 2 / size.width);
+  button->setPosition(mirroredForReading(xRate) * size.width, kReplayYRate * size.height);
   button->setCallback(whileOpen([this](engine::Node* sender) { onReplay(sender); }));
   engine::ButtonMenu* menu = engine::ButtonMenu::create();
   menu->addChild(button);
   panelBg->addChild(menu, 3);
   if (title != nullptr) {
     title->setFontSize(0.1f * size.width);
-    QXLabelUtils::shrinkToFit(title, {kTitleBesideReplayRate * size.width, 0.12f * size.height});
+    const float room = kTitleBesideReplayRate - 2 * (kReplayXRate - xRate);
+    QXLabelUtils::shrinkToFit(title, {room * size.width, 0.12f * size.height});
   }
 }
 

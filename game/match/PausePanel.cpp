@@ -1,5 +1,8 @@
 #include "game/match/PausePanel.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -12,20 +15,45 @@
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
 #include "game/services/TextDirection.h"
+#include "game/widgets/CaptionRow.h"
 
 namespace {
 
 constexpr float kCaptionSize = 34;
 constexpr float kGapRate = 0.08f;
+constexpr float kRowWidthRate = 0.94f;
+constexpr float kCaptionGapEms = 0.6f;
 
-// A caption under its button may use most of the gap to the next one, so a long word
-// ("Продолжить") keeps a readable size instead of shrinking to the button's width.
-void widenCaption(engine::SpriteButton* button, float gap) {
-  auto* caption = dynamic_cast<engine::Label*>(button->childByTag(QXButtonUtils::kLabelTag));
-  if (caption == nullptr)
-    return;
-  caption->setFontSize(kCaptionSize * QXTextManager::getInstance()->getFontScaleRate());
-  QXLabelUtils::shrinkToFit(caption, {button->contentSize().width + 0.8f * gap, 0});
+engine::Label* captionOf(const engine::SpriteButton* button) {
+  return dynamic_cast<engine::Label*>(button->childByTag(QXButtonUtils::kLabelTag));
+}
+
+// The buttons spread across the inner frame by their captions, so that a long word
+// ("Recommencer", "Продолжить") keeps its size beside short ones instead of shrinking to the
+// button's width; `menu` stands at the frame's centre.
+void arrangeButtons(const std::vector<engine::SpriteButton*>& buttons, float rowWidth,
+                    float controlGap) {
+  const float fontSize = kCaptionSize * QXTextManager::getInstance()->getFontScaleRate();
+  std::vector<caption_row::Column> columns;
+  for (engine::SpriteButton* button : buttons) {
+    engine::Label* caption = captionOf(button);
+    if (caption != nullptr)
+      caption->setFontSize(fontSize);
+    columns.push_back(
+        {caption != nullptr ? caption->contentSize().width : 0.0f, button->contentSize().width});
+  }
+  const caption_row::Fitting fitting =
+      caption_row::fit(columns, rowWidth, {kCaptionGapEms * fontSize, controlGap});
+  const bool mirrored = readingRowOrder() == engine::ButtonMenu::RowOrder::RightToLeft;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    engine::Label* caption = captionOf(buttons[i]);
+    if (caption != nullptr && fitting.captionScale < 1)
+      QXLabelUtils::shrinkToFit(caption, {fitting.captionScale * columns[i].caption, 0});
+    const float x = fitting.centres[i] - rowWidth / 2;
+    const engine::Size size = buttons[i]->contentSize();
+    const engine::Vec2 anchor = buttons[i]->anchorPoint();
+    buttons[i]->setPosition((mirrored ? -x : x) + (anchor.x - 0.5f) * size.width, 0);
+  }
 }
 
 }  // namespace
@@ -70,18 +98,19 @@ bool PausePanel::init() {
       {res::frame::kBtnRestart, "str_restart", &PausePanel::onRestart},
       {res::frame::kBtnHome, "str_home", &PausePanel::onHome},
   };
+  std::vector<engine::SpriteButton*> buttons;
   for (const Choice& choice : choices) {
     engine::SpriteButton* button = QXButtonUtils::createScaleBtnWithLabel(
         choice.frame, texts->getStringByName(choice.textKey), kCaptionSize, palette::kWhite, 0,
         palette::kButtonOutline, {0.5f, -0.08f});
     if (button == nullptr)
       return false;
-    widenCaption(button, kGapRate * bodySize.width);
     button->setCallback(
         [this, handler = choice.handler](engine::MenuButton* sender) { (this->*handler)(sender); });
     menu->addChild(button);
+    buttons.push_back(button);
   }
-  menu->arrangeInRow(kGapRate * bodySize.width, readingRowOrder());
+  arrangeButtons(buttons, kRowWidthRate * innerSize.width, kGapRate * bodySize.width);
   return true;
 }
 

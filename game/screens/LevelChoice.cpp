@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/render/Label.h"
 #include "engine/ui/SpriteButton.h"
 #include "game/services/Palette.h"
 #include "game/services/QXButtonUtils.h"
+#include "game/services/QXLabelUtils.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
 
@@ -28,6 +30,20 @@ constexpr LevelState kStates[kStateCount] = {
 constexpr float kPillScale = 0.64f;
 constexpr float kFontSize = 30 / kPillScale;
 
+// The button's label room limits the height too, by the font's line box; the Arabic font's is
+// half as tall again as the Latin one's (room for marks stacked over and under letters that
+// these words do not have), which made its words shrink to a small size on the pill. The
+// pill's one short word fits its height at the set size in every language, so only the width
+// limits it.
+void fitToWidth(engine::MenuButton* pill) {
+  auto* label = dynamic_cast<engine::Label*>(pill->childByTag(QXButtonUtils::kLabelTag));
+  if (label == nullptr)
+    return;
+  label->setFontSize(kFontSize * QXTextManager::getInstance()->getFontScaleRate());
+  const engine::Size room = QXButtonUtils::labelRoom(pill->contentSize(), {0.5f, 0.5f});
+  QXLabelUtils::shrinkToFit(label, {room.width, 0});
+}
+
 }  // namespace
 
 engine::ToggleButton* create(ComputerLevel level) {
@@ -40,6 +56,7 @@ engine::ToggleButton* create(ComputerLevel level) {
       engine::Log::error("setting", "the level choice has no picture");
       return nullptr;
     }
+    fitToWidth(pill);
     states.push_back(pill);
   }
   engine::ToggleButton* toggle = engine::ToggleButton::create(states);

@@ -1,6 +1,9 @@
 #include "game/screens/SettingPanel.h"
 
+#include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
@@ -22,6 +25,7 @@
 #include "game/services/QXToastManager.h"
 #include "game/services/ResourceNames.h"
 #include "game/services/TextDirection.h"
+#include "game/widgets/CaptionRow.h"
 
 namespace {
 
@@ -29,10 +33,15 @@ constexpr engine::Rgba kNoneOutline{96, 96, 96, 255};
 constexpr engine::Rgba kSwitchText{251, 255, 152, 255};
 constexpr engine::Rgba kSwitchOutline{176, 52, 0, 255};
 constexpr float kToastSeconds = 4.0f;
-// The level choice stands in the row of check boxes, in its last column.
-constexpr float kLevelColumn = 0.8f;
-// Four columns: each caption keeps clear of its neighbours.
-constexpr float kCaptionWidthRate = 0.21f;
+// The row of check boxes and the level choice, its captions over it.
+constexpr float kOptionCaptionSize = 34;
+constexpr float kCaptionRowRate = 0.15f;
+constexpr float kControlRowRate = 0.05f;
+constexpr float kRowMarginRate = 0.03f;
+// Between two captions more than a word's space, so that two of two words each do not read as
+// one line of four (Arabic has no capitals to start each).
+constexpr float kCaptionGapEms = 0.6f;
+constexpr float kControlGapRate = 0.04f;
 
 // The outlines of the seat captions: each seat's colour, dark enough that the white letters
 // read at 4.5:1 or more.
@@ -149,8 +158,7 @@ bool SettingPanel::init() {
     const engine::Vec2 centre = body->toLocal(inner->toWorld(grid->position()));
     addSeatToggles(menu, centre, grid->contentSize());
   }
-  addSwitches(inner);
-  addLevelChoice(menu, inner);
+  addOptionRow(menu, inner);
   return true;
 }
 
@@ -186,68 +194,87 @@ void SettingPanel::addSeatToggles(engine::Node* menu, engine::Vec2 gridCentre,
   }
 }
 
-void SettingPanel::addSwitches(engine::Node* inner) {
-  const engine::Size size = inner->contentSize();
+void SettingPanel::addOptionRow(engine::Node* menu, engine::Node* inner) {
   GameData* data = GameData::getInstance();
   struct Switch {
     const char* key;
     const char* name;
-    float x;
     bool selected;
     void (SettingPanel::*handler)(engine::Node*, engine::TickBoxEvent);
   };
   const Switch switches[] = {
-      {"str_jump_tips", screen_names::kCheckTips, 0.12f, data->getAllowTips(),
-       &SettingPanel::onCheckTips},
-      {"str_track_tips", screen_names::kCheckTrack, 0.34f, data->getAllowTrack(),
+      {"str_jump_tips", screen_names::kCheckTips, data->getAllowTips(), &SettingPanel::onCheckTips},
+      {"str_track_tips", screen_names::kCheckTrack, data->getAllowTrack(),
        &SettingPanel::onCheckTrack},
-      {"str_anti_spoil", screen_names::kCheckAntiSpoil, 0.56f, data->getAntiSpoil(),
+      {"str_anti_spoil", screen_names::kCheckAntiSpoil, data->getAntiSpoil(),
        &SettingPanel::onCheckAntiSpoil},
   };
-  // The row reads from the reading side.
-  const bool mirrored = textsRunRightToLeft();
   const engine::TickBoxImages images{res::frame::kIconCheckBg, res::frame::kIconCheckBg,
                                      res::frame::kIconCheck, res::frame::kIconCheck,
                                      res::frame::kIconCheck};
+  std::vector<OptionColumn> columns;
   for (const Switch& each : switches) {
-    if (engine::Label* caption = QXLabelUtils::createLabelWithSizeColorAndOutline(
-            text(each.key), 34, kSwitchText, 2, kSwitchOutline, "")) {
-      QXLabelUtils::shrinkToFit(caption, {kCaptionWidthRate * size.width, 0});
-      caption->setPosition((mirrored ? 1.0f - each.x : each.x) * size.width, 0.15f * size.height);
-      inner->addChild(caption);
-    }
     engine::TickBox* box = engine::TickBox::create(images);
-    if (box == nullptr)
-      continue;
-    box->setName(each.name);
-    box->setPosition((mirrored ? 1.0f - each.x : each.x) * size.width, 0.05f * size.height);
-    box->setSelected(each.selected);
-    box->setListener(
-        [this, handler = each.handler](engine::TickBox* sender, engine::TickBoxEvent event) {
-          if (!isClosing())
-            (this->*handler)(sender, event);
-        });
-    inner->addChild(box);
+    if (box != nullptr) {
+      box->setName(each.name);
+      box->setSelected(each.selected);
+      box->setListener(
+          [this, handler = each.handler](engine::TickBox* sender, engine::TickBoxEvent event) {
+            if (!isClosing())
+              (this->*handler)(sender, event);
+          });
+      inner->addChild(box);
+    }
+    columns.push_back({optionCaption(inner, each.key), box, false});
   }
+  engine::ToggleButton* choice = level_choice::create(data->getComputerLevel());
+  if (choice != nullptr) {
+    choice->setName(screen_names::kLevel);
+    choice->setCallback(whileOpen([this](engine::Node* sender) { onChooseLevel(sender); }));
+    // The toggle lives in the body's button menu, like the seats.
+    menu->addChild(choice);
+  }
+  columns.push_back({optionCaption(inner, "str_ai_level"), choice, true});
+  placeOptionRow(columns, menu, inner);
 }
 
-void SettingPanel::addLevelChoice(engine::Node* menu, engine::Node* inner) {
-  const engine::Size size = inner->contentSize();
-  const float x = (textsRunRightToLeft() ? 1.0f - kLevelColumn : kLevelColumn) * size.width;
-  if (engine::Label* caption = QXLabelUtils::createLabelWithSizeColorAndOutline(
-          text("str_ai_level"), 34, kSwitchText, 2, kSwitchOutline, "")) {
-    QXLabelUtils::shrinkToFit(caption, {kCaptionWidthRate * size.width, 0});
-    caption->setPosition(x, 0.15f * size.height);
+engine::Label* SettingPanel::optionCaption(engine::Node* inner, const char* key) {
+  engine::Label* caption = QXLabelUtils::createLabelWithSizeColorAndOutline(
+      text(key), kOptionCaptionSize, kSwitchText, 2, kSwitchOutline, "");
+  if (caption != nullptr)
     inner->addChild(caption);
+  return caption;
+}
+
+void SettingPanel::placeOptionRow(const std::vector<OptionColumn>& columns, engine::Node* menu,
+                                  engine::Node* inner) {
+  const engine::Size size = inner->contentSize();
+  const auto widthOf = [](const engine::Node* node) {
+    return node == nullptr ? 0.0f : node->contentSize().width * std::fabs(node->scaleX());
+  };
+  std::vector<caption_row::Column> widths;
+  for (const OptionColumn& column : columns)
+    widths.push_back({widthOf(column.caption), widthOf(column.control)});
+  const float fontSize = kOptionCaptionSize * QXTextManager::getInstance()->getFontScaleRate();
+  const caption_row::Fitting fitting =
+      caption_row::fit(widths, (1 - 2 * kRowMarginRate) * size.width,
+                       {kCaptionGapEms * fontSize, kControlGapRate * size.width});
+  // The row reads from the reading side.
+  const bool mirrored = textsRunRightToLeft();
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const float along = kRowMarginRate * size.width + fitting.centres[i];
+    const float x = mirrored ? size.width - along : along;
+    if (engine::Label* caption = columns[i].caption) {
+      if (fitting.captionScale < 1)
+        QXLabelUtils::shrinkToFit(caption, {fitting.captionScale * widths[i].caption, 0});
+      caption->setPosition(x, kCaptionRowRate * size.height);
+    }
+    engine::Node* control = columns[i].control;
+    if (control == nullptr)
+      continue;
+    const engine::Vec2 at{x, kControlRowRate * size.height};
+    control->setPosition(columns[i].inMenu ? menu->toLocal(inner->toWorld(at)) : at);
   }
-  engine::ToggleButton* choice = level_choice::create(GameData::getInstance()->getComputerLevel());
-  if (choice == nullptr)
-    return;
-  choice->setName(screen_names::kLevel);
-  // The toggle lives in the body's button menu, like the seats.
-  choice->setPosition(menu->toLocal(inner->toWorld({x, 0.05f * size.height})));
-  choice->setCallback(whileOpen([this](engine::Node* sender) { onChooseLevel(sender); }));
-  menu->addChild(choice);
 }
 
 int SettingPanel::countPlayingSeats() const {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/RefList.h"
 #include "engine/ui/TickBox.h"
 #include "engine/ui/ToggleButton.h"
 #include "game/framework/BasePanel.h"
+
+namespace engine {
+class Label;
+}  // namespace engine
 
 // The player setup before a new match: six seat toggles (human, computer, empty), never fewer
 // than two playing seats, the hint and track switches and the computer's level. OK stores the seats
@@ -41,8 +47,16 @@ class SettingPanel : public BasePanel {
 
  private:
   void addSeatToggles(engine::Node* menu, engine::Vec2 gridCentre, engine::Size gridSize);
-  void addSwitches(engine::Node* inner);
-  void addLevelChoice(engine::Node* menu, engine::Node* inner);
+  struct OptionColumn {
+    engine::Label* caption;  // in the inner frame; may be null
+    engine::Node* control;   // may be null
+    bool inMenu;             // the control is in the body's button menu, not the inner frame
+  };
+  // The three switches and the level choice, with their captions over them.
+  void addOptionRow(engine::Node* menu, engine::Node* inner);
+  static engine::Label* optionCaption(engine::Node* inner, const char* key);
+  static void placeOptionRow(const std::vector<OptionColumn>& columns, engine::Node* menu,
+                             engine::Node* inner);
   int countPlayingSeats() const;
 
   engine::RefList<engine::ToggleButton> playerToggles;

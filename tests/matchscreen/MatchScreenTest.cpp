@@ -403,6 +403,8 @@ void collectCaptions(const engine::Node* node, std::vector<const engine::Label*>
 
 // Regression: long captions ("Продолжить") shrank to the width of their button and became
 // hard to read; they may use the gap between the buttons, never reaching the next caption.
+// Regression: "Recommencer" still shrank to three quarters of its neighbours' size; the row
+// now spreads by its captions and they keep one size.
 TEST_P(PauseCaptionTest, CaptionsStayReadableAndApart) {
   useLanguage(GetParam());
   PausePanel* panel = PausePanel::create();
@@ -418,6 +420,8 @@ TEST_P(PauseCaptionTest, CaptionsStayReadableAndApart) {
   for (std::size_t i = 0; i < captions.size(); ++i) {
     SCOPED_TRACE(captions[i]->string());
     EXPECT_GE(captions[i]->style().fontSize, 24 * scale);
+    EXPECT_NEAR(captions[i]->style().fontSize, captions[0]->style().fontSize,
+                0.05f * captions[0]->style().fontSize);
     if (i > 0) {
       EXPECT_LT(worldBox(captions[i - 1]).maxX(), worldBox(captions[i]).minX());
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -136,6 +137,62 @@ TEST_P(ResultPanelTest, ListsEverySeatByPlaceFromTheTop) {
 
 INSTANTIATE_TEST_SUITE_P(Results, ResultPanelTest, ::testing::ValuesIn(kResultCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+engine::Rect boxInWorld(const engine::Node* node) {
+  const engine::Size size = node->contentSize();
+  const engine::Vec2 low = node->toWorld({0, 0});
+  const engine::Vec2 high = node->toWorld({size.width, size.height});
+  return {{std::min(low.x, high.x), std::min(low.y, high.y)},
+          {std::fabs(high.x - low.x), std::fabs(high.y - low.y)}};
+}
+
+const engine::Node* namedNode(const engine::Node* node, const std::string& name) {
+  for (const engine::Node* child : node->children()) {
+    if (child->name() == name)
+      return child;
+    if (const engine::Node* found = namedNode(child, name))
+      return found;
+  }
+  return nullptr;
+}
+
+class ReplayCaptionTest : public MatchScreenTest,
+                          public ::testing::WithParamInterface<const char*> {};
+
+// Regression: wide replay captions ("إعادة العرض", "Visszanézés") reached the rounded end of
+// the title's band; the button moves in for them and the title still keeps clear of it.
+TEST_P(ReplayCaptionTest, TheReplayCaptionKeepsClearOfTheBandsEndAndOfTheTitle) {
+  useLanguage(GetParam());
+  setSeats({H, C, N, C, N, N});
+  LevelData::getInstance()->resetLevelData();
+  LevelData::getInstance()->setPlayerData(0, 1, 40);
+  LevelData::getInstance()->setPlayerData(3, 2, 44);
+  engine::Stage::instance().run(engine::Scene::create());
+  GameOverPanel* panel = GameOverPanel::create();
+  ASSERT_NE(panel, nullptr);
+  panel->setReplayMaker([] { return nullptr; });
+  ASSERT_NE(panel->getTitle(), nullptr);
+  const engine::Node* button = namedNode(panel, GameOverPanel::kReplayName);
+  ASSERT_NE(button, nullptr);
+  const engine::Label* caption = nullptr;
+  for (const engine::Node* child : button->children())
+    if (auto* label = dynamic_cast<const engine::Label*>(child))
+      caption = label;
+  ASSERT_NE(caption, nullptr);
+  const engine::Rect band = boxInWorld(panel->getTitle()->parent());
+  const engine::Rect text = boxInWorld(caption);
+  const engine::Rect title = boxInWorld(panel->getTitle());
+  const float end = 0.075f * band.size.width;
+  EXPECT_GE(text.minX(), band.minX() + end) << caption->string();
+  EXPECT_LE(text.maxX(), band.maxX() - end) << caption->string();
+  const engine::Rect pressable = boxInWorld(button);
+  EXPECT_TRUE(pressable.minX() > title.maxX() || pressable.maxX() < title.minX());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReplayCaptionTest,
+                         ::testing::Values("en", "zh", "fr", "it", "de", "es", "ru", "ko", "ja",
+                                           "hu", "pt", "ar", "tr", "uk", "ro"),
+                         [](const auto& param) { return std::string(param.param); });
 
 struct RowOrderCase {
   const char* language;

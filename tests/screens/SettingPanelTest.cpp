@@ -15,6 +15,7 @@
 #include "game/screens/ScreenNames.h"
 #include "game/screens/SettingPanel.h"
 #include "game/services/MessageToast.h"
+#include "game/services/QXButtonUtils.h"
 #include "game/services/QXTextManager.h"
 #include "game/services/ResourceNames.h"
 #include "tests/screens/ScreenFixture.h"
@@ -215,6 +216,59 @@ TEST_F(SettingPanelTest, SwitchesAndTheirCaptionsRunInReadingOrder) {
       EXPECT_NEAR(worldCentre(over).x, worldCentre(box).x, 0.5f) << language << " " << key;
     }
   }
+}
+
+// Regression: each caption of the row kept to a fixed fifth of the frame, so a long one
+// ("Sem bloqueio", "Kein Blocken") shrank alone to half the size of its neighbours, and the
+// Arabic captions stood a word's space apart, reading as one line.
+TEST_F(SettingPanelTest, TheOptionCaptionsShareOneSizeAndKeepClearOfEachOther) {
+  const char* keys[] = {"str_jump_tips", "str_track_tips", "str_anti_spoil", "str_ai_level"};
+  for (const char* language : {"en", "de", "pt", "ru", "hu", "ar"}) {
+    useLanguage(language);
+    openPanel();
+    std::vector<const engine::Label*> captions;
+    for (const char* key : keys) {
+      const std::string caption = QXTextManager::getInstance()->getStringByName(key);
+      for (const engine::Label* label : findAll<engine::Label>(panel.get()))
+        if (label->string() == caption)
+          captions.push_back(label);
+    }
+    ASSERT_EQ(captions.size(), 4u) << language;
+    const engine::Node* inner = captions[0]->parent();
+    const engine::Rect frame = worldBox(inner);
+    const float size = captions[0]->style().fontSize;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+      const engine::Rect box = worldBox(captions[i]);
+      EXPECT_NEAR(captions[i]->style().fontSize, size, 0.05f * size) << language << " " << i;
+      EXPECT_GE(box.minX(), frame.minX()) << language << " " << i;
+      EXPECT_LE(box.maxX(), frame.maxX()) << language << " " << i;
+      if (i == 0)
+        continue;
+      // In reading order, so from the right in Arabic.
+      const engine::Rect before = worldBox(captions[i - 1]);
+      const float gap =
+          language == std::string("ar") ? before.minX() - box.maxX() : box.minX() - before.maxX();
+      EXPECT_GE(gap, 0.5f * size) << language << " " << i;
+    }
+    panel.reset();
+  }
+}
+
+// Regression: the Arabic font's tall line box shrank the pill's word to fit the pill's height.
+TEST_F(SettingPanelTest, TheLevelWordKeepsItsSizeOnThePillInArabic) {
+  std::vector<float> sizes;
+  for (const char* language : {"en", "ar"}) {
+    useLanguage(language);
+    openPanel();
+    auto* level = findNamedAs<engine::ToggleButton>(panel.get(), names::kLevel);
+    ASSERT_NE(level, nullptr);
+    const auto* word = dynamic_cast<const engine::Label*>(
+        level->selectedState()->childByTag(QXButtonUtils::kLabelTag));
+    ASSERT_NE(word, nullptr) << language;
+    sizes.push_back(word->style().fontSize / QXTextManager::getInstance()->getFontScaleRate());
+    panel.reset();
+  }
+  EXPECT_NEAR(sizes[1], sizes[0], 0.01f * sizes[0]);
 }
 
 // The anti-spoiling rule is on for a first match; turning it off is stored at once, and the
