@@ -157,6 +157,39 @@ test('the move just made is told in the player\'s language', async ({ page }) =>
   await expect(live).toHaveText('Rot hat gezogen. Ein Schritt. Grün ist am Zug. Runde 1', { timeout: 10_000 });
 });
 
+// Regression: the icons were the desktop's 256 drawn without smoothing and scaled up, so their
+// curves went in steps of two pixels. The edge of the board's middle, found to a fraction of a
+// pixel from its blend with the board, now follows the true circle within 0.4 pixels.
+test('the icons\' curves are smooth', async ({ page }) => {
+  await page.goto('/?lang=en');
+  const icons = [['icons/zelmo-512.png', 1], ['icons/zelmo-192.png', 1], ['icons/zelmo-apple-180.png', 1], ['icons/zelmo-maskable-512.png', 0.8]];
+  const worst = await page.evaluate(async (list) => Promise.all(list.map(async ([name, share]) => {
+    const image = new Image();
+    image.src = name;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const size = image.width;
+    const { data } = context.getImageData(0, 0, size, size);
+    // The middle is a brown disc (red 150) of 22/256 of the picture on the board (red 244).
+    const centre = size / 2;
+    const radius = (22 * size / 256) * share;
+    let most = 0;
+    for (let y = Math.ceil(centre - 0.7 * radius); y < centre + 0.7 * radius; ++y) {
+      const start = Math.floor(centre - radius - 4);
+      let board = 0;
+      for (let x = start; x < centre; ++x) board += Math.min(1, Math.max(0, (data[4 * (y * size + x)] - 150) / (244 - 150)));
+      const circle = centre - Math.sqrt(radius * radius - (y + 0.5 - centre) ** 2);
+      most = Math.max(most, Math.abs(start + board - circle));
+    }
+    return [name, Math.round(most * 100) / 100];
+  })), icons);
+  for (const [name, most] of worst) expect(most, name).toBeLessThan(0.4);
+});
+
 test('the manifest names the app, its kind, a screenshot and a maskable icon with a safe zone', async ({ page, request }) => {
   await page.goto('/?lang=en');
   const manifest = await (await request.get('/manifest.webmanifest')).json();
