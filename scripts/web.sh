@@ -30,8 +30,9 @@ cmake --preset web >/dev/null
 cmake --build --preset web "${jobs[@]}"
 site="$PWD/build/web/site"
 echo "web: the site is in $site"
-for file in zelmo.wasm zelmo.js zelmo.data; do
-  printf 'web:   %-10s %9d bytes, %9d gzip, %9d brotli\n' "$file" "$(stat -c %s "$site/$file")" \
+for path in "$site"/zelmo.wasm "$site"/zelmo.js "$site"/loader.js "$site"/*.data; do
+  file=$(basename "$path")
+  printf 'web:   %-30s %9d bytes, %9d gzip, %9d brotli\n' "$file" "$(stat -c %s "$site/$file")" \
     "$(stat -c %s "$site/$file.gz")" "$(stat -c %s "$site/$file.br")"
 done
 ((build_only)) && exit 0

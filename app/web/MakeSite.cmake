@@ -1,13 +1,27 @@
 # Lays out the site beside the built program: the page, the manifest, the icons and a service
-# worker that holds the SHA-256 of every file it caches, its version a hash of them all. Run
-# with -DSOURCE=app/web -DSITE=dir.
+# worker that holds the SHA-256 of every file it caches, its version a hash of them all, and the
+# page's loader with the table of the data packages. Run with -DSOURCE=app/web -DSITE=dir
+# -DPACKAGES=packages.json (pack_data.py).
 set(files index.html page-texts.js manifest.webmanifest icons/zelmo-192.png icons/zelmo-512.png
   icons/zelmo-maskable-512.png icons/zelmo-apple-180.png icons/screen-menu.png)
 file(MAKE_DIRECTORY ${SITE}/icons)
 foreach(name IN LISTS files)
   configure_file(${SOURCE}/site/${name} ${SITE}/${name} COPYONLY)
 endforeach()
-list(APPEND files zelmo.js zelmo.wasm zelmo.data)
+file(READ ${PACKAGES} ZELMO_PACKAGES)
+file(SIZE ${SITE}/zelmo.js js_size)
+file(SIZE ${SITE}/zelmo.wasm wasm_size)
+set(ZELMO_PROGRAM_SIZES "{ 'zelmo.js': ${js_size}, 'zelmo.wasm': ${wasm_size} }")
+configure_file(${SOURCE}/site/loader.js.in ${SITE}/loader.js @ONLY)
+list(APPEND files loader.js zelmo.js zelmo.wasm)
+string(JSON start GET ${ZELMO_PACKAGES} start name)
+list(APPEND files ${start})
+string(JSON later_count LENGTH ${ZELMO_PACKAGES} later)
+math(EXPR last "${later_count} - 1")
+foreach(index RANGE ${last})
+  string(JSON name GET ${ZELMO_PACKAGES} later ${index} name)
+  list(APPEND files ${name})
+endforeach()
 set(hashes "")
 file(SHA256 ${SITE}/index.html page_hash)
 # The site's address serves the page itself.

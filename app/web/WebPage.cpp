@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -14,6 +15,22 @@ EM_JS(double, zelmo_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 EM_JS(int, zelmo_has_notch, (), { return Module.zelmoPage.hasNotch() ? 1 : 0; });
 EM_JS(char*, zelmo_browser_language, (), {
   const text = navigator.language || "";
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
+// The names joined by line breaks, in memory the caller frees.
+EM_JS(char*, zelmo_later_files, (), {
+  const text = (Module.zelmoLaterFiles ? Module.zelmoLaterFiles() : []).join("\n");
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
+EM_JS(char*, zelmo_take_arrived, (), {
+  const text = (Module.zelmoArrived || []).splice(0).join("\n");
+  if (!text) return 0;
   const size = lengthBytesUTF8(text) + 1;
   const out = _malloc(size);
   stringToUTF8(text, out, size);
@@ -30,6 +47,19 @@ EM_JS(void, zelmo_leave, (), { Module.zelmoPage.leave(); });
 EM_JS(int, zelmo_confirm, (const char* message), { return window.confirm(UTF8ToString(message)) ? 1 : 0; });
 EM_JS(void, zelmo_alert, (const char* message), { window.alert(UTF8ToString(message)); });
 // clang-format on
+
+std::vector<std::string> lines(char* joined) {
+  const std::unique_ptr<char, decltype(&std::free)> text(joined, &std::free);
+  std::vector<std::string> names;
+  if (!text)
+    return names;
+  std::istringstream in(text.get());
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty())
+      names.push_back(line);
+  }
+  return names;
+}
 
 }  // namespace
 
@@ -70,6 +100,14 @@ void syncStorage() {
 
 void firstFrameShown() {
   zelmo_first_frame();
+}
+
+std::vector<std::string> laterFiles() {
+  return lines(zelmo_later_files());
+}
+
+std::vector<std::string> takeArrivedFiles() {
+  return lines(zelmo_take_arrived());
 }
 
 void leave() {

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 
 #include <string>
+#include <vector>
 
 namespace zelmo::web {
 
@@ -24,8 +25,13 @@ void setLanguage(const std::string& code);
 void announce(const std::string& message);
 // Copies the settings folder to the browser's lasting storage (queued behind a running copy).
 void syncStorage();
-// The first frame is on the screen: the loading screen goes.
+// The first frame is on the screen: the loading screen goes, and the files that the first
+// screen does not need begin to come.
 void firstFrameShown();
+// The resource names ("res/zelmo.png") that come after the first frame (app/web/site/loader.js).
+std::vector<std::string> laterFiles();
+// The names of the later files written since the last call.
+std::vector<std::string> takeArrivedFiles();
 // Leaves the page, as quitting a phone's app leaves it.
 void leave();
 // The browser's own modal dialogs.

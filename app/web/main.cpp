@@ -11,6 +11,7 @@
 #include "engine/core/Backends.h"
 #include "engine/core/KeyEvent.h"
 #include "engine/core/Stage.h"
+#include "engine/platform/ArrivingFiles.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Files.h"
@@ -19,14 +20,17 @@
 #include "game/board/MotionPace.h"
 #include "game/screens/GameEntry.h"
 #include "game/screens/SplashScene.h"
+#include "game/services/QXSoundEngine.h"
 #include "game/services/QXToastManager.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,6 +62,7 @@ class WebApp {
   bool start() { return window_.ok() && loop_->start(); }
 
   void frame() {
+    takeArrivals();
     const double now = emscripten_get_now() / 1000.0;
     const double elapsed = lastFrame_ < 0 ? 1.0 / 60.0 : now - lastFrame_;
     lastFrame_ = now;
@@ -129,6 +134,8 @@ class WebApp {
     backgrounded_ = false;
     lastFrame_ = -1;
     application_->onForeground();
+    if (std::exchange(musicWaits_, false))
+      QXSoundEngine::getInstance()->soundsArrived();
   }
 
  private:
@@ -139,6 +146,22 @@ class WebApp {
   }
 
   void quit() { quitting_ = true; }
+
+  // The files of a package that came after the first frame; once the sounds are among them,
+  // the menu's music starts (in the foreground).
+  void takeArrivals() {
+    const std::vector<std::string> names = zelmo::web::page::takeArrivedFiles();
+    if (names.empty())
+      return;
+    engine::ArrivingFiles::arrived(names);
+    if (std::none_of(names.begin(), names.end(),
+                     [](const std::string& name) { return name.starts_with("sounds/"); }))
+      return;
+    if (backgrounded_)
+      musicWaits_ = true;
+    else
+      QXSoundEngine::getInstance()->soundsArrived();
+  }
 
   void showNotices() {
     engine::Scene* scene = engine::Stage::instance().runningScene();
@@ -165,6 +188,7 @@ class WebApp {
   bool firstFrameShown_ = false;
   bool backgrounded_ = false;
   bool quitting_ = false;
+  bool musicWaits_ = false;
   FrameWork frameWork_;
   zelmo::web::Announcer announcer_;
   std::set<int> noticed_;
@@ -225,6 +249,7 @@ int main(int argc, char** argv) {
   zelmo::web::page::setLanguage(options.language);
   MotionPace::setReduced(zelmo::web::page::prefersReducedMotion());
   engine::files().setSearchPaths({kResourcesFolder});
+  engine::ArrivingFiles::expect(zelmo::web::page::laterFiles());
   engine::StorageSync::setHook([] { zelmo::web::page::syncStorage(); });
   zelmo::desktop::installPlatformServices();
 

@@ -171,8 +171,8 @@ def write_all(out_dir):
     effects = {"effect_button.mp3": button, "effect_alert.mp3": alert, "effect_human_player.mp3": human_player,
                "effect_marble.mp3": marble, "effect_rank.mp3": rank}
     for name, make in effects.items():
-        _mp3(os.path.join(out_dir, name), make(), 96)
+        _mp3(os.path.join(out_dir, name), make(), 64)
     _write_wav(os.path.join(out_dir, "effect_wrong.wav"), wrong())
-    _mp3(os.path.join(out_dir, "bgm.mp3"), bgm(), 80)
+    _mp3(os.path.join(out_dir, "bgm.mp3"), bgm(), 48)
     for name in sorted(os.listdir(out_dir)):
         print(f"sounds/{name} {os.path.getsize(os.path.join(out_dir, name)) // 1024} KiB")

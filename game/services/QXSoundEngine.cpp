@@ -80,12 +80,14 @@ void QXSoundEngine::playBgm(const std::string& file, bool loop) {
   stopMusic();
   if (musicAllowed())
     bgmId_ = play(file, loop);
+  musicWaits_ = musicAllowed() && engine::ArrivingFiles::pending(file);
   bgmFile_ = file;
   bgmLoop_ = loop;
 }
 
 void QXSoundEngine::stopBgm() {
   stopMusic();
+  musicWaits_ = false;
 }
 
 void QXSoundEngine::setBgmVolume(float volume) {
@@ -201,7 +203,10 @@ void QXSoundEngine::restart() {
 }
 
 void QXSoundEngine::soundsArrived() {
-  if (musicAllowed() && !musicPlays() && !bgmFile_.empty())
+  if (!musicWaits_ || engine::ArrivingFiles::pending(bgmFile_))
+    return;
+  musicWaits_ = false;
+  if (musicAllowed() && !musicPlays())
     bgmId_ = play(bgmFile_, bgmLoop_);
 }
 

@@ -76,6 +76,7 @@ class QXSoundEngine : public engine::Ref {
   std::string bgmFile_;
   engine::AudioId bgmId_ = engine::AudioEngine::kInvalidId;
   bool bgmLoop_ = false;
+  bool musicWaits_ = false;  // for its file, still on its way
   std::map<std::string, engine::AudioId> loopEffects_;
   std::vector<engine::AudioId> oneShotEffects_;  // may have ended since
 };

@@ -5,7 +5,7 @@
 // processor slowed four times.
 'use strict';
 const { chromium } = require('playwright-core');
-const { startSiteServer } = require('./site-server');
+const { startSiteServer, listedFiles } = require('./site-server');
 
 const site = process.argv[2];
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -28,8 +28,8 @@ async function firstFrame(page, url) {
     const firstBytes = server.sent();
     await page.evaluate(() => navigator.serviceWorker.ready);
     // The offline copy finishes over the same link before the repeat visit.
-    await page.waitForFunction(async () => (await caches.keys()).length > 0 &&
-      (await (await caches.open((await caches.keys())[0])).keys()).length >= 9, null, { timeout: 120_000 });
+    await page.waitForFunction(async (count) => (await caches.keys()).length > 0 &&
+      (await (await caches.open((await caches.keys())[0])).keys()).length >= count, listedFiles(site).length, { timeout: 120_000 });
     await page.close();
     const again = await context.newPage();
     const cdp = await context.newCDPSession(again);

@@ -38,12 +38,20 @@ function fileFor(root, urlPath) {
   return fs.existsSync(full) && fs.statSync(full).isFile() ? full : null;
 }
 
-// { root, cacheControl, link: { bitsPerSecond, latencyMs } } -> { url, sent(), close() }
-function startSiteServer({ root, cacheControl = null, link = null }) {
+// { root, cacheControl, link: { bitsPerSecond, latencyMs }, hold: ['/name', ...] }
+//   -> { url, sent(), responses(), release(), close() }
+// Requests for the held addresses wait until release().
+function startSiteServer({ root, cacheControl = null, link = null, hold = [] }) {
   root = path.resolve(root);
   const delayFor = link ? makeLink(link.bitsPerSecond) : null;
   let sentBytes = 0;
+  const responses = [];
+  let held = [];
   const server = http.createServer((request, response) => {
+    if (held && hold.includes(request.url.split('?')[0])) {
+      held.push(() => server.emit('request', request, response));
+      return;
+    }
     const file = fileFor(root, request.url);
     if (!file || request.method !== 'GET') {
       response.writeHead(404);
@@ -73,6 +81,7 @@ function startSiteServer({ root, cacheControl = null, link = null }) {
     }
     const data = fs.readFileSync(body);
     headers['Content-Length'] = String(data.length);
+    responses.push({ url: request.url, bytes: data.length });
     const send = () => {
       response.writeHead(200, headers);
       if (!delayFor) {
@@ -103,6 +112,13 @@ function startSiteServer({ root, cacheControl = null, link = null }) {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
         sent: () => sentBytes,
+        // Every full response: { url, bytes } (bytes as sent, compressed if so).
+        responses: () => responses.slice(),
+        release: () => {
+          const waiting = held || [];
+          held = null;
+          waiting.forEach((answer) => answer());
+        },
         close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
       });
     });
@@ -116,4 +132,16 @@ function copySite(into) {
   return into;
 }
 
-module.exports = { startSiteServer, copySite };
+// The site's files as its service worker lists them (the page under its own name).
+function listedFiles(site) {
+  const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+  return [...worker.matchAll(/^ {2}'([^']+)': '[0-9a-f]{64}'/gm)].map((m) => m[1]).filter((name) => name !== './');
+}
+
+// What the server sends of a file: its brotli copy where there is one.
+function sentSize(site, name) {
+  const file = path.join(site, name);
+  return fs.existsSync(file + '.br') ? fs.statSync(file + '.br').size : fs.statSync(file).size;
+}
+
+module.exports = { startSiteServer, copySite, listedFiles, sentSize };

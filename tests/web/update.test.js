@@ -6,7 +6,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const z = require('./zelmo-page');
-const { startSiteServer, copySite } = require('./site-server');
+const { startSiteServer, copySite, listedFiles, sentSize } = require('./site-server');
 
 // Chromium does not always install a changed worker at the reload that should find it; on a
 // loaded machine about one run in two misses the notice for 20 s. The cause is still open, so
@@ -95,11 +95,12 @@ test('a first visit carries each file once: the offline copy takes what the page
   try {
     await z.openGame(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(async () => {
+    const listed = listedFiles(site);
+    await page.waitForFunction(async (count) => {
       const names = await caches.keys();
-      return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 9;
-    }, null, { timeout: 30_000 });
-    const shipped = ['zelmo.wasm', 'zelmo.data', 'zelmo.js'].reduce((sum, name) => sum + fs.statSync(path.join(site, `${name}.br`)).size, 0);
+      return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= count;
+    }, listed.length, { timeout: 30_000 });
+    const shipped = listed.reduce((sum, name) => sum + sentSize(site, name), 0);
     expect(server.sent()).toBeLessThan(1.25 * shipped);
   } finally {
     await context.close();

@@ -123,6 +123,8 @@ for (const language of ['ar', 'ja']) {
 // test holds it back itself before any touch).
 test('the first touch unlocks the sound', async ({ page }) => {
   await z.openGame(page);
+  // The sounds come after the first frame, and the music opens the device when they have.
+  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext, null, { timeout: 20_000 });
   const before = await page.evaluate(async () => {
     await Module.SDL2.audioContext.suspend();
     return Module.SDL2.audioContext.state;

@@ -102,7 +102,34 @@ Module.zelmoStore = (function () {
   };
 })();
 
+// The data packages that loader.js brings: each file written where the game reads it, without a
+// copy. The start package and the player's face are there before main runs; the names of the
+// later ones are told to the game as they arrive (app/web/main.cpp takes them each frame).
+Module.zelmoArrived = [];
+Module.zelmoMount = function (pkg, bytes) {
+  var offset = 0;
+  pkg.files.forEach(function (file) {
+    var path = '/resources/' + file[0];
+    FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+    FS.writeFile(path, bytes.subarray(offset, offset + file[1]), { canOwn: true });
+    offset += file[1];
+    Module.zelmoArrived.push(file[0]);
+  });
+};
+
 Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  if (!Module.zelmoStartData) return;
+  addRunDependency('zelmo-data');
+  Module.zelmoStartData.then(function (packages) {
+    packages.forEach(function (each) { Module.zelmoMount(each.pkg, each.bytes); });
+    Module.zelmoArrived = [];
+    removeRunDependency('zelmo-data');
+  }, function (error) {
+    abort('the game\'s data could not load: ' + error);
+  });
+});
+
 Module.preRun.push(function () {
   var store = Module.zelmoStore;
   FS.mkdir(store.folder);
