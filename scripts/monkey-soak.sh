@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # A soak: the monkey's random input over the running game for 500,000 events (or EVENTS) in an
 # optimised build, with its time and peak memory. The recording audio engine keeps a bounded
-# number of sounds playing, so the run is linear in the number of events.
+# number of sounds playing, so the run is linear in the number of events. Its time goes mostly
+# to the computer's thinking, at whatever level the monkey's taps on the setup's pill left it:
+# stretches at Expert cost many times those at Easy (some twenty times in a debug build), which
+# is what the events-per-level lines at the end account for.
 # Usage: scripts/monkey-soak.sh [EVENTS [SEED]]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."

@@ -3,6 +3,8 @@
 #include "game/board/GameBoard.h"
 #include "game/data/GameData.h"
 #include "game/match/GameOverPanel.h"
+#include "game/screens/ConfirmPanel.h"
+#include "game/screens/ScreenNames.h"
 #include "shared/scenario/Panels.h"
 #include "shared/scenario/SceneQuery.h"
 #include "shared/scenario/ScreenTour.h"
@@ -19,17 +21,31 @@ void seedSeats(engine::SettingsStore& store, const std::array<int, 6>& types) {
 }
 
 std::unique_ptr<AppDriver> launchIntoMatch(const std::string& settingsFile,
-                                           const std::array<int, 6>& types) {
+                                           const std::array<int, 6>& types,
+                                           const std::string& stored) {
   {
     engine::SettingsStore store(settingsFile);
     seedSeats(store, types);
+    if (!stored.empty()) {
+      store.setString(data_InCompleteGame, stored);
+      store.flush();
+    }
   }
   auto app = std::make_unique<AppDriver>(LaunchOptions(settingsFile), makeGame);
   if (!app->launch())
     return nullptr;
   app->frames(1);
-  if (!startMatch(*app))
+  if (stored.empty())
+    return startMatch(*app) ? std::move(app) : nullptr;
+  app->tap(playButtonPoint(*app));
+  app->seconds(kSettle);
+  auto* question = openPanel<ConfirmPanel>(app->scene());
+  if (question == nullptr || openPanels(app->scene()).size() != 1)
     return nullptr;
+  for (engine::MenuButton* button : buttonsOf(question))
+    if (button->name() == screen_names::kConfirm)
+      app->tap(button);
+  app->frames(2);
   return app;
 }
 

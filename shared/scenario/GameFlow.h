@@ -20,9 +20,12 @@ inline constexpr double kSettle = 0.3;
 void seedSeats(engine::SettingsStore& store, const std::array<int, 6>& types);
 
 // Seeds the seats into the store at settingsFile, launches the game on it and starts a match
-// from the menu; null when the game does not launch or the match does not start.
+// from the menu; null when the game does not launch or the match does not start. With a
+// stored match (its board state string) the store holds it too, and the continue question
+// that play brings is answered with "continue".
 std::unique_ptr<AppDriver> launchIntoMatch(const std::string& settingsFile,
-                                           const std::array<int, 6>& types);
+                                           const std::array<int, 6>& types,
+                                           const std::string& stored = {});
 
 // The play button of the menu, by its place on the screen.
 engine::Vec2 playButtonPoint(const AppDriver& app);

@@ -27,6 +27,20 @@ struct Placing {
   int step;
 };
 
+class ResultTest : public MatchScreenTest {
+ protected:
+  // A settled match for the result panel to show: the seats, where each finished and in which
+  // round, on a scene of its own. The badges are in the match scene's sheet.
+  static void settleMatch(const std::array<int, 6>& types, const std::vector<Placing>& placings) {
+    engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);
+    setSeats(types);
+    LevelData::getInstance()->resetLevelData();
+    for (const Placing& placing : placings)
+      LevelData::getInstance()->setPlayerData(placing.seat, placing.place, placing.step);
+    engine::Stage::instance().run(engine::Scene::create());
+  }
+};
+
 // One shown row: the badge's place (0 for none), the avatar frame and the step text.
 struct ShownRow {
   int badge = 0;
@@ -104,17 +118,11 @@ const ResultCase kResultCases[] = {
       {2, "computer_blue.png", "Round 100"}}},
 };
 
-class ResultPanelTest : public MatchScreenTest, public ::testing::WithParamInterface<ResultCase> {
+class ResultPanelTest : public ResultTest, public ::testing::WithParamInterface<ResultCase> {
  protected:
   void SetUp() override {
-    MatchScreenTest::SetUp();
-    // The badges are in the match scene's sheet.
-    engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);
-    setSeats(GetParam().types);
-    LevelData::getInstance()->resetLevelData();
-    for (const Placing& placing : GetParam().placings)
-      LevelData::getInstance()->setPlayerData(placing.seat, placing.place, placing.step);
-    engine::Stage::instance().run(engine::Scene::create());
+    ResultTest::SetUp();
+    settleMatch(GetParam().types, GetParam().placings);
   }
 };
 
@@ -156,18 +164,13 @@ const engine::Node* namedNode(const engine::Node* node, const std::string& name)
   return nullptr;
 }
 
-class ReplayCaptionTest : public MatchScreenTest,
-                          public ::testing::WithParamInterface<const char*> {};
+class ReplayCaptionTest : public ResultTest, public ::testing::WithParamInterface<const char*> {};
 
 // Regression: wide replay captions ("إعادة العرض", "Visszanézés") reached the rounded end of
 // the title's band; the button moves in for them and the title still keeps clear of it.
 TEST_P(ReplayCaptionTest, TheReplayCaptionKeepsClearOfTheBandsEndAndOfTheTitle) {
   useLanguage(GetParam());
-  setSeats({H, C, N, C, N, N});
-  LevelData::getInstance()->resetLevelData();
-  LevelData::getInstance()->setPlayerData(0, 1, 40);
-  LevelData::getInstance()->setPlayerData(3, 2, 44);
-  engine::Stage::instance().run(engine::Scene::create());
+  settleMatch({H, C, N, C, N, N}, {{0, 1, 40}, {3, 2, 44}});
   GameOverPanel* panel = GameOverPanel::create();
   ASSERT_NE(panel, nullptr);
   panel->setReplayMaker([] { return nullptr; });
@@ -199,19 +202,12 @@ struct RowOrderCase {
   bool mirrored;
 };
 
-class ResultRowOrderTest : public MatchScreenTest,
-                           public ::testing::WithParamInterface<RowOrderCase> {};
+class ResultRowOrderTest : public ResultTest, public ::testing::WithParamInterface<RowOrderCase> {};
 
 // Each row reads medal, avatar, round count: from the left, or from the right in Arabic.
 TEST_P(ResultRowOrderTest, RowsReadFromTheReadingSide) {
   useLanguage(GetParam().language);
-  engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);
-  setSeats({H, C, N, C, N, N});
-  LevelData::getInstance()->resetLevelData();
-  LevelData::getInstance()->setPlayerData(0, 1, 40);
-  LevelData::getInstance()->setPlayerData(1, 2, 44);
-  LevelData::getInstance()->setPlayerData(3, 3, 51);
-  engine::Stage::instance().run(engine::Scene::create());
+  settleMatch({H, C, N, C, N, N}, {{0, 1, 40}, {1, 2, 44}, {3, 3, 51}});
   GameOverPanel* panel = GameOverPanel::create();
   ASSERT_NE(panel, nullptr);
   // Per row (by height): the medal's, the avatar's and the count's x.
@@ -272,18 +268,12 @@ const HeadlineCase kHeadlineCases[] = {
     {"ComputersOnly", "en", {C, N, N, C, N, N}, {{0, 1, 30}, {3, 2, 33}}, "Game Over"},
 };
 
-class ResultHeadlineTest : public MatchScreenTest,
-                           public ::testing::WithParamInterface<HeadlineCase> {};
+class ResultHeadlineTest : public ResultTest, public ::testing::WithParamInterface<HeadlineCase> {};
 
 // When one person played, the title says where they finished.
 TEST_P(ResultHeadlineTest, TheTitleSaysWhereTheOnePersonFinished) {
   useLanguage(GetParam().language);
-  engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);
-  setSeats(GetParam().types);
-  LevelData::getInstance()->resetLevelData();
-  for (const Placing& placing : GetParam().placings)
-    LevelData::getInstance()->setPlayerData(placing.seat, placing.place, placing.step);
-  engine::Stage::instance().run(engine::Scene::create());
+  settleMatch(GetParam().types, GetParam().placings);
   GameOverPanel* panel = GameOverPanel::create();
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->getTitle(), nullptr);
@@ -318,21 +308,15 @@ const BestRoundCase kBestRoundCases[] = {
     {"PersonBetweenTwo", {C, N, C, H, N, N}, {{3, 2, 34}, {0, 1, 31}, {2, 3, 40}}, 1, "Round 34"},
 };
 
-class BestRoundTest : public MatchScreenTest,
-                      public ::testing::WithParamInterface<BestRoundCase> {};
+class BestRoundTest : public ResultTest, public ::testing::WithParamInterface<BestRoundCase> {};
 
 // The person's row shows their best round at this number of seats under their own; no other
 // row shows one.
 TEST_P(BestRoundTest, ThePersonsRowShowsTheBestRoundUnderTheirOwn) {
-  engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);
-  setSeats(GetParam().types);
   const int seatCount = static_cast<int>(GetParam().placings.size());
   MatchRecords::add({3, 1, 29, seatCount});
   MatchRecords::add({3, 1, 50, seatCount + 1});  // another number of seats
-  LevelData::getInstance()->resetLevelData();
-  for (const Placing& placing : GetParam().placings)
-    LevelData::getInstance()->setPlayerData(placing.seat, placing.place, placing.step);
-  engine::Stage::instance().run(engine::Scene::create());
+  settleMatch(GetParam().types, GetParam().placings);
   GameOverPanel* panel = GameOverPanel::create();
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->getBestRound(), nullptr);
@@ -374,13 +358,8 @@ TEST_P(BestRoundTest, ThePersonsRowShowsTheBestRoundUnderTheirOwn) {
 INSTANTIATE_TEST_SUITE_P(Results, BestRoundTest, ::testing::ValuesIn(kBestRoundCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(MatchScreenTest, NoBestRoundWithoutARecord) {
-  engine::SpriteFrameCache::instance().addSheet(res::sheet::kZelmo);
-  setSeats({H, N, N, C, N, N});
-  LevelData::getInstance()->resetLevelData();
-  LevelData::getInstance()->setPlayerData(0, 1, 31);
-  LevelData::getInstance()->setPlayerData(3, 2, 34);
-  engine::Stage::instance().run(engine::Scene::create());
+TEST_F(ResultTest, NoBestRoundWithoutARecord) {
+  settleMatch({H, N, N, C, N, N}, {{0, 1, 31}, {3, 2, 34}});
   GameOverPanel* panel = GameOverPanel::create();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->getBestRound(), nullptr);

@@ -6,6 +6,7 @@
 #include "engine/testing/TempDir.h"
 #include "engine/ui/MenuButton.h"
 #include "game/board/GameBoard.h"
+#include "game/data/GameData.h"
 #include "game/match/GameScene.h"
 #include "game/rules/ComputerPlayer.h"
 #include "game/screens/SettingPanel.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -180,9 +182,14 @@ TEST(Monkey, RandomInputNeverBreaksTheBoard) {
   ASSERT_TRUE(app.launch());
   Monkey monkey(app, seed);
   std::set<std::string> seen;
+  // A long run's time goes mostly to the computer's thinking, which grows with its level: in a
+  // debug build an event at Expert costs some twenty at Easy. The count tells a slow run from
+  // one that grows.
+  std::map<int, long> eventsAtLevel;
   int furthestRound = 0;
   int mostFinished = 0;
   for (long event = 0; event < events; ++event) {
+    ++eventsAtLevel[static_cast<int>(GameData::getInstance()->getComputerLevel())];
     const std::string what = monkey.act();
     ASSERT_NE(app.scene(), nullptr) << "after event " << event << ": " << what;
     seen.insert(typeid(*app.scene()).name());
@@ -202,6 +209,10 @@ TEST(Monkey, RandomInputNeverBreaksTheBoard) {
               mostFinished);
   for (const std::string& shown : seen)
     std::printf("monkey saw %s\n", shown.c_str());
+  const char* const levelNames[] = {"Normal", "Hard", "Easy", "Expert"};  // by stored value
+  for (const auto& [level, count] : eventsAtLevel)
+    std::printf("monkey: %ld events with the computer at %s\n", count,
+                level >= 0 && level < 4 ? levelNames[level] : "an unknown level");
   EXPECT_EQ(seen.count(typeid(GameScene).name()), 1u);
   EXPECT_EQ(seen.count(typeid(SettingPanel).name()), 1u);
 }

@@ -29,26 +29,10 @@ constexpr const char* kRoundFive =
 class Undo : public ::testing::Test {
  protected:
   void launch(const char* stored = nullptr) {
-    {
-      engine::SettingsStore store(dir.file("settings.xml"));
-      seedSeats(store, {PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE});
-      if (stored) {
-        store.setString(data_InCompleteGame, stored);
-        store.flush();
-      }
-    }
-    app = std::make_unique<AppDriver>(LaunchOptions(dir.file("settings.xml")), makeGame);
-    ASSERT_TRUE(app->launch());
-    app->frames(1);
-    if (stored) {
-      app->tap(playButtonPoint(*app));
-      app->seconds(kSettle);
-      ASSERT_EQ(openPanels(app->scene()).size(), 1u);
-      app->tap(buttonsOf(openPanels(app->scene()).front()).at(0));  // continue
-      app->frames(2);
-    } else {
-      ASSERT_TRUE(startMatch(*app));
-    }
+    app = launchIntoMatch(dir.file("settings.xml"),
+                          {PT_HUMAN, PT_NONE, PT_NONE, PT_COMPUTER, PT_NONE, PT_NONE},
+                          stored ? stored : "");
+    ASSERT_NE(app, nullptr);
     board = shownBoard(*app);
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(app->stepUntil([this] { return personWaits(); }, 30));
