@@ -8,6 +8,8 @@ find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(Fontconfig REQUIRED)
 find_package(pugixml CONFIG REQUIRED)
 find_package(double-conversion CONFIG REQUIRED)
+# Pictures decoded straight into the software renderer's textures (engine/backends/sdl/PngTexture).
+find_package(PNG REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(fribidi REQUIRED IMPORTED_TARGET GLOBAL fribidi)
 add_library(FriBidi::FriBidi ALIAS PkgConfig::fribidi)

@@ -37,6 +37,9 @@ def main(args):
         frames[name] = images
     singles = render_all(bgs_art.pictures(), "")
     for path, image in singles.items():
+        # A picture with no see-through pixel is kept without alpha: a quarter less to decode.
+        if image.mode == "RGBA" and image.getextrema()[3] == (255, 255):
+            image = image.convert("RGB")
         image.save(os.path.join(RESOURCES, path), optimize=True)
         print(f"{path} {image.size[0]}x{image.size[1]}")
     if not only_pictures:

@@ -2,6 +2,7 @@
 #include "engine/core/Backends.h"
 
 #include "engine/backends/sdl/GpuTexture.h"
+#include "engine/backends/sdl/PngTexture.h"
 #include "engine/backends/sdl/RenderedPicture.h"
 #include "engine/core/TextEngine.h"
 #include "engine/platform/Log.h"
@@ -476,6 +477,16 @@ GpuTexture* SdlRenderer::imageTexture(Texture& texture) {
   auto* data = dynamic_cast<GpuTexture*>(texture.backendData());
   if (data != nullptr && data->belongsTo(renderer_))
     return data;
+  if (software_) {
+    if (const std::optional<DecodedPng> decoded =
+            decodePngIntoTexture(renderer_.get(), texture.fullPath())) {
+      auto fresh = std::make_unique<GpuTexture>(renderer_, prepared(decoded->texture));
+      fresh->opaque = decoded->opaque;
+      GpuTexture* made = fresh.get();
+      texture.setBackendData(std::move(fresh));
+      return made;
+    }
+  }
   SurfaceHandle image(IMG_Load(texture.fullPath().c_str()));
   SDL_Texture* loaded =
       image ? prepared(SDL_CreateTextureFromSurface(renderer_.get(), image.get())) : nullptr;
