@@ -81,6 +81,8 @@ const Change kChanges[] = {
     {"stretched anew", [](Shown& s) { s.piece->setScale(1.37f); }},
     {"turned", [](Shown& s) { s.piece->setRotation(30); }},
     {"turned on", [](Shown& s) { s.piece->setRotation(75); }},
+    {"upside down", [](Shown& s) { s.piece->setRotation(180); }},
+    {"upside down and grown", [](Shown& s) { s.piece->setScale(1.45f); }},
     {"tinted",
      [](Shown& s) {
        s.other->setColor({255, 80, 80});

@@ -63,6 +63,14 @@ void runCommand(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Re
       SDL_SetTextureAlphaMod(command.texture, 255);
       break;
     }
+    case DrawCommand::Kind::Stretch: {
+      const SDL_FRect& t = command.target;
+      const SDL_Rect target{static_cast<int>(t.x), static_cast<int>(t.y), static_cast<int>(t.w),
+                            static_cast<int>(t.h)};
+      command.scratch->draw(renderer, command.texture, command.source, target, command.flip,
+                            command.blend, command.color, clip);
+      break;
+    }
     case DrawCommand::Kind::Geometry:
       if (command.texture != nullptr)
         SDL_SetTextureBlendMode(command.texture, command.blend);
@@ -86,6 +94,7 @@ bool sameDrawing(const DrawCommand& a, const DrawCommand& b) {
       return a.target.x == b.target.x && a.target.y == b.target.y && a.target.w == b.target.w &&
              a.target.h == b.target.h;
     case DrawCommand::Kind::Copy:
+    case DrawCommand::Kind::Stretch:
       return sameRect(a.source, b.source) && a.flip == b.flip && a.target.x == b.target.x &&
              a.target.y == b.target.y && a.target.w == b.target.w && a.target.h == b.target.h;
     case DrawCommand::Kind::Geometry:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/backends/sdl/StretchScratch.h"
+
 #include <SDL.h>
 
 #include <array>
@@ -10,7 +12,8 @@ namespace engine::sdl {
 
 // One call of a frame's drawing into the target, as SDL is asked to do it.
 struct DrawCommand {
-  enum class Kind : std::uint8_t { Fill, Copy, Geometry };
+  // Stretch: a copy stretched (and flipped) whole through `scratch`, then copied one to one.
+  enum class Kind : std::uint8_t { Fill, Copy, Geometry, Stretch };
   Kind kind = Kind::Fill;
   SDL_Texture* texture = nullptr;  // null for a fill or an untextured shape
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -19,6 +22,7 @@ struct DrawCommand {
   SDL_Rect source{0, 0, 0, 0};          // a copy's texture pixels
   SDL_FRect target{0, 0, 0, 0};         // a fill's or a copy's target pixels
   int flip = SDL_FLIP_NONE;
+  StretchScratch* scratch = nullptr;
   std::array<SDL_Vertex, 5> vertices{};
   int vertexCount = 0;
   const int* indices = nullptr;  // static tables of the renderer

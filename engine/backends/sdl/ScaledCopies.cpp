@@ -11,17 +11,45 @@ constexpr std::uint64_t kUnusedFrames = 120;
 // A texture drawn at more sizes than this is not a sheet of steady sprites (a match's board
 // sheet, its pieces hopping and the seat on turn pulsing, is drawn at some eighty).
 constexpr std::size_t kMostCopies = 256;
+// Pixels all copies of a texture may hold: a pulse through many large sizes (the turn marker
+// at a tall phone's scale takes about 600 KB a size) keeps only what fits, and draws the rest
+// stretched.
+constexpr long kMostPixels = 1L << 20;
 
-// Which pixels of the current target (width x height) show, and which are fully opaque; the
-// core is the largest opaque rectangle across the middle row. Empty rectangles when unread.
-void findShownParts(SDL_Renderer* renderer, int width, int height, ScaledCopy& copy) {
-  copy.shown = {0, 0, width, height};
-  copy.core = {0, 0, 0, 0};
+// The pixels of the current target (width x height), empty when unread.
+std::vector<Uint32> readPixels(SDL_Renderer* renderer, int width, int height) {
   std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) !=
       0) {
-    return;
+    pixels.clear();
   }
+  return pixels;
+}
+
+// The pixels turned over as a flipped draw turns them: mirrored left to right, top to bottom.
+void flipPixels(std::vector<Uint32>& pixels, int width, int height, int flip) {
+  const auto w = static_cast<std::size_t>(width);
+  const auto h = static_cast<std::size_t>(height);
+  if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+    for (std::size_t y = 0; y < h; ++y)
+      std::reverse(pixels.begin() + static_cast<std::ptrdiff_t>(y * w),
+                   pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * w));
+  }
+  if ((flip & SDL_FLIP_VERTICAL) != 0) {
+    for (std::size_t y = 0; y < h / 2; ++y)
+      std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * w),
+                       pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * w),
+                       pixels.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * w));
+  }
+}
+
+// Which of the pixels (width x height) show, and which are fully opaque; the core is the
+// largest opaque rectangle across the middle row. Empty rectangles when unread.
+void findShownParts(const std::vector<Uint32>& pixels, int width, int height, ScaledCopy& copy) {
+  copy.shown = {0, 0, width, height};
+  copy.core = {0, 0, 0, 0};
+  if (pixels.empty())
+    return;
   const auto alpha = [&](int x, int y) {
     return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                   static_cast<std::size_t>(x)] >>
@@ -79,6 +107,22 @@ void findShownParts(SDL_Renderer* renderer, int width, int height, ScaledCopy& c
   }
 }
 
+// A texture of the pixels turned over as `flip` says, blended when drawn; null on failure.
+SDL_Texture* flippedTexture(SDL_Renderer* renderer, std::vector<Uint32>& pixels, int width,
+                            int height, int flip) {
+  flipPixels(pixels, width, height, flip);
+  SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, width, height);
+  if (made == nullptr)
+    return nullptr;
+  if (SDL_UpdateTexture(made, nullptr, pixels.data(), width * 4) != 0) {
+    SDL_DestroyTexture(made);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  return made;
+}
+
 }  // namespace
 
 std::vector<CopyPart> scaledCopyParts(const ScaledCopy& copy, SDL_Point at, SDL_BlendMode blend,
@@ -118,29 +162,49 @@ std::size_t ScaledCopies::keptCount() const {
 
 const ScaledCopy* ScaledCopies::find(SDL_Renderer* renderer, SDL_Texture* texture,
                                      const SDL_Rect& source, int width, int height,
-                                     std::uint64_t frame) {
+                                     std::uint64_t frame, int flip) {
   const auto same = [&](const Copy& copy) {
-    return copy.width == width && copy.height == height && SDL_RectEquals(&copy.source, &source);
+    return copy.width == width && copy.height == height && copy.flip == flip &&
+           SDL_RectEquals(&copy.source, &source);
   };
   auto found = std::find_if(copies_.begin(), copies_.end(), same);
   if (found == copies_.end()) {
     dropUnused(frame);
     if (copies_.size() >= kMostCopies)
       return nullptr;
-    copies_.push_back(Copy{source, width, height, frame, frame, {}});
+    copies_.push_back(Copy{source, width, height, flip, frame, frame, {}});
     return nullptr;
   }
   found->lastDrawn = frame;
-  if (found->made.texture == nullptr && found->firstDrawn != frame) {
+  if (found->made.texture == nullptr && found->firstDrawn != frame &&
+      keptPixels() + static_cast<long>(width) * height <= kMostPixels) {
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    found->made.texture = stretchedCopy(renderer, texture, source, width, height);
-    found->made.madeOnFrame = frame;
-    if (found->made.texture != nullptr && SDL_SetRenderTarget(renderer, found->made.texture) == 0) {
-      findShownParts(renderer, width, height, found->made);
+    SDL_Texture* stretched = stretchedCopy(renderer, texture, source, width, height);
+    std::vector<Uint32> pixels;
+    if (stretched != nullptr && SDL_SetRenderTarget(renderer, stretched) == 0) {
+      pixels = readPixels(renderer, width, height);
       SDL_SetRenderTarget(renderer, target);
     }
+    if (stretched != nullptr && flip != SDL_FLIP_NONE) {
+      // A flipped draw stretches the region as an upright one does, then turns the pixels
+      // over exactly; so does its copy.
+      SDL_DestroyTexture(stretched);
+      stretched = pixels.empty() ? nullptr : flippedTexture(renderer, pixels, width, height, flip);
+    }
+    found->made.texture = stretched;
+    found->made.madeOnFrame = frame;
+    findShownParts(pixels, width, height, found->made);
   }
   return found->made.texture != nullptr ? &found->made : nullptr;
+}
+
+long ScaledCopies::keptPixels() const {
+  long pixels = 0;
+  for (const Copy& copy : copies_) {
+    if (copy.made.texture != nullptr)
+      pixels += static_cast<long>(copy.width) * copy.height;
+  }
+  return pixels;
 }
 
 void ScaledCopies::dropUnused(std::uint64_t frame) {

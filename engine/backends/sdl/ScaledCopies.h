@@ -33,8 +33,9 @@ std::vector<CopyPart> scaledCopyParts(const ScaledCopy& copy, SDL_Point at, SDL_
 // one to one instead of stretching them on every draw (SDL's software renderer stretches into
 // a fresh surface per call). A region is kept from the second frame that draws it at the same
 // size: a size that changes every frame and never comes back is never kept, while a pulse keeps
-// the few sizes it goes through. A copy nobody drew for a while
-// goes. The copies belong to the texture's renderer and go with the texture.
+// the few sizes it goes through. A copy may be flipped, as a region drawn upside down is. A copy
+// nobody drew for a while goes. The copies belong to the texture's renderer and go with the
+// texture.
 class ScaledCopies {
  public:
   ScaledCopies() = default;
@@ -45,7 +46,7 @@ class ScaledCopies {
   // The copy of `source` (texture pixels) at width x height, or null (draw it stretched) while
   // it is not kept. `frame` counts the renderer's frames.
   const ScaledCopy* find(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
-                         int width, int height, std::uint64_t frame);
+                         int width, int height, std::uint64_t frame, int flip = SDL_FLIP_NONE);
   // Before the renderer goes (it frees its textures itself): forget the copies.
   void forget() { copies_.clear(); }
   std::size_t keptCount() const;
@@ -55,11 +56,13 @@ class ScaledCopies {
     SDL_Rect source;
     int width = 0;
     int height = 0;
+    int flip = SDL_FLIP_NONE;
     std::uint64_t firstDrawn = 0;
     std::uint64_t lastDrawn = 0;
     ScaledCopy made;
   };
   void dropUnused(std::uint64_t frame);
+  long keptPixels() const;
 
   std::vector<Copy> copies_;
 };

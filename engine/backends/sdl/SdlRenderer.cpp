@@ -50,6 +50,9 @@ constexpr float kLabelScaleStep = 0.25f;
 constexpr float kMinLabelScale = 0.25f;
 constexpr float kMaxLabelScale = 4.0f;
 
+// The largest stretch drawn through the scratch textures, which keep the largest size asked.
+constexpr long kMostScratchPixels = 512L * 512L;
+
 float labelScaleOf(const Affine& transform) {
   const float along =
       std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
@@ -136,7 +139,9 @@ void SdlRenderer::submit(DrawCommand command) {
   } else {
     const SDL_FRect& t = command.target;
     touched = coveredPixels(t.x, t.y, t.x + t.w, t.y + t.h);
+    // A stretch goes whole through the scratch textures, so any clip cuts only its copy.
     command.exact = command.kind == DrawCommand::Kind::Fill ||
+                    command.kind == DrawCommand::Kind::Stretch ||
                     (command.flip == SDL_FLIP_NONE && isWhole(t.x) && isWhole(t.y) &&
                      static_cast<float>(command.source.w) == t.w &&
                      static_cast<float>(command.source.h) == t.h);
@@ -438,12 +443,12 @@ void SdlRenderer::copyUpright(SDL_Texture* texture, SDL_BlendMode blend,
     flip |= SDL_FLIP_VERTICAL;
   const int targetWidth = static_cast<int>(target.w);
   const int targetHeight = static_cast<int>(target.h);
-  if (copies != nullptr && flip == SDL_FLIP_NONE &&
-      (source.w != targetWidth || source.h != targetHeight)) {
-    // The same stretch as below, made once and copied one to one from then on,
+  if (copies != nullptr &&
+      (flip != SDL_FLIP_NONE || source.w != targetWidth || source.h != targetHeight)) {
+    // The same stretch (and flip) as below, made once and copied one to one from then on,
     // blending only where the picture lets something through.
     const ScaledCopy* copy =
-        copies->find(renderer_.get(), texture, source, targetWidth, targetHeight, frames_);
+        copies->find(renderer_.get(), texture, source, targetWidth, targetHeight, frames_, flip);
     if (copy != nullptr) {
       applyClip();  // making a copy drew into another target
       if (copy->madeOnFrame == frames_)
@@ -456,6 +461,22 @@ void SdlRenderer::copyUpright(SDL_Texture* texture, SDL_BlendMode blend,
                    SDL_FLIP_NONE);
       return;
     }
+  }
+  // Not kept (yet), and small enough not to hold much: stretched through the scratch
+  // textures, as a kept copy would be.
+  if (copies != nullptr && static_cast<long>(targetWidth) * targetHeight <= kMostScratchPixels &&
+      (flip != SDL_FLIP_NONE || source.w != targetWidth || source.h != targetHeight)) {
+    DrawCommand stretch;
+    stretch.kind = DrawCommand::Kind::Stretch;
+    stretch.texture = texture;
+    stretch.blend = blend;
+    stretch.color = color;
+    stretch.source = source;
+    stretch.target = target;
+    stretch.flip = flip;
+    stretch.scratch = &scratch_;
+    submit(stretch);
+    return;
   }
   submitCopy(texture, blend, color, source, target, flip);
 }

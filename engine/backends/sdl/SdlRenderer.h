@@ -108,6 +108,8 @@ class SdlRenderer : public Renderer {
   bool keepsPictures_ = true;
   bool drawsChangesOnly_ = true;
   FrameCommands commands_;
+  // After the renderer it draws with, so that its textures go while the renderer lives.
+  StretchScratch scratch_;
   std::uint64_t frames_ = 0;
   std::optional<SDL_Color> pendingFill_;
   // While a picture is drawn: its top-left in target pixels, and the frame's clips around it.
