@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
       SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
   const double used = processorSeconds() - startCpu;
-  std::printf("%s floor: %.1f %% of a core over %.0f s\n", draws ? "drawing" : "event",
+  std::printf("%s floor: %.3f %% of a core over %.0f s\n", draws ? "drawing" : "event",
               100.0 * used / (nowSeconds() - start), seconds);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

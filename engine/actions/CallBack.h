@@ -14,6 +14,7 @@ class CallBack : public Action {
   explicit CallBack(std::function<void()> function) : function_(std::move(function)) {}
   double advance(double dt) override;
   double duration() const override { return 0; }
+  double freshQuietTime(bool) const override { return 0; }
 
  private:
   std::function<void()> function_;

@@ -11,6 +11,8 @@ class MoveTo : public TimedAction {
   static MoveTo* create(float seconds, Vec2 destination);
   MoveTo(float seconds, Vec2 destination) : TimedAction(seconds), destination_(destination) {}
   void start(Node* target) override;
+  double quietTime(bool shown) const override { return lookQuietTime(shown); }
+  double freshQuietTime(bool shown) const override { return shown ? 0 : kNever; }
 
  protected:
   void update(double progress) override;

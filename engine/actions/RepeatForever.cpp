@@ -39,4 +39,19 @@ double RepeatForever::duration() const {
   return std::numeric_limits<double>::infinity();
 }
 
+// Quiet through its own round, then through as many fresh rounds as stay quiet.
+double RepeatForever::quietTime(bool shown) const {
+  if (isDone() || !inner_)
+    return kNever;
+  const double quiet = inner_->quietTime(shown);
+  const double left = inner_->timeLeft();
+  if (quiet <= left)
+    return quiet;
+  return left + freshQuietTime(shown);
+}
+
+double RepeatForever::freshQuietTime(bool shown) const {
+  return inner_ ? inner_->freshQuietTime(shown) : kNever;
+}
+
 }  // namespace engine

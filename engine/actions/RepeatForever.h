@@ -15,6 +15,9 @@ class RepeatForever : public Action {
   double advance(double dt) override;
   void stop() override;
   double duration() const override;
+  double timeLeft() const override { return kNever; }
+  double quietTime(bool shown) const override;
+  double freshQuietTime(bool shown) const override;
 
  private:
   Handle<Action> inner_;

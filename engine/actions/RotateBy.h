@@ -10,6 +10,8 @@ class RotateBy : public TimedAction {
   static RotateBy* create(float seconds, float degrees);
   RotateBy(float seconds, float degrees) : TimedAction(seconds), delta_(degrees) {}
   void start(Node* target) override;
+  double quietTime(bool shown) const override { return lookQuietTime(shown); }
+  double freshQuietTime(bool shown) const override { return shown ? 0 : kNever; }
 
  protected:
   void update(double progress) override;

@@ -11,6 +11,8 @@ class ScaleTo : public TimedAction {
   ScaleTo(float seconds, float scaleX, float scaleY)
       : TimedAction(seconds), endX_(scaleX), endY_(scaleY) {}
   void start(Node* target) override;
+  double quietTime(bool shown) const override { return lookQuietTime(shown); }
+  double freshQuietTime(bool shown) const override { return shown ? 0 : kNever; }
 
  protected:
   void update(double progress) override;

@@ -52,4 +52,38 @@ double Sequence::duration() const {
   return total;
 }
 
+double Sequence::timeLeft() const {
+  if (isDone())
+    return 0;
+  double left = 0;
+  for (std::size_t i = current_; i < actions_.size(); ++i)
+    left += i == current_ ? actions_[i]->timeLeft() : actions_[i]->duration();
+  return left;
+}
+
+// The first child that is not quiet to its end decides; those before it pass their time.
+double Sequence::quietTime(bool shown) const {
+  if (isDone())
+    return kNever;
+  return quietFrom(current_, shown);
+}
+
+double Sequence::freshQuietTime(bool shown) const {
+  return quietFrom(0, shown, true);
+}
+
+double Sequence::quietFrom(std::size_t first, bool shown, bool fresh) const {
+  double passed = 0;
+  for (std::size_t i = first; i < actions_.size(); ++i) {
+    const Action* action = actions_[i];
+    const bool started = !fresh && i == first;
+    const double quiet = started ? action->quietTime(shown) : action->freshQuietTime(shown);
+    const double left = started ? action->timeLeft() : action->duration();
+    if (quiet <= left)
+      return passed + quiet;
+    passed += left;
+  }
+  return kNever;
+}
+
 }  // namespace engine

@@ -18,8 +18,13 @@ class Sequence : public ActionGroup {
   double advance(double dt) override;
   void stop() override;
   double duration() const override;
+  double timeLeft() const override;
+  double quietTime(bool shown) const override;
+  double freshQuietTime(bool shown) const override;
 
  private:
+  double quietFrom(std::size_t first, bool shown, bool fresh = false) const;
+
   std::size_t current_ = 0;
 };
 

@@ -53,4 +53,31 @@ double Spawn::duration() const {
   return longest;
 }
 
+double Spawn::timeLeft() const {
+  double longest = 0;
+  if (isDone())
+    return longest;
+  for (const Action* action : actions_)
+    longest = std::max(longest, action->timeLeft());
+  return longest;
+}
+
+double Spawn::quietTime(bool shown) const {
+  double soonest = kNever;
+  if (isDone())
+    return soonest;
+  for (const Action* action : actions_) {
+    if (!action->isDone())
+      soonest = std::min(soonest, action->quietTime(shown));
+  }
+  return soonest;
+}
+
+double Spawn::freshQuietTime(bool shown) const {
+  double soonest = kNever;
+  for (const Action* action : actions_)
+    soonest = std::min(soonest, action->freshQuietTime(shown));
+  return soonest;
+}
+
 }  // namespace engine

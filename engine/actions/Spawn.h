@@ -18,6 +18,9 @@ class Spawn : public ActionGroup {
   double advance(double dt) override;
   void stop() override;
   double duration() const override;
+  double timeLeft() const override;
+  double quietTime(bool shown) const override;
+  double freshQuietTime(bool shown) const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -23,6 +25,15 @@ class Action : public Ref {
   virtual void stop();
   // Seconds until done; infinity for endless actions.
   virtual double duration() const = 0;
+  // Seconds left until done, from where the action stands.
+  virtual double timeLeft() const { return isDone() ? 0 : duration(); }
+  // How long the action can go on advancing without anything being seen: no call-back runs
+  // and, on a shown node, what the node draws stays as it is. 0 when the next step may
+  // already show something; infinity when it never will (a turn of a hidden node, a delay).
+  // A host may sleep that long, as long as it then gives the stage every step of the time.
+  virtual double quietTime(bool shown) const;
+  // The same for the action as it stands right after start(), for composites that look ahead.
+  virtual double freshQuietTime(bool /*shown*/) const { return 0; }
 
   bool isDone() const { return done_; }
   Node* target() const { return target_; }
@@ -30,6 +41,7 @@ class Action : public Ref {
   int tag() const { return tag_; }
 
   static constexpr double kTimeTolerance = 1e-6;
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
 
  protected:
   Action() = default;
@@ -50,10 +62,14 @@ class TimedAction : public Action {
   void start(Node* target) override;
   double advance(double dt) override;
   double duration() const override { return duration_; }
+  double timeLeft() const override;
 
  protected:
   explicit TimedAction(double duration) : duration_(duration < 0 ? 0 : duration) {}
   virtual void update(double progress) = 0;
+  double elapsed() const { return elapsed_; }
+  // The quiet time of an action that only changes how its target looks.
+  double lookQuietTime(bool shown) const;
 
  private:
   double duration_;

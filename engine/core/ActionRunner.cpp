@@ -35,6 +35,21 @@ void ActionRunner::step(double dt) {
   nodes_.dropIdle([](Node& node) { return node.actionList().empty(); });
 }
 
+double ActionRunner::quietTime() const {
+  double soonest = Action::kNever;
+  for (const Handle<Node>& node : nodes_.nodes()) {
+    if (node->areActionsPaused())
+      continue;
+    const bool shown = node->isShown();
+    for (const Handle<Action>& action : node->actions_) {
+      soonest = std::min(soonest, action->quietTime(shown));
+      if (soonest <= 0)
+        return 0;
+    }
+  }
+  return soonest;
+}
+
 void ActionRunner::clear() {
   for (const Handle<Node>& node : nodes_.takeAll())
     node->stopAllActions();

@@ -16,6 +16,9 @@ class ActionRunner {
   void step(double dt);
   void clear();
   std::size_t activeNodeCount() const { return nodes_.size(); }
+  // Seconds until an action may show something (Action::quietTime, with its node shown or
+  // not); paused actions wait for their resume.
+  double quietTime() const;
 
  private:
   NodeRoster nodes_;

@@ -140,6 +140,16 @@ void Node::noteChange(bool selfVisible) {
     Stage::instance().requestDraw();
 }
 
+bool Node::isShown() const {
+  const Node* top = this;
+  for (const Node* node = this; node != nullptr; node = node->parent_) {
+    if (!node->visible_)
+      return false;
+    top = node;
+  }
+  return top->running_;
+}
+
 Affine Node::nodeToParent() const {
   const Vec2 anchorInPoints{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
   return Affine::translation(position_.x, position_.y) * Affine::clockwiseRotation(rotation_) *

@@ -129,6 +129,8 @@ class Node : public Ref {
     noteChange(true);
   }
   bool isVisible() const { return visible_; }
+  // Drawn by the stage: this node and every node above it visible, in the running scene.
+  bool isShown() const;
   void setTag(int tag) { tag_ = tag; }
   int tag() const { return tag_; }
   void setName(std::string name) { name_ = std::move(name); }

@@ -38,6 +38,7 @@ class NodeRoster {
   }
   std::vector<Handle<Node>> takeAll() { return std::exchange(nodes_, {}); }
   std::size_t size() const { return nodes_.size(); }
+  const std::vector<Handle<Node>>& nodes() const { return nodes_; }
 
  private:
   std::vector<Handle<Node>> nodes_;

@@ -1,5 +1,7 @@
 #include "engine/core/Scheduler.h"
 
+#include <algorithm>
+
 #include "engine/core/Action.h"
 
 namespace engine {
@@ -27,6 +29,21 @@ void Scheduler::step(double dt) {
     }
   }
   nodes_.dropIdle([](Node& node) { return node.timerList().empty(); });
+}
+
+double Scheduler::quietTime() const {
+  double soonest = Action::kNever;
+  for (const Handle<Node>& node : nodes_.nodes()) {
+    for (const auto& timer : node->timers_) {
+      if (timer->cancelled)
+        continue;
+      if (timer->interval <= 0)
+        return 0;
+      soonest = std::min(soonest,
+                         std::max(0.0, timer->interval - Action::kTimeTolerance - timer->elapsed));
+    }
+  }
+  return soonest;
 }
 
 void Scheduler::clear() {

@@ -19,6 +19,8 @@ class Scheduler {
   void step(double dt);
   void clear();
   std::size_t activeNodeCount() const { return nodes_.size(); }
+  // Seconds until the first timer is due; 0 when one runs every frame, infinity with none.
+  double quietTime() const;
 
  private:
   NodeRoster nodes_;

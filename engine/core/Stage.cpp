@@ -1,5 +1,8 @@
 #include "engine/core/Stage.h"
 
+#include <algorithm>
+
+#include "engine/core/Action.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Renderer.h"
 #include "engine/platform/Log.h"
@@ -124,6 +127,14 @@ void Stage::step(float dt) {
   if (renderer_ && needsDraw_)
     drawFrame();
   AutoreleasePool::instance().drain();
+}
+
+double Stage::quietTime() const {
+  if (!loopRunning_)
+    return Action::kNever;
+  if (!queue_.empty() || (renderer_ != nullptr && needsDraw_))
+    return 0;
+  return std::min(scheduler_.quietTime(), actions_.quietTime());
 }
 
 void Stage::drawFrame() {

@@ -91,6 +91,12 @@ class Stage {
     return !queue_.empty() || scheduler_.activeNodeCount() > 0 || actions_.activeNodeCount() > 0;
   }
 
+  // Seconds of game time that steps can pass before one of them may show something: 0 when
+  // the next may (input queued, a change to draw, a timer of every frame, a shown node's
+  // action moving); infinity when none can until input comes. A host may sleep that long
+  // but then gives the stage every step of the time it slept, so the game sees the same steps.
+  double quietTime() const;
+
   // Drawing; non-owning, the owner unsets it before destroying it. A new renderer draws the
   // next frame.
   void setRenderer(Renderer* renderer) {

@@ -1,5 +1,6 @@
 #include "engine/render/FrameAnimate.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Sprite.h"
@@ -42,6 +43,21 @@ void FrameAnimate::update(double progress) {
     sprite->setSpriteFrame(animation_->frames()[static_cast<std::size_t>(index)]);
     shownIndex_ = index;
   }
+}
+
+double FrameAnimate::quietTime(bool shown) const {
+  if (!shown || isDone())
+    return kNever;
+  const long total =
+      animation_ ? static_cast<long>(animation_->frames().size()) * std::max(1, animation_->loops())
+                 : 0;
+  // The first step sets the first frame.
+  if (shownIndex_ < 0 || total == 0 || duration() <= 0)
+    return 0;
+  // The step index of update(), and when it next changes.
+  const double perStep = duration() / static_cast<double>(total);
+  const double next = (std::floor(elapsed() / perStep + kTimeTolerance) + 1) * perStep;
+  return std::clamp(next - elapsed() - kTimeTolerance, 0.0, timeLeft());
 }
 
 void FrameAnimate::stop() {

@@ -16,6 +16,9 @@ class FrameAnimate : public TimedAction {
   explicit FrameAnimate(Animation* animation);
   void start(Node* target) override;
   void stop() override;
+  // Shown, it is quiet until its next frame comes; hidden, it stays quiet.
+  double quietTime(bool shown) const override;
+  double freshQuietTime(bool shown) const override { return shown ? 0 : kNever; }
   Animation* animation() const { return animation_.get(); }
 
  protected:

@@ -158,7 +158,7 @@ class GameBoard : public engine::Node {
   // while no computer is to choose.
   const SlicedChoice& getComputerChoice() const { return computerChoice; }
   // The frame's slice of thinking; the board schedules it every frame while it is in the
-  // running scene.
+  // running scene and not paused (a paused board does nothing a frame, so the loop may sleep).
   void thinkOnFrame(float dt);
 
   // The best-move hint (GameBoardHint.cpp): a person on turn, with no move under way, may ask
@@ -284,6 +284,8 @@ class GameBoard : public engine::Node {
   // Every choice under way is forgotten, and the hint's glow goes: the turn it was for has gone
   // (undo, restart, pause, a move).
   void dropThinking();
+  // Thinking a slice a frame, on or off.
+  void thinkOnFrames(bool on);
   void thinkAboutHint(float dt);
   void showHint(const ComputerMove& move);
   void clearHint();

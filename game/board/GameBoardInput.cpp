@@ -71,11 +71,18 @@ void GameBoard::onEnter() {
     onTouchCancelledHandler(touch, event);
   };
   engine::Stage::instance().eventDispatcher().addTouchListener(listener, this);
-  schedule(kThinkKey, [this](float dt) { thinkOnFrame(dt); });
+  thinkOnFrames(!isPaused);
+}
+
+void GameBoard::thinkOnFrames(bool on) {
+  if (!on)
+    unschedule(kThinkKey);
+  else if (isRunning() && !isScheduled(kThinkKey))
+    schedule(kThinkKey, [this](float dt) { thinkOnFrame(dt); });
 }
 
 void GameBoard::onExit() {
-  unschedule(kThinkKey);
+  thinkOnFrames(false);
   dropThinking();
   engine::Stage::instance().eventDispatcher().removeListenersOf(this);
   Node::onExit();

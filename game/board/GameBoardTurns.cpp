@@ -189,10 +189,12 @@ void GameBoard::pauseGame() {
     curPlayerTag->pauseActions();
   touchPointer->setVisible(false);
   isPaused = true;
+  thinkOnFrames(false);
 }
 
 void GameBoard::resumeGame() {
   isPaused = false;
+  thinkOnFrames(true);
   for (Chess* chess : chessList)
     chess->resumeActions();
   for (Player* player : playerList) {
@@ -232,6 +234,7 @@ bool GameBoard::finishLonePerson() {
 
 void GameBoard::resetGameBoard() {
   isPaused = false;
+  thinkOnFrames(true);
   lonePersonAsked = false;
   // Counters, seats and holes back to the start; the nodes follow below.
   match->restart();

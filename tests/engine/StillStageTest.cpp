@@ -75,10 +75,7 @@ TEST_P(AnyChange, DrawsTheNextFrameOnly) {
 }
 
 std::string changeName(const ::testing::TestParamInfo<Change>& param) {
-  std::string name = param.param.name;
-  for (char& c : name)
-    c = c == ' ' ? '_' : c;
-  return name;
+  return caseTestName(param.param.name);
 }
 
 const Change kShownChanges[] = {

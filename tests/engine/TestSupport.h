@@ -22,6 +22,13 @@ namespace enginetest {
 
 inline constexpr float kFrame = 0.02f;
 
+// A case's name as a test's name: its spaces become underscores.
+inline std::string caseTestName(std::string name) {
+  for (char& c : name)
+    c = c == ' ' ? '_' : c;
+  return name;
+}
+
 // Every test starts and ends with an empty stage, caches and pool, on headless backends.
 class StageTest : public ::testing::Test {
  protected:

@@ -1,10 +1,12 @@
 #include "engine/backends/sdl/DesktopLoop.h"
 
 #include "engine/backends/sdl/FrameLoop.h"
+#include "engine/backends/sdl/FramePacer.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::sdl {
 
@@ -12,6 +14,22 @@ namespace {
 
 double safeInterval(double interval) {
   return std::clamp(interval, 1.0 / 240.0, 1.0);
+}
+
+double nowSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Whole milliseconds from now until `until`, rounded up, so a wait never ends before it.
+Sint32 millisecondsUntil(double until) {
+  const double left = std::ceil((until - nowSeconds()) * 1000.0);
+  return left <= 0 ? 0 : static_cast<Sint32>(std::min(left, 1e9));
+}
+
+void delayUntil(double until) {
+  if (const Sint32 ms = millisecondsUntil(until); ms > 0)
+    SDL_Delay(static_cast<Uint32>(ms));
 }
 
 }  // namespace
@@ -23,22 +41,44 @@ int DesktopLoop::run() {
   FrameLoop loop(window_, application_);
   if (!loop.start())
     return 1;
-  nextFrame_ = SDL_GetPerformanceCounter();
+  double interval = safeInterval(Stage::instance().frameInterval());
+  FramePacer pacer(interval);
+  pacer.restart(nowSeconds());
   while (true) {
-    const double interval = safeInterval(Stage::instance().frameInterval());
     if (!loop.frame(interval))
       break;
     if (loop.showedFrame())
       noteFrameShown();
     const Stage& stage = Stage::instance();
-    if (loop.idle() || (!stage.hasTimedWork() && !stage.needsDraw())) {
-      // Nothing to draw, and no timer or action that could change that: wait for an event
-      // (the window coming back, a touch) without spinning. The picture stays as it is.
+    if (loop.idle()) {
+      // Minimised or stopped: no time passes for the game; wait for the window to come back.
       SDL_WaitEventTimeout(nullptr, 100);
-      nextFrame_ = SDL_GetPerformanceCounter();
+      pacer.restart(nowSeconds());
       continue;
     }
-    waitForNextFrame(interval);
+    if (const double asked = safeInterval(stage.frameInterval()); asked != interval) {
+      interval = asked;
+      pacer = FramePacer(interval);
+      pacer.restart(nowSeconds());
+    }
+    const FramePacer::Wait wait = pacer.next(nowSeconds(), stage.quietTime());
+    if (!wait.sleeps) {
+      delayUntil(wait.until);
+      continue;
+    }
+    // Nothing is due before wait.until: sleep on the events (a touch, the window uncovered
+    // or resized) until then, and give the game the steps it slept through.
+    bool byEvent = true;
+    if (std::isinf(wait.until))
+      SDL_WaitEvent(nullptr);
+    else if (const Sint32 ms = millisecondsUntil(wait.until); ms > 0)
+      byEvent = SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) != 0;
+    else
+      byEvent = false;
+    const FramePacer::Wake wake = pacer.wake(nowSeconds(), byEvent);
+    if (stage.hasTimedWork())
+      loop.catchUp(interval, wake.missedSteps);
+    delayUntil(wake.frameAt);
   }
   return 0;
 }
@@ -54,22 +94,6 @@ void DesktopLoop::noteFrameShown() {
                          static_cast<double>(SDL_GetPerformanceFrequency());
   if (const std::optional<double> rate = frameRate_.frameShown(seconds))
     Log::info("sdl", "%.1f frames a second", *rate);
-}
-
-void DesktopLoop::waitForNextFrame(double interval) {
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const auto step = static_cast<Uint64>(interval * static_cast<double>(frequency));
-  nextFrame_ += step;
-  const Uint64 now = SDL_GetPerformanceCounter();
-  if (now >= nextFrame_) {
-    // Far behind (a stall, a debugger): start counting afresh instead of racing to catch up.
-    if (now - nextFrame_ > 5 * step)
-      nextFrame_ = now;
-    return;
-  }
-  const Uint64 waitMs = (nextFrame_ - now) * 1000 / frequency;
-  if (waitMs > 0)
-    SDL_Delay(static_cast<Uint32>(waitMs));
 }
 
 }  // namespace engine::sdl

@@ -8,9 +8,10 @@ namespace engine::sdl {
 
 // Runs the application in a desktop window until the window is closed: launches it, then
 // once per frame interval runs one FrameLoop::frame (events, step, show when drawn), sleeping
-// until the next frame is due. With no timer, action or change waiting it sleeps until an
-// event comes instead. The log says when the first frame was shown and, when asked, the frames
-// shown a second, once a second.
+// until the next frame is due. While the stage stays quiet for longer than a frame (nothing
+// moves on screen, the next timer is further off) it sleeps on its events until something is
+// due, then gives the game the steps it slept through (FramePacer). The log says when the first
+// frame was shown and, when asked, the frames shown a second, once a second.
 class DesktopLoop {
  public:
   DesktopLoop(DesktopWindow& window, Application& application);
@@ -20,12 +21,10 @@ class DesktopLoop {
   void setShowsFrameRate(bool shows) { showsFrameRate_ = shows; }
 
  private:
-  void waitForNextFrame(double interval);
   void noteFrameShown();
 
   DesktopWindow& window_;
   Application& application_;
-  Uint64 nextFrame_ = 0;
   bool showsFrameRate_ = false;
   bool shownOne_ = false;
   FrameRateCounter frameRate_;

@@ -62,6 +62,21 @@ bool FrameLoop::frame(double dt) {
   followWindow();
   if (idle())
     return true;
+  stepStage(dt);
+  // A frame that drew nothing leaves the window's picture as it is.
+  showedFrame_ = drawnUnshown_;
+  drawnUnshown_ = false;
+  if (showedFrame_)
+    window_.present();
+  return true;
+}
+
+void FrameLoop::catchUp(double dt, int steps) {
+  for (int i = 0; i < steps && !idle(); ++i)
+    stepStage(dt);
+}
+
+void FrameLoop::stepStage(double dt) {
   Stage& stage = Stage::instance();
   const Letterbox box = window_.letterbox();
   if (box != shownBox_) {
@@ -72,11 +87,7 @@ bool FrameLoop::frame(double dt) {
   }
   window_.renderer().setTarget(stage.resolution(), box);
   stage.step(static_cast<float>(dt));
-  // A frame that drew nothing leaves the window's picture as it is.
-  showedFrame_ = stage.drewLastStep();
-  if (showedFrame_)
-    window_.present();
-  return true;
+  drawnUnshown_ = drawnUnshown_ || stage.drewLastStep();
 }
 
 void FrameLoop::followWindow() {

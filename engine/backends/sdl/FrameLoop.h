@@ -28,6 +28,9 @@ class FrameLoop {
   bool start();
   // False once the window was closed (the application went to the background first).
   bool frame(double dt);
+  // Steps the stage `steps` times by dt without taking events: the frames a sleeping loop
+  // slept through. What they drew is shown by the next frame().
+  void catchUp(double dt, int steps);
   // Nothing to draw: the window is minimised or the stage's frame loop is stopped.
   bool idle() const;
   // True when the last frame() showed a drawn frame.
@@ -37,6 +40,7 @@ class FrameLoop {
   bool deliverEvents();
   // Fit::FollowWindow: a window of a new size gets a frame of that size.
   void followWindow();
+  void stepStage(double dt);
 
   DesktopWindow& window_;
   Application& application_;
@@ -45,6 +49,7 @@ class FrameLoop {
   Letterbox shownBox_{0, 0, 0, 0};
   bool started_ = false;
   bool showedFrame_ = false;
+  bool drawnUnshown_ = false;
 };
 
 // What the scene before left behind, once it is gone and before the next frame draws: the
