@@ -43,8 +43,6 @@ int runInWindow(const zelmo::desktop::DesktopOptions& options) {
                stderr);
     return 1;
   }
-  if (const std::string icon = engine::files().fullPath("icons/zelmo.png"); !icon.empty())
-    window.setIcon(icon);
   zelmo::desktop::WindowDialogs dialogs(
       window, QXTextLanguage::forDevice(engine::DeviceLanguage::current()).textLanguage);
   zelmo::desktop::DesktopHost host(dialogs, requestQuit);
@@ -52,6 +50,11 @@ int runInWindow(const zelmo::desktop::DesktopOptions& options) {
   std::unique_ptr<engine::Application> application = zelmo::desktop::makeApplication();
   engine::sdl::DesktopLoop loop(window, *application);
   loop.setShowsFrameRate(options.showsFrameRate);
+  // The icon (a picture to decode and hand to the window system) can wait for the first frame.
+  loop.setAfterFirstFrame([&window] {
+    if (const std::string icon = engine::files().fullPath("icons/zelmo.png"); !icon.empty())
+      window.setIcon(icon);
+  });
   const int code = loop.run();
   // The scenes go while the window's renderer still exists.
   engine::Stage::instance().reset();

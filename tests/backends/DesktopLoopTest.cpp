@@ -45,6 +45,31 @@ TEST(DesktopLoop, ClosingTheWindowPassesThroughTheBackground) {
   engine::Stage::instance().reset();
 }
 
+// What the first frame does not need (the window's icon) is done once that frame is shown,
+// and only once.
+TEST(DesktopLoop, WorkAfterTheFirstFrameRunsOnceItIsShown) {
+  engine::sdl::DesktopWindow window("Zelmo", {750, 1334});
+  if (!window.ok())
+    GTEST_SKIP() << "no window under this video driver";
+  JournalApplication application;
+  engine::sdl::DesktopLoop loop(window, application);
+  int runs = 0;
+  bool afterADrawnFrame = false;
+  loop.setAfterFirstFrame([&] {
+    ++runs;
+    afterADrawnFrame = engine::Stage::instance().drewLastStep();
+    // Two frames more, then the window closes.
+    engine::Stage::instance().requestDraw();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  EXPECT_EQ(loop.run(), 0);
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(afterADrawnFrame);
+  engine::Stage::instance().reset();
+}
+
 // A page's canvas is the screen: a window of a new size gets a frame of that size and the
 // application lays out again, once; a desktop window keeps its phone's frame between bars.
 TEST(FrameLoop, TheFrameFollowsTheWindowOnlyWhenAskedTo) {

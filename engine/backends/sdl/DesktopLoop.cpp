@@ -87,6 +87,11 @@ void DesktopLoop::noteFrameShown() {
   if (!shownOne_) {
     shownOne_ = true;
     Log::info("sdl", "first frame shown, %u ms after SDL started", SDL_GetTicks());
+    if (afterFirstFrame_) {
+      std::function<void()> work = std::move(afterFirstFrame_);
+      afterFirstFrame_ = nullptr;
+      work();
+    }
   }
   if (!showsFrameRate_)
     return;

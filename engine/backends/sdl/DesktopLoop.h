@@ -4,6 +4,8 @@
 #include "engine/backends/sdl/FrameRateCounter.h"
 #include "engine/core/Application.h"
 
+#include <functional>
+
 namespace engine::sdl {
 
 // Runs the application in a desktop window until the window is closed: launches it, then
@@ -19,6 +21,8 @@ class DesktopLoop {
   // The process exit code: 0 after the window was closed, 1 when launching failed.
   int run();
   void setShowsFrameRate(bool shows) { showsFrameRate_ = shows; }
+  // Work that the first frame does not need (the window's icon), done once it is shown.
+  void setAfterFirstFrame(std::function<void()> work) { afterFirstFrame_ = std::move(work); }
 
  private:
   void noteFrameShown();
@@ -28,6 +32,7 @@ class DesktopLoop {
   bool showsFrameRate_ = false;
   bool shownOne_ = false;
   FrameRateCounter frameRate_;
+  std::function<void()> afterFirstFrame_;
 };
 
 }  // namespace engine::sdl
