@@ -14,7 +14,9 @@ async function firstFrame(page, url) {
   const started = Date.now();
   await page.goto(url);
   await page.waitForFunction(() => window.zelmoFirstFrameAt > 0, null, { timeout: 120_000, polling: 50 });
-  return { wall: Date.now() - started, page: await page.evaluate(() => window.zelmoFirstFrameAt) };
+  const marks = await page.evaluate(() => performance.getEntriesByType('mark')
+    .filter((m) => m.name.startsWith('zelmo:')).map((m) => `${m.name.slice(6)} ${(m.startTime / 1000).toFixed(2)}`).join(', '));
+  return { wall: Date.now() - started, page: await page.evaluate(() => window.zelmoFirstFrameAt), marks };
 }
 
 (async () => {
@@ -39,6 +41,8 @@ async function firstFrame(page, url) {
       `(${(firstBytes / 1e6).toFixed(2)} MB sent before it, ${(server.sent() / 1e6).toFixed(2)} MB with the offline copy)`);
     console.log(`repeat visit, CPU x4: first frame after ${(repeat.wall / 1000).toFixed(2)} s ` +
       `(${(repeat.page / 1000).toFixed(2)} s from the navigation's start)`);
+    console.log(`  first visit: ${first.marks}`);
+    console.log(`  repeat visit: ${repeat.marks}`);
   } finally {
     await browser.close();
     await server.close();

@@ -134,7 +134,8 @@ test('a second page asks to take over, and the first stores its match and steps 
   const button = second.locator('#elsewhere button');
   await expect(button).toBeVisible({ timeout: 20_000 });
   await expect(second.locator('#elsewhere .message')).toHaveText('Zelmo is open in another tab or window.');
-  expect(await second.evaluate(() => typeof Module._main)).toBe('undefined');
+  // Its script may be loaded, but the game has not started: it read nothing and runs nothing.
+  expect(await second.evaluate(() => !!Module.calledRun)).toBe(false);
   await button.click();
   await z.waitForFirstFrame(second);
   // The first page stepped back: it shows the choice and keeps no game running.

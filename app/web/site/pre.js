@@ -117,20 +117,36 @@ Module.zelmoMount = function (pkg, bytes) {
   });
 };
 
+// Where a start spends its time (scripts/web-figures.sh): marks zelmo:script, zelmo:wasm,
+// zelmo:data, zelmo:mounted, zelmo:main and zelmo:frame.
+Module.onRuntimeInitialized = function () { performance.mark('zelmo:main'); };
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   if (!Module.zelmoStartData) return;
   addRunDependency('zelmo-data');
   Module.zelmoStartData.then(function (packages) {
+    performance.mark('zelmo:data');
     packages.forEach(function (each) { Module.zelmoMount(each.pkg, each.bytes); });
     Module.zelmoArrived = [];
+    performance.mark('zelmo:mounted');
     removeRunDependency('zelmo-data');
   }, function (error) {
     abort('the game\'s data could not load: ' + error);
   });
 });
 
+// The page lets the game start once it owns the store (one page at a time) and the phone is
+// upright; only then is the stored game read.
 Module.preRun.push(function () {
+  addRunDependency('zelmo-may-start');
+  Promise.resolve(Module.zelmoMayStart).then(function () {
+    readStore();
+    removeRunDependency('zelmo-may-start');
+  });
+});
+
+function readStore() {
   var store = Module.zelmoStore;
   FS.mkdir(store.folder);
   Module.zelmoLasting = store.indexedDbUsable();
@@ -153,7 +169,14 @@ Module.preRun.push(function () {
     if (store.restoreNewer() && Module.zelmoLasting) Module.zelmoPage.syncStorage();
     removeRunDependency('zelmo-storage');
   });
-});
+}
+
+// True once the game's runtime is up: the page loads the script before it may start the game
+// (pre-run waits for Module.zelmoMayStart), and the game's exports answer only from then on.
+function running() {
+  return runtimeInitialized;
+}
+Module.zelmoRunning = running;
 
 Module.zelmoPage = (function () {
   // The notices' numbers, as app/web/main.cpp knows them.
@@ -170,7 +193,7 @@ Module.zelmoPage = (function () {
 
   // Told once as a toast of the game, when the game shows its first screen.
   function notice(which) {
-    if (!shown || typeof _zelmo_notice !== 'function') {
+    if (!shown || !running()) {
       if (pendingNotices.indexOf(which) < 0) pendingNotices.push(which);
       return;
     }
@@ -227,7 +250,7 @@ Module.zelmoPage = (function () {
       done();
       return;
     }
-    if (typeof _zelmo_background === 'function') _zelmo_background();
+    if (running()) _zelmo_background();
     syncStorage(function () {
       handedOver = true;
       if (Module.pauseMainLoop) Module.pauseMainLoop();
@@ -257,6 +280,7 @@ Module.zelmoPage = (function () {
   function firstFrameShown() {
     if (shown) return;
     shown = true;
+    performance.mark('zelmo:frame');
     if (Module.onFirstFrame) Module.onFirstFrame();
     var waiting = pendingNotices;
     pendingNotices = [];
@@ -282,7 +306,7 @@ Module.zelmoPage = (function () {
     window.addEventListener('popstate', function () {
       if (Module.zelmoLeaving) return;
       history.pushState({ zelmo: 'guard' }, '');
-      if (typeof _zelmo_back === 'function') _zelmo_back();
+      if (running()) _zelmo_back();
     });
   }
 
@@ -291,13 +315,13 @@ Module.zelmoPage = (function () {
     document.addEventListener('visibilitychange', function () {
       if (handedOver) return;
       if (document.visibilityState === 'hidden') {
-        if (typeof _zelmo_background === 'function') _zelmo_background();
-      } else if (typeof _zelmo_foreground === 'function' && !(Module.zelmoSideways && Module.zelmoSideways())) {
+        if (running()) _zelmo_background();
+      } else if (running() && !(Module.zelmoSideways && Module.zelmoSideways())) {
         _zelmo_foreground();
       }
     });
     window.addEventListener('pagehide', function () {
-      if (!handedOver && typeof _zelmo_background === 'function') _zelmo_background();
+      if (!handedOver && running()) _zelmo_background();
     });
   }
 
