@@ -8,11 +8,6 @@ const path = require('path');
 const z = require('./zelmo-page');
 const { startSiteServer, copySite, listedFiles, sentSize } = require('./site-server');
 
-// Chromium does not always install a changed worker at the reload that should find it; on a
-// loaded machine about one run in two misses the notice for 20 s. The cause is still open, so
-// these tests get two more tries rather than failing a build by chance.
-test.describe.configure({ retries: 2 });
-
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // The next build as the site's build makes it: a changed page, and a service worker that lists
@@ -33,11 +28,14 @@ function publishNextBuild(site) {
 
 // The next start: the page is closed and opened again. It loads twice, since the new version
 // takes over and the page starts again on it; an evaluation caught between the two loads may
-// never answer, so each try has a time limit.
+// never answer, so each try has a time limit. The page may start again before its first load
+// has finished (a quick take-over on a slow machine), which aborts that load: so the opening
+// waits only for the page's first answer, and the look for the first frame does the rest.
+// (Waiting for the first load failed about one start in twelve under load, as ERR_ABORTED.)
 async function startAgain(context, page) {
   await page.close();
   const next = await context.newPage();
-  await next.goto('/?lang=en');
+  await next.goto('/?lang=en', { waitUntil: 'commit' });
   await expect.poll(async () => {
     try {
       const started = next.evaluate(() => window.zelmoFirstFrameAt > 0);
