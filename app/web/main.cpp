@@ -17,7 +17,10 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/StorageSync.h"
+#include "game/board/GameBoard.h"
 #include "game/board/MotionPace.h"
+#include "game/framework/BaseLayer.h"
+#include "game/match/GameLayer.h"
 #include "game/screens/GameEntry.h"
 #include "game/screens/SplashScene.h"
 #include "game/services/QXSoundEngine.h"
@@ -66,8 +69,9 @@ class WebApp {
     const double now = emscripten_get_now() / 1000.0;
     const double elapsed = lastFrame_ < 0 ? 1.0 / 60.0 : now - lastFrame_;
     lastFrame_ = now;
+    const int slicesBefore = thinkingSlices();
     const bool running = !quitting_ && loop_->frame(engine::sdl::clampFrameTime(elapsed));
-    frameWork_.add(emscripten_get_now() - now * 1000.0);
+    frameWork_.add(emscripten_get_now() - now * 1000.0, thinkingSlices() != slicesBefore);
     if (!running) {
       leave();
       return;
@@ -97,11 +101,45 @@ class WebApp {
 
   // What the frames of the last seconds cost: events, the stage's step and the drawing calls,
   // in milliseconds (the browser's own compositing aside).
+  // Also, since the last reset, every frame counted: how many, how many took over 10, 16
+  // and 20 ms, and the longest; once for all frames and once for those in which a computer
+  // (or the hint) thought a slice of its search.
+  struct Tally {
+    long long frames = 0;
+    long long over[3] = {};
+    double worst = 0;
+    void add(double value) {
+      ++frames;
+      const double limits[3] = {10, 16, 20};
+      for (int i = 0; i < 3; ++i)
+        over[i] += value > limits[i] ? 1 : 0;
+      worst = value > worst ? value : worst;
+    }
+    std::string json() const {
+      char text[128];
+      std::snprintf(text, sizeof text,
+                    "{\"frames\":%lld,\"over10\":%lld,\"over16\":%lld,\"over20\":%lld,"
+                    "\"worstMs\":%.3f}",
+                    frames, over[0], over[1], over[2], worst);
+      return text;
+    }
+  };
   struct FrameWork {
     static constexpr int kFrames = 240;
     double ms[kFrames] = {};
     int count = 0;
-    void add(double value) { ms[count++ % kFrames] = value; }
+    Tally all;
+    Tally thinking;
+    void add(double value, bool thought) {
+      ms[count++ % kFrames] = value;
+      all.add(value);
+      if (thought)
+        thinking.add(value);
+    }
+    void reset() {
+      all = {};
+      thinking = {};
+    }
     std::string json() const {
       const int n = count < kFrames ? count : kFrames;
       double sum = 0;
@@ -111,12 +149,13 @@ class WebApp {
         most = ms[i] > most ? ms[i] : most;
       }
       char text[96];
-      std::snprintf(text, sizeof text, "{\"frames\":%d,\"meanMs\":%.3f,\"maxMs\":%.3f}", n,
+      std::snprintf(text, sizeof text, "{\"frames\":%d,\"meanMs\":%.3f,\"maxMs\":%.3f,", n,
                     n > 0 ? sum / n : 0.0, most);
-      return text;
+      return text + ("\"since\":" + all.json() + ",\"thinking\":" + thinking.json() + "}");
     }
   };
   const FrameWork& frameWork() const { return frameWork_; }
+  void resetFrameWork() { frameWork_.reset(); }
 
   // A hidden tab, a locked phone or a page being closed: the match is stored and the sound
   // pauses, as when a phone's app goes to the background.
@@ -161,6 +200,16 @@ class WebApp {
       musicWaits_ = true;
     else
       QXSoundEngine::getInstance()->soundsArrived();
+  }
+
+  // The slices the match screen's computer and hint have thought so far: a change in a frame
+  // is a frame that searched.
+  static int thinkingSlices() {
+    const auto* layer = dynamic_cast<GameLayer*>(
+        BaseLayer::findScreenLayer(engine::Stage::instance().runningScene()));
+    const GameBoard* board = layer != nullptr ? layer->getGameBoard() : nullptr;
+    return board != nullptr ? board->getComputerChoice().slices() + board->getHintChoice().slices()
+                            : 0;
   }
 
   void showNotices() {
@@ -228,6 +277,11 @@ EMSCRIPTEN_KEEPALIVE const char* zelmo_frame_work() {
   static std::string described;
   described = app != nullptr ? app->frameWork().json() : "{}";
   return described.c_str();
+}
+// Starts the count of zelmo_frame_work's "since" afresh.
+EMSCRIPTEN_KEEPALIVE void zelmo_frame_work_reset() {
+  if (app != nullptr)
+    app->resetFrameWork();
 }
 // The screen as the browser tests read it (PageProbe.h); the text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* zelmo_describe_screen() {
