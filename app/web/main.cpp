@@ -19,6 +19,7 @@
 #include "engine/platform/StorageSync.h"
 #include "game/board/GameBoard.h"
 #include "game/board/MotionPace.h"
+#include "game/board/SlicedChoice.h"
 #include "game/framework/BaseLayer.h"
 #include "game/match/GameLayer.h"
 #include "game/screens/GameEntry.h"
@@ -302,6 +303,11 @@ int main(int argc, char** argv) {
   engine::DeviceLanguage::setOverride(options.language);
   zelmo::web::page::setLanguage(options.language);
   MotionPace::setReduced(zelmo::web::page::prefersReducedMotion());
+  // Wasm runs the search slower than the desktop: an Expert's 3000-node slices took a frame to
+  // 29 ms in headless Chromium on a loaded machine (docs/web.md). Two thirds of it keep the
+  // slices lighter and still end a whole Expert search (35 slices) within its 1.5 s at 24 frames
+  // a second or more.
+  SlicedChoice::setSliceShare(2.0 / 3.0);
   engine::files().setSearchPaths({kResourcesFolder});
   engine::ArrivingFiles::expect(zelmo::web::page::laterFiles());
   engine::StorageSync::setHook([] { zelmo::web::page::syncStorage(); });

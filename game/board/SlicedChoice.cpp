@@ -1,6 +1,27 @@
 #include "game/board/SlicedChoice.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+
+namespace {
+
+double& sliceShare() {
+  static double share = 1.0;
+  return share;
+}
+
+}  // namespace
+
+std::int64_t SlicedChoice::sliceNodes(ComputerLevel level) {
+  const double nodes =
+      std::round(static_cast<double>(ComputerThinker::sliceNodes(level)) * sliceShare());
+  return std::max<std::int64_t>(1, static_cast<std::int64_t>(nodes));
+}
+
+void SlicedChoice::setSliceShare(double share) {
+  sliceShare() = std::isfinite(share) && share > 0 ? std::min(share, 1.0) : 1.0;
+}
 
 void SlicedChoice::startFor(const Match& match, ComputerLevel level) {
   if (isFor(match, level))
@@ -23,7 +44,7 @@ void SlicedChoice::think(float dt) {
     return;
   time += dt;
   ++sliceCount;
-  thinker->think(ComputerThinker::sliceNodes(level_));
+  thinker->think(sliceNodes(level_));
 }
 
 void SlicedChoice::finishNow() {

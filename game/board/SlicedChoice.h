@@ -20,8 +20,13 @@ class SlicedChoice {
   void startFor(const Match& match, ComputerLevel level);
   // Whether it thinks, or has thought, for this turn of `match` at `level`.
   bool isFor(const Match& match, ComputerLevel level) const;
-  // One frame's slice (ComputerThinker::sliceNodes of the level); `dt` is the frame's time.
+  // One frame's slice (sliceNodes of the level); `dt` is the frame's time.
   void think(float dt);
+  // The nodes of one slice: ComputerThinker::sliceNodes of the level times the host's share,
+  // at least one. The browser's processor runs the search slower than a desktop's, so its page
+  // takes a smaller share; the move is the same whatever the slices (a budget of nodes).
+  static std::int64_t sliceNodes(ComputerLevel level);
+  static void setSliceShare(double share);
   // The rest of the search at once.
   void finishNow();
   void drop();

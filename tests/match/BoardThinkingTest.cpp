@@ -2,6 +2,7 @@
 // turn step would have played, and is forgotten safely when its turn goes away.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "game/rules/TurnPolicy.h"
@@ -91,8 +92,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, BoardThinkingLevels,
                          });
 
 // The opening of a match of computers: every move the board plays, at the slices of its frames, is
-// the move the one-shot turn step gives in the match before it.
-TEST_F(BoardThinkingTest, EveryMoveOfAnExpertMatchIsTheOneShotChoice) {
+// the move the one-shot turn step gives in the match before it; at the desktop's slices and at
+// the browser's smaller ones.
+class BoardSliceShareTest : public BoardThinkingTest, public ::testing::WithParamInterface<double> {
+ protected:
+  void SetUp() override {
+    BoardThinkingTest::SetUp();
+    SlicedChoice::setSliceShare(GetParam());
+  }
+  void TearDown() override {
+    SlicedChoice::setSliceShare(1.0);
+    BoardThinkingTest::TearDown();
+  }
+};
+
+TEST_P(BoardSliceShareTest, EveryMoveOfAnExpertMatchIsTheOneShotChoice) {
   constexpr int kMoves = 6;
   MatchBoard* board = startTwoComputers(CL_EXPERT);
   int compared = 0;
@@ -103,7 +117,8 @@ TEST_F(BoardThinkingTest, EveryMoveOfAnExpertMatchIsTheOneShotChoice) {
     const std::size_t before = board->getMatch().history().size();
     const Thinking thinking = waitForMoveStart();
     // Each frame fed one slice: all but the last were used to the full.
-    const std::int64_t slice = ComputerThinker::sliceNodes(CL_EXPERT);
+    const std::int64_t slice = SlicedChoice::sliceNodes(CL_EXPERT);
+    EXPECT_EQ(slice, std::llround(GetParam() * ComputerThinker::sliceNodes(CL_EXPERT)));
     EXPECT_GE(thinking.nodes, (thinking.slices - 1) * slice + 1) << "move " << move;
     EXPECT_LE(thinking.nodes, thinking.slices * slice) << "move " << move;
     if (thinking.slices > 1)
@@ -118,6 +133,11 @@ TEST_F(BoardThinkingTest, EveryMoveOfAnExpertMatchIsTheOneShotChoice) {
   EXPECT_EQ(compared, kMoves);
   EXPECT_GT(severalSlices, 0) << "an Expert search is spread over frames";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, BoardSliceShareTest, ::testing::Values(1.0, 2.0 / 3.0),
+                         [](const auto& each) {
+                           return each.param == 1.0 ? "Desktop" : "Browser";
+                         });
 
 // What takes the turn away while the computer thinks: the choice is dropped, nothing it had is
 // played later, and the match goes on with a fresh choice.
