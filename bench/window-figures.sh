@@ -7,7 +7,8 @@
 # instead, VIEW=paused the match after its pause button. FLOOR=loop runs, after the game, a
 # bare SDL window of the same size and renderer that draws on the same 50-a-second timer;
 # FLOOR=events one that waits on its events and draws nothing (window_floor, beside ZELMO).
-# SHOT=FILE.png keeps a picture of the window at the end. The share of a core comes from the
+# SHOT=FILE.png keeps a picture of the window at the end. SOUND=off starts with the sound
+# switch off (the audio thread of the music then does not run). The share of a core comes from the
 # threads' run time in nanoseconds (and, for comparison, from the clock ticks of /proc/PID/stat),
 # the wake-ups from the threads' context switches. The screen is large enough for the
 # window to show the frame at its own size.
@@ -30,6 +31,10 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data" "$log"' EXIT
   for seat in 0 1 2 3 4 5; do
     echo "  <int key=\"vdpqdgzntzvkvtgrnlchezyz_$seat\" value=\"1\" />"
   done
+  # The sound switch off: no music or effect plays, so no audio thread mixes.
+  if [[ "${SOUND:-on}" == off ]]; then
+    echo '  <bool key="dalfkalkdga1dlenable" value="false" />'
+  fi
   echo '</settings>'
 } >"$data/settings.xml"
 

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/backends/sdl/DesktopLoop.h"
@@ -11,6 +13,7 @@
 #include "engine/backends/sdl/FrameLoop.h"
 #include "engine/core/Application.h"
 #include "engine/core/Stage.h"
+#include "engine/core/TouchListener.h"
 
 namespace {
 
@@ -142,6 +145,79 @@ TEST(FrameLoop, AFrameDeliversEventsStepsAndReportsTheClose) {
     EXPECT_FALSE(loop.frame(1.0 / 60.0));
   }
   EXPECT_EQ(application.journal, (std::vector<std::string>{"launch", "background"}));
+  engine::Stage::instance().reset();
+}
+
+}  // namespace
+
+namespace {
+
+// A still stage, its draws and its touches written down; a touch asks for a larger window.
+class QuietApplication : public engine::Application {
+ public:
+  class DrawnNode : public engine::Node {
+   public:
+    explicit DrawnNode(std::vector<std::string>& journal) : journal_(journal) {}
+    void draw(engine::Renderer&, const engine::DrawContext&) override {
+      journal_.push_back("drawn");
+    }
+
+   private:
+    std::vector<std::string>& journal_;
+  };
+
+  QuietApplication(engine::sdl::DesktopWindow& window) : window_(window) {}
+  std::vector<std::string> journal;
+  bool onLaunchFinished() override {
+    engine::Stage& stage = engine::Stage::instance();
+    stage.setFrameInterval(0.02);
+    engine::Scene* scene = engine::Scene::create();
+    auto* drawn = new DrawnNode(journal);
+    scene->addChild(drawn);
+    drawn->release();
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->onBegan = [this](const engine::Touch&, const engine::TouchEvent&) {
+      journal.push_back("touch");
+      window_.resize({600, 1000});
+      return true;
+    };
+    stage.eventDispatcher().addTouchListener(listener, scene);
+    stage.run(scene);
+    journal.push_back("launch");
+    return true;
+  }
+  void onBackground() override { journal.push_back("background"); }
+  void onForeground() override {}
+
+ private:
+  engine::sdl::DesktopWindow& window_;
+};
+
+// With nothing timed the loop sleeps on its events: a touch wakes it and is taken, its frame
+// is drawn, and the resize the touch asked for is drawn at once too (without either, the loop
+// would sleep on until the close).
+TEST(DesktopLoop, ATouchWakesASleepingLoopAndAResizeDrawsAtOnce) {
+  engine::sdl::DesktopWindow window("Zelmo", {750, 1334});
+  if (!window.ok())
+    GTEST_SKIP() << "no window under this video driver";
+  QuietApplication application(window);
+  std::thread events([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 20;
+    press.button.y = 20;
+    SDL_PushEvent(&press);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  EXPECT_EQ(engine::sdl::DesktopLoop(window, application).run(), 0);
+  events.join();
+  EXPECT_EQ(application.journal,
+            (std::vector<std::string>{"launch", "drawn", "touch", "drawn", "drawn", "background"}));
   engine::Stage::instance().reset();
 }
 
