@@ -143,6 +143,9 @@ class GameBoard : public engine::Node {
     // Every rival has finished and a person plays on alone: asked once a match whether to
     // finish now (finishLonePerson) or play on.
     std::function<void()> lonePersonQuestion;
+    // The board was paused (true), or goes on after a resume or a restart (false): while
+    // paused it does nothing, so the screen's loop may rest too.
+    std::function<void(bool paused)> pausedChanged;
   };
   void setListener(Listener listener) { boardListener = std::move(listener); }
   // The lone person stops now, placed last; the match is settled as when every seat has

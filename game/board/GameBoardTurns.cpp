@@ -190,11 +190,15 @@ void GameBoard::pauseGame() {
   touchPointer->setVisible(false);
   isPaused = true;
   thinkOnFrames(false);
+  if (boardListener.pausedChanged)
+    boardListener.pausedChanged(true);
 }
 
 void GameBoard::resumeGame() {
   isPaused = false;
   thinkOnFrames(true);
+  if (boardListener.pausedChanged)
+    boardListener.pausedChanged(false);
   for (Chess* chess : chessList)
     chess->resumeActions();
   for (Player* player : playerList) {
@@ -233,8 +237,11 @@ bool GameBoard::finishLonePerson() {
 }
 
 void GameBoard::resetGameBoard() {
+  const bool wasPaused = isPaused;
   isPaused = false;
   thinkOnFrames(true);
+  if (wasPaused && boardListener.pausedChanged)
+    boardListener.pausedChanged(false);
   lonePersonAsked = false;
   // Counters, seats and holes back to the start; the nodes follow below.
   match->restart();

@@ -105,6 +105,8 @@ bool GameLayer::init() {
       QXToastManager::showToastWithPlist("str_no_move", noMoveToastSeconds);
     };
     listener.lonePersonQuestion = [this] { askLonePerson(); };
+    // A paused match has no timer left, so the screen costs nothing while it stands.
+    listener.pausedChanged = [this](bool paused) { runLoop(!paused); };
     gameBoard->setListener(std::move(listener));
   }
   layOutRows();
@@ -249,13 +251,20 @@ void GameLayer::showTurnCaption() {
 
 void GameLayer::onEnter() {
   BaseLayer::onEnter();
-  schedule(
-      kLoopKey, [this](float dt) { gameLoop(dt); }, loopInterval);
+  runLoop(gameBoard == nullptr || !gameBoard->getIsPaused());
 }
 
 void GameLayer::onExit() {
-  unschedule(kLoopKey);
+  runLoop(false);
   BaseLayer::onExit();
+}
+
+void GameLayer::runLoop(bool on) {
+  if (!on)
+    unschedule(kLoopKey);
+  else if (isRunning() && !isScheduled(kLoopKey))
+    schedule(
+        kLoopKey, [this](float dt) { gameLoop(dt); }, loopInterval);
 }
 
 void GameLayer::gameLoop(float dt) {

@@ -40,6 +40,8 @@ class GameLayer : public BaseLayer, public QXDataChangeListener {
   void layOutAgain() override;
 
   void gameLoop(float dt);
+  // The timer of gameLoop, on or off (off while the board is paused).
+  void runLoop(bool on);
   void onPause(engine::Node* sender);
   void onHelp(engine::Node* sender);
   // Takes back the last person's move and the computers' moves after it.

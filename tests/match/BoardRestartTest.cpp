@@ -95,7 +95,8 @@ TEST_F(BoardRestartTest, RestartInTheMiddleOfAHopPutsThePieceBack) {
 TEST_F(BoardRestartTest, RestartStartsTheRoundCountAndTheResultsAgain) {
   MatchBoard* board = startBoard();
   std::vector<int> steps;
-  board->setListener({nullptr, [&steps](int step) { steps.push_back(step); }, nullptr, nullptr});
+  board->setListener(
+      {nullptr, [&steps](int step) { steps.push_back(step); }, nullptr, nullptr, nullptr});
   dealIn();
   board->setCounters(12, 0, 0);
   board->setFinishGameCount(1);

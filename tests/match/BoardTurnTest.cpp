@@ -101,7 +101,7 @@ TEST_F(BoardTurnTest, HumanSeatWithoutAMovePassesWithANotice) {
   MatchBoard* board = startBoard();
   std::vector<int> notices;
   board->setListener(
-      {nullptr, nullptr, [&notices](int seat) { notices.push_back(seat); }, nullptr});
+      {nullptr, nullptr, [&notices](int seat) { notices.push_back(seat); }, nullptr, nullptr});
   dealIn();
   board->pauseGame();
   showPosition(walledInPosition(), 2);
@@ -120,7 +120,7 @@ TEST_F(BoardTurnTest, OnlyAPersonLeftAloneIsAskedAndOnlyOnce) {
                                                "3-1-68-69-86-70-87-104-71-88-105-122#");
     MatchBoard* board = startBoard();
     int asked = 0;
-    board->setListener({nullptr, nullptr, nullptr, [&asked] { ++asked; }});
+    board->setListener({nullptr, nullptr, nullptr, [&asked] { ++asked; }, nullptr});
     dealIn();
     stepUntil([] { return false; }, 3);
     EXPECT_EQ(asked, type == PT_HUMAN ? 1 : 0) << type << " " << describe();
@@ -141,7 +141,7 @@ TEST_F(BoardTurnTest, SeatsFinishInOrderAndTheResultFollowsASecondLater) {
   setSeats({PT_HUMAN, PT_NONE, PT_NONE, PT_HUMAN});
   MatchBoard* board = startBoard();
   int results = 0;
-  board->setListener({[&results] { ++results; }, nullptr, nullptr, nullptr});
+  board->setListener({[&results] { ++results; }, nullptr, nullptr, nullptr, nullptr});
   dealIn();
   showPosition(bothOneStepFromHome());
   GameData::getInstance()->setInCompleteGame("2#0#0#stored");

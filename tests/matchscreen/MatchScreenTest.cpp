@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/CachedNode.h"
 #include "engine/ui/ButtonMenu.h"
@@ -141,6 +142,24 @@ TEST_F(MatchScreenTest, PauseRestartDealsAgain) {
   step(0.2f);
   EXPECT_EQ(layer()->getStepLabel()->string(), "1");
   EXPECT_EQ(panelCount(), 0);
+}
+
+// A paused match keeps no timer or moving action: the window's loop may sleep until a touch.
+// Going on runs the board again.
+TEST_F(MatchScreenTest, APausedMatchLeavesTheLoopNothingToWakeForUntilItGoesOn) {
+  PausePanel* pause = pauseMatchAtRoundFive();
+  ASSERT_NE(pause, nullptr);
+  step(1.0f);
+  engine::Stage& stage = engine::Stage::instance();
+  EXPECT_EQ(stage.quietTime(), std::numeric_limits<double>::infinity());
+  ASSERT_EQ(board()->getGameState(), GS_WAIT_DEAL);
+  pressBack();
+  EXPECT_FALSE(board()->getIsPaused());
+  EXPECT_EQ(stage.quietTime(), 0);
+  // The deal waits 0.4 s, of which 0.2 s went before the pause.
+  step(0.3f);
+  EXPECT_EQ(board()->getGameState(), GS_DEALING);
+  EXPECT_EQ(layer()->getStepLabel()->string(), "5");
 }
 
 TEST_F(MatchScreenTest, PauseHomeLeavesForTheMenuKeepingTheMatch) {
