@@ -25,6 +25,11 @@ SearchSettings settingsFor(ComputerLevel level, FinishRule rule) {
     settings.breadth = 12;
     settings.rivalQuarters = 3;
   }
+  // With more rivals (measured against five normal seats): the rivals answer each of the
+  // seat's first moves as the normal level would, and the first move's own progress counts
+  // three times, since later moves meet a board that has changed more.
+  settings.predictedRounds = 4;
+  settings.firstMoveQuarters = 8;
   return settings;
 }
 

@@ -52,6 +52,9 @@ GameSearch::GameSearch(const Position& position, int seat, const std::vector<std
     if (other != seat && board_.plays(other) && !board_.isFinished(other))
       rivals_.push_back(other);
   }
+  manySeats_ = rivals_.size() > 1;
+  if (manySeats_ && settings_.ownMovesOnly && settings_.predictedRounds > 0)
+    forecast_ = std::make_unique<RivalForecast>(position, seat, rivals_, settings_.predictedRounds);
   if (settings_.ownMovesOnly && rivals_.size() > 1)
     rivals_.clear();
   const int count = search_moves::generate(board_, seat, moveSearch_, pool_.data(), kPoolSize);
@@ -255,6 +258,9 @@ void GameSearch::pushChild(Frame& parent) {
     search_moves::bringFirst(pool_.data() + parent.first, parent.next, parent.count);
   parent.current = pool_[static_cast<std::size_t>(parent.first + parent.next++)];
   board_.make(parent.current);
+  // The rivals' expected answers, after the seat's first moves.
+  if (forecast_)
+    parent.predictedMade = forecast_->make(board_, parent.ply, moveSearch_, parent.ply == 0);
   Frame& child = stack_[static_cast<std::size_t>(++top_)];
   child = Frame{};
   child.depth = parent.depth - 1;
@@ -265,6 +271,12 @@ void GameSearch::pushChild(Frame& parent) {
 }
 
 void GameSearch::takeValue(Frame& parent, int value) {
+  // A root move's own progress counts more: the plan's later moves meet a changed board.
+  if (top_ == 0 && manySeats_ && settings_.firstMoveQuarters > 0 && value < kWinZone &&
+      value > -kWinZone)
+    value -= board_.cost(seat_) * settings_.firstMoveQuarters / 4;
+  if (forecast_)
+    forecast_->unmake(board_, parent.predictedMade);
   board_.unmake(parent.current);
   if (top_ == 0)
     ++rootDone_;

@@ -7,6 +7,7 @@
 
 #include "game/rules/MoveSearch.h"
 #include "game/rules/Position.h"
+#include "game/rules/RivalForecast.h"
 #include "game/rules/SearchBoard.h"
 #include "game/rules/TranspositionTable.h"
 
@@ -35,6 +36,12 @@ struct SearchSettings {
   // The seat's rearmost piece counts its walk steps this many times more: the last stragglers
   // come on instead of waiting behind while the front shuffles.
   int rearCharge = 0;
+  // With more than one rival: each root move's own progress counts this many quarters more.
+  // The rivals move between the seat's moves, so the later moves of a plan may not be there.
+  int firstMoveQuarters = 0;
+  // With more than one rival and own moves only: after each of the seat's first this many moves
+  // every rival makes the move the normal level would make, where it still can (RivalForecast).
+  int predictedRounds = 0;
 };
 
 // The computer's look-ahead for one seat: iterative deepening alpha-beta over the moves of the
@@ -81,6 +88,7 @@ class GameSearch {
     int next = 0;
     bool entered = false;
     bool cut = false;
+    int predictedMade = 0;  // rivals' moves made after the current move
     std::uint64_t key = 0;
     SearchMove current;
     SearchMove bestMove;
@@ -106,7 +114,9 @@ class GameSearch {
   int seat_;
   SearchSettings settings_;
   std::vector<int> rivals_;
+  bool manySeats_ = false;  // more than one rival
   std::vector<SearchMove> rootMoves_;
+  std::unique_ptr<RivalForecast> forecast_;  // with settings.predictedRounds
   std::vector<SearchMove> pool_;
   std::array<Frame, kMaxPly + 1> stack_{};
   int top_ = -1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/ComputerPlayer.h"
 #include "game/rules/ComputerThinker.h"
 #include "game/rules/EasyPlayer.h"
 #include "game/rules/FinishRule.h"
@@ -111,12 +112,14 @@ TEST(GameSearchTest, NeverChoosesAnIllegalMove) {
               << computerLevelName(level) << " " << stateString(position);
         }
       }
-      for (int kind = 0; kind < 3; ++kind) {
+      for (int kind = 0; kind < 4; ++kind) {
         SearchSettings settings;
         settings.budget = 300;
         settings.breadth = kind == 0 ? 0 : 6;
         settings.bestReply = kind == 0;
-        settings.ownMovesOnly = kind == 2;
+        settings.ownMovesOnly = kind >= 2;
+        settings.predictedRounds = kind == 3 ? 2 : 0;
+        settings.firstMoveQuarters = kind == 3 ? 8 : 0;
         const GameSearch::Choice choice = searched(position, seat, settings);
         ComputerMove move;
         move.piece = position.pieceIndexOn(choice.from);
@@ -248,11 +251,17 @@ TEST(GameSearchTest, TheTableNeverChangesTheChoiceAtAFixedDepth) {
   const std::vector<Position> positions = randomPositions(12);
   for (const Position& position : positions) {
     const int seat = position.piece(0).seat;
-    for (const auto& [depth, breadth] : {std::pair{2, 0}, std::pair{4, 7}}) {
+    for (const auto& [depth, breadth] : {std::pair{2, 0}, std::pair{4, 7}, std::pair{3, 6}}) {
       SearchSettings settings;
       settings.budget = 10'000'000;
       settings.maxDepth = depth;
       settings.breadth = breadth;
+      // With more seats, the own moves with the rivals' answers in between.
+      if (depth == 3) {
+        settings.ownMovesOnly = true;
+        settings.predictedRounds = 2;
+        settings.firstMoveQuarters = 8;
+      }
       const GameSearch::Choice with = searched(position, seat, settings);
       settings.useTable = false;
       const GameSearch::Choice without = searched(position, seat, settings);
@@ -260,6 +269,41 @@ TEST(GameSearchTest, TheTableNeverChangesTheChoiceAtAFixedDepth) {
       EXPECT_EQ(with.to, without.to) << stateString(position) << " depth " << depth;
     }
   }
+}
+
+// Seat 0 can hop from (6, 6) over seat 2's last piece outside its target corner, on (6, 7),
+// to (6, 8), two steps; and from (11, 7) over its own piece on (11, 10) to (11, 13), six steps.
+// Seat 2's next move takes its piece away. With the rivals standing still the two moves come
+// in either order, the long one first; with the rivals answering, the hop over the piece that
+// will leave comes first.
+TEST(GameSearchTest, HopsFirstOverARivalsPieceThatWillLeave) {
+  const auto at = [](int x, int y) { return x * 17 + y; };
+  const Position position = placed({
+      {0,
+       {at(6, 6), at(11, 7), at(11, 10), at(9, 7), at(12, 16), at(11, 15), at(12, 15), at(10, 14),
+        at(11, 14), at(12, 14)}},
+      {2,
+       {at(6, 7), at(0, 4), at(1, 4), at(1, 5), at(2, 4), at(2, 5), at(2, 6), at(3, 4), at(3, 5),
+        at(3, 6)}},
+      {4,
+       {at(12, 8), at(12, 4), at(11, 4), at(12, 5), at(10, 4), at(11, 5), at(12, 6), at(9, 4),
+        at(10, 5), at(11, 6)}},
+  });
+  ASSERT_EQ(position.consistencyFault(), "");
+  const std::optional<ComputerMove> answer = chooseComputerMove(position, 2);
+  ASSERT_TRUE(answer);
+  ASSERT_EQ(position.piece(answer->piece).hole, at(6, 7));
+  SearchSettings settings;
+  settings.budget = 10'000'000;
+  settings.maxDepth = 2;
+  settings.ownMovesOnly = true;
+  const GameSearch::Choice still = searched(position, 0, settings);
+  EXPECT_EQ(still.from, at(11, 7));
+  EXPECT_EQ(still.to, at(11, 13));
+  settings.predictedRounds = 1;
+  const GameSearch::Choice answered = searched(position, 0, settings);
+  EXPECT_EQ(answered.from, at(6, 6));
+  EXPECT_EQ(answered.to, at(6, 8));
 }
 
 std::uint64_t keyAfter(Position position, const GameSearch::Choice& choice) {
