@@ -30,10 +30,10 @@ test('the first frame comes before the sounds and the match\'s pictures, with un
   await withSite(browser, { hold: ['/zelmo-sounds.data', '/zelmo-pictures.data'] }, async ({ site, server, page }) => {
     const consoleWatch = z.watchConsole(page);
     await z.openGame(page);
+    expect(server.sent()).toBeLessThan(2e6);
     const loads = await page.evaluate(() => window.zelmoLoader.loads);
     const unfinished = loads.filter((load) => !load.done).map((load) => load.name);
     expect(unfinished).toEqual(expect.arrayContaining(['zelmo-sounds.data', 'zelmo-pictures.data']));
-    expect(server.sent()).toBeLessThan(2e6);
     const first = server.responses().map((r) => r.url.split('?')[0]);
     expect(first).not.toContain('/zelmo-sounds.data');
 
@@ -75,9 +75,6 @@ test('the loading screen counts the script, the wasm and every package, in the b
     });
     await page.goto('/');
     await z.waitForFirstFrame(page);
-    const names = (await page.evaluate(() => window.zelmoLoader.loads)).map((load) => load.name);
-    const packages = listedFiles(site).filter((name) => /\.(data|wasm)$/.test(name) || name === 'zelmo.js');
-    expect(names.sort()).toEqual(packages.sort());
     const seen = await page.evaluate(() => window.zelmoSeen);
     const shown = seen.filter(([text]) => text);
     expect(shown.length).toBeGreaterThan(0);
@@ -85,6 +82,9 @@ test('the loading screen counts the script, the wasm and every package, in the b
     const percents = seen.map(([, percent]) => percent);
     expect(percents).toEqual([...percents].sort((a, b) => a - b));
     expect(new Set(percents).size).toBeGreaterThan(2);
+    const names = (await page.evaluate(() => window.zelmoLoader.loads)).map((load) => load.name);
+    const packages = listedFiles(site).filter((name) => /\.(data|wasm)$/.test(name) || name === 'zelmo.js');
+    expect(names.sort()).toEqual(packages.sort());
     // The later packages show on a thin line until they are in.
     await page.evaluate(() => window.zelmoLaterLoaded);
     await expect(page.locator('#later')).toBeHidden();
