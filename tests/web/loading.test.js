@@ -91,3 +91,16 @@ test('the loading screen counts the script, the wasm and every package, in the b
     expect(await page.evaluate(() => window.zelmoLoader.loads.every((load) => load.done))).toBe(true);
   });
 });
+
+// The game waits for what comes after the first frame, so a package that fails on a flaky
+// link is asked for again.
+test('a later package that fails to load is asked for again and arrives', async ({ page }) => {
+  let failed = 0;
+  await page.route('**/zelmo-pictures.data', (route) => (failed++ === 0 ? route.abort() : route.continue()));
+  await z.openGame(page);
+  await page.evaluate(() => window.zelmoLaterLoaded);
+  expect(failed).toBe(2);
+  expect(await page.evaluate(() => window.zelmoLoader.loads.every((load) => load.done))).toBe(true);
+  await z.tapPlay(page);
+  await z.waitForScreen(page, 'the setup', (s) => z.hasText(s, 'OK'));
+});
