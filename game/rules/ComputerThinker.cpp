@@ -15,6 +15,10 @@ SearchSettings settingsFor(ComputerLevel level, FinishRule rule) {
   settings.finishRule = rule;
   settings.ownMovesOnly = true;
   // Chosen by duels against the lab's sparring partner and the cost a move (docs/board.md).
+  // Both levels count the rival's cost three quarters against their own (two seats; with more
+  // the rivals stand still in the look-ahead): a seat that would rather hold its rival up
+  // than go forward ends more matches with no winner, each seat blocking the other's corner.
+  settings.rivalQuarters = 3;
   if (level == CL_EXPERT) {
     settings.budget = 70'000;
     settings.breadth = 20;
@@ -23,7 +27,6 @@ SearchSettings settingsFor(ComputerLevel level, FinishRule rule) {
   } else {
     settings.budget = 18'000;
     settings.breadth = 12;
-    settings.rivalQuarters = 3;
   }
   // With more rivals (measured against five normal seats): the rivals answer each of the
   // seat's first moves as the normal level would, and the first move's own progress counts

@@ -77,9 +77,9 @@ const MatchResult::Place* soleWinner(const MatchResult& result) {
   return winner;
 }
 
-// The match from the opening; the times of A's moves go to `aMoveMs`.
+// The match from the opening; the times of A's moves go to `aMoveMs`, the last board to `last`.
 MatchResult playMatch(const std::vector<int>& seats, const Opening& opening, int seatOfA,
-                      const DuelSetup& setup, std::vector<double>& aMoveMs) {
+                      const DuelSetup& setup, std::vector<double>& aMoveMs, Position& last) {
   HeadlessMatch match = newMatch(seats, seatOfA, setup);
   for (const auto& move : opening) {
     match.playMove(move.first, move.second);
@@ -101,7 +101,26 @@ MatchResult playMatch(const std::vector<int>& seats, const Opening& opening, int
     if (choosing && isA)
       aMoveMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
+  last = match.position();
   return match.result();
+}
+
+// The board as rows of the grid, each row shifted half a hole: seat digits, '.' for a hole.
+void printBoard(const Position& position) {
+  for (int y = 0; y < kGridSize; ++y) {
+    std::string row(3 * kGridSize, ' ');
+    bool any = false;
+    for (int x = 0; x < kGridSize; ++x) {
+      const int status = position.statusAt(x, y);
+      if (status == GRID_OFF_BOARD)
+        continue;
+      any = true;
+      row[static_cast<std::size_t>(2 * x - y + kGridSize)] =
+          status == GRID_EMPTY ? '.' : static_cast<char>('0' + status);
+    }
+    if (any)
+      std::fprintf(stderr, "%s\n", row.c_str());
+  }
 }
 
 double percentile(std::vector<double> values, double fraction) {
@@ -159,8 +178,16 @@ DuelResult playDuel(const DuelSetup& setup) {
   for (int game = 0; game < setup.games && !seats.empty();) {
     const Opening opening = randomOpening(seats, random);
     for (std::size_t k = 0; k < seats.size() && game < setup.games; ++k, ++game) {
-      const MatchResult played = playMatch(seats, opening, seats[k], setup, result.aMoveMs);
+      Position last;
+      const MatchResult played = playMatch(seats, opening, seats[k], setup, result.aMoveMs, last);
       const MatchResult::Place* winner = soleWinner(played);
+      if (setup.showLost && (!winner || winner->seatIndex != seats[k])) {
+        std::fprintf(stderr, "match %d: A on seat %d, %s in round %d\n", game, seats[k],
+                     winner ? ("seat " + std::to_string(winner->seatIndex) + " won").c_str()
+                            : "no sole winner",
+                     played.step);
+        printBoard(last);
+      }
       if (!winner) {
         ++result.draws;
         continue;

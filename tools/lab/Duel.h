@@ -36,6 +36,9 @@ struct DuelSetup {
   int seatCount = 2;  // 2, 3, 4 or 6
   std::uint32_t seed = 17;
   FinishRule finishRule = FinishRule::OwnPieces;
+  // Each match A did not win alone: its number, A's seat, the winner and the last board, on
+  // the standard error, to see why.
+  bool showLost = false;
 };
 
 struct DuelResult {

@@ -54,6 +54,8 @@ int runDuel(const std::vector<std::string>& args, std::string& out, std::string&
       }
       setup.finishRule = FinishRule::AntiSpoil;
       ++i;
+    } else if (arg == "--show-lost") {
+      setup.showLost = true;
     } else if (!arg.empty() && arg[0] == '-') {
       error = "unknown option " + arg;
       return 2;

@@ -10,7 +10,9 @@ const std::vector<LabCommand>& labCommands() {
       {"check", "check STATE", runCheck},
       {"play", "play SEATS [--board] [--rule anti-spoil]", runPlay},
       {"signature", "signature", runSignature},
-      {"duel", "duel A B [--games N] [--seats 2|3|4|6] [--seed S] [--rule anti-spoil]", runDuel},
+      {"duel",
+       "duel A B [--games N] [--seats 2|3|4|6] [--seed S] [--rule anti-spoil] [--show-lost]",
+       runDuel},
   };
   return commands;
 }
