@@ -84,7 +84,8 @@ if [[ "$view" == paused ]]; then
   # The pause button, top left.
   xdotool mousemove $((X + WIDTH * 12 / 100)) $((Y + WIDTH * 9 / 100)) click 1
 fi
-sleep 1
+# The pause panel's opening, or the last move's, is over before the still screen is measured.
+sleep "${SETTLE:-3}"
 measure "$pid" "$seconds" "window ${WIDTH}x${HEIGHT} ($view)"
 echo "peak resident $(awk '/VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$pid/status") (now $(awk '/VmRSS/ {printf "%.1f MB", $2 / 1024}' "/proc/$pid/status"))"
 # The root window, cut to the game's: a capture of the window itself reads its pixels in the
