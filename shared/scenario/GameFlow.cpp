@@ -42,9 +42,13 @@ std::unique_ptr<AppDriver> launchIntoMatch(const std::string& settingsFile,
   auto* question = openPanel<ConfirmPanel>(app->scene());
   if (question == nullptr || openPanels(app->scene()).size() != 1)
     return nullptr;
-  for (engine::MenuButton* button : buttonsOf(question))
-    if (button->name() == screen_names::kConfirm)
+  // The tap goes on to the match, which frees the question and its buttons.
+  for (engine::MenuButton* button : buttonsOf(question)) {
+    if (button->name() == screen_names::kConfirm) {
       app->tap(button);
+      break;
+    }
+  }
   app->frames(2);
   return app;
 }
