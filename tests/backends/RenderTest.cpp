@@ -1,7 +1,10 @@
 #include "RenderFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Stage.h"
@@ -11,6 +14,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "tests/platform/LogCapture.h"
 
 namespace engine::sdl {
 namespace {
@@ -262,6 +266,40 @@ TEST_F(SpriteRendering, MissingImageDrawsNothingAndDoesNotCrash) {
   std::fclose(f);
   EXPECT_EQ(Sprite::fromFile(broken), nullptr);
   EXPECT_TRUE(colourNear(drawnPixel(50, 100), kBlack));
+}
+
+// A picture whose head and end are sound (so its size is read and a sprite made) but whose
+// pixels are spoilt: the renderer's load says so once and draws nothing of it, and a sound
+// picture beside it still draws.
+TEST_F(SpriteRendering, SpoiltPixelsOfAPictureLogOnceAndDrawNothing) {
+  const std::string good = writeImage("good.png", 10, 10, [](int, int) { return kRed; });
+  const std::string spoilt = writeImage("spoilt.png", 100, 200, [](int, int) { return kWhite; });
+  std::string bytes;
+  {
+    std::ifstream in(spoilt, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_GT(bytes.size(), 80u);
+  // The compressed pixels lie between the 33 bytes of the head and the 12 of the end.
+  for (std::size_t at = 45; at + 12 < bytes.size(); ++at)
+    bytes[at] = static_cast<char>(0x5a ^ at);
+  std::ofstream(spoilt, std::ios::binary | std::ios::trunc) << bytes;
+  Sprite* broken = Sprite::fromFile(spoilt);
+  ASSERT_NE(broken, nullptr) << "its size comes from the head";
+  broken->setAnchorPoint({0, 0});
+  scene->addChild(broken);
+  Sprite* fine = Sprite::fromFile(good);
+  ASSERT_NE(fine, nullptr);
+  fine->setPosition(50, 100);
+  scene->addChild(fine);
+  test::LogCapture log;
+  draw();
+  draw();
+  EXPECT_TRUE(colourNear(pixel(50, 100).value(), kRed));
+  EXPECT_TRUE(colourNear(pixel(10, 10).value(), kBlack)) << "nothing of the spoilt picture";
+  const auto warnings = std::count_if(log.lines.begin(), log.lines.end(),
+                                      [](const auto& line) { return line.rfind("W/", 0) == 0; });
+  EXPECT_EQ(warnings, 1) << ::testing::PrintToString(log.lines);
 }
 
 struct LayerCase {
