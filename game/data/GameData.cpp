@@ -213,7 +213,8 @@ const std::optional<Match>& GameData::readIncompleteGame(std::string& fault) {
     if (!inCompleteGame.empty())
       readMatch =
           Match::fromBoardState(inCompleteGame, readFault, inCompleteRule, inCompleteReturned);
-    const bool anyFinished = readMatch && !writeStoredFinishes(readMatch->turns()).empty();
+    const bool anyFinished = readMatch && (!writeStoredFinishes(readMatch->turns()).empty() ||
+                                           !inCompleteFinishes.empty());
     if (anyFinished && !applyStoredFinishes(inCompleteFinishes, *readMatch))
       engine::Log::warn("GameData",
                         "the stored places \"%s\" do not agree with the stored match; its "

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/rules/BoardDefs.h"
+#include "game/rules/FinishRule.h"
+
 namespace {
 
 struct Finish {
@@ -50,6 +53,22 @@ std::optional<std::vector<Finish>> readFinishes(std::string_view text) {
   return finishes;
 }
 
+// Under the rule against spoiling a seat finishes when its target corner holds its own pieces
+// and, in the other holes, pieces of the corner's seat that never left; those may leave later,
+// and the position alone no longer shows the finish. The seat's own pieces stay: a finished
+// seat does not move.
+bool mayHaveFinishedAgainstStayers(const Match& match, int seat) {
+  if (match.finishRule() != FinishRule::AntiSpoil)
+    return false;
+  const Position& position = match.position();
+  for (int i = 0; i < position.pieceCount(); ++i) {
+    const Position::Piece& piece = position.piece(i);
+    if (piece.seat == seat && homeCornerOf(piece.hole) == targetSeat(seat))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string writeStoredFinishes(const MatchTurns& turns) {
@@ -78,10 +97,9 @@ bool applyStoredFinishes(const std::string& text, Match& match) {
   const std::vector<SeatTurn>& seats = match.seats();
   const auto finishedCount =
       std::count_if(seats.begin(), seats.end(), [](const SeatTurn& s) { return s.isFinished(); });
-  if (static_cast<std::ptrdiff_t>(finishes->size()) != finishedCount)
-    return false;
   std::vector<bool> placeTaken(finishes->size() + 1, false);
   std::vector<int> positions;
+  std::ptrdiff_t finishedListed = 0;
   for (const Finish& finish : *finishes) {
     const auto at = std::find_if(seats.begin(), seats.end(),
                                  [&](const SeatTurn& s) { return s.seatIndex == finish.seat; });
@@ -89,13 +107,18 @@ bool applyStoredFinishes(const std::string& text, Match& match) {
                            finish.place <= static_cast<int>(finishes->size()) &&
                            !placeTaken[static_cast<std::size_t>(finish.place)];
     const int position = static_cast<int>(at - seats.begin());
-    if (at == seats.end() || !at->isFinished() || !placeFree || finish.round < 1 ||
-        finish.round > match.gameStep() ||
+    if (at == seats.end() || !placeFree || finish.round < 1 || finish.round > match.gameStep() ||
         std::find(positions.begin(), positions.end(), position) != positions.end())
+      return false;
+    if (at->isFinished())
+      ++finishedListed;
+    else if (!mayHaveFinishedAgainstStayers(match, finish.seat))
       return false;
     placeTaken[static_cast<std::size_t>(finish.place)] = true;
     positions.push_back(position);
   }
+  if (finishedListed != finishedCount)
+    return false;
   for (const Finish& a : *finishes) {
     for (const Finish& b : *finishes) {
       if (a.place < b.place && a.round > b.round)

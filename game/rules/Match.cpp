@@ -197,6 +197,8 @@ void Match::recordFinish(int position, int place, int round) {
   SeatTurn& seat = turns_.seats[static_cast<std::size_t>(position)];
   seat.completeOrder = place;
   seat.completeStep = round;
+  // A stored finish the position no longer shows was not counted when the match was read.
+  turns_.finishGameCount = std::max(turns_.finishGameCount, place);
 }
 
 bool Match::finishLonePerson() {

@@ -45,6 +45,12 @@ class StoredDataTest : public ::testing::Test {
     GameData::releaseInstance();
   }
   std::string fileText() { return engine::test::readWholeFile(storePath()); }
+  bool saidDisagreeing() const {
+    for (const std::string& line : log.lines)
+      if (line.find("do not agree with the stored match") != std::string::npos)
+        return true;
+    return false;
+  }
 
   engine::test::LogCapture log;
 
@@ -122,6 +128,47 @@ TEST_F(StoredDataTest, StoredPlacesAndRoundsOfFinishedSeatsAreRead) {
   EXPECT_EQ(engine::SettingsStore(storePath()).getString(data_IsFinishOrder), "5:1:30,0:2:40");
   GameData::getInstance()->cleanIncompleteGame();
   EXPECT_EQ(engine::SettingsStore(storePath()).getString(data_IsFinishOrder, "x"), "");
+}
+
+// Under the rule against spoiling, seat 0 finished in round 12 with one piece in seat 3's home
+// (hole 166) and the other nine holes held by seat 3's pieces that had never left; since then
+// seat 3 has moved the one on hole 220 out, so the position alone no longer shows the finish.
+constexpr const char* kFinishedAgainstStayers =
+    "20#0#1#0-2-166-68-69-70-71-86-87-88-104-105#3-1-183-184-200-201-202-217-218-219-123-144#";
+
+// Regression: read back, the stored match lost such a finish ("the stored places do not agree
+// with the stored match"): the seat played again and the next one to finish took its place.
+TEST_F(StoredDataTest, AFinishAgainstPiecesThatStayedHomeOutlivesTheirLeaving) {
+  engine::settingsStore().setBool(data_IsMatchAntiSpoil, true);
+  storeMatch(kFinishedAgainstStayers, "0:1:12");
+  std::string fault;
+  const std::optional<Match>& match = GameData::getInstance()->readIncompleteGame(fault);
+  ASSERT_TRUE(match) << fault;
+  EXPECT_EQ(match->seat(0)->completeOrder, 1);
+  EXPECT_EQ(match->seat(0)->completeStep, 12);
+  EXPECT_EQ(match->finishGameCount(), 1);
+  EXPECT_FALSE(match->seat(3)->isFinished());
+  EXPECT_FALSE(saidDisagreeing());
+}
+
+// Without a piece in its target corner a seat cannot have finished, and under the rule of own
+// pieces a finished seat's corner never changes: such places are not believed.
+TEST_F(StoredDataTest, AStoredFinishThePositionCannotHaveMadeIsNotBelieved) {
+  struct Case {
+    bool antiSpoil;
+    const char* places;
+  };
+  for (const Case& each : {Case{false, "0:1:12"}, Case{true, "0:1:12,3:2:15"}}) {
+    engine::settingsStore().setBool(data_IsMatchAntiSpoil, each.antiSpoil);
+    storeMatch(kFinishedAgainstStayers, each.places);
+    std::string fault;
+    const std::optional<Match>& match = GameData::getInstance()->readIncompleteGame(fault);
+    ASSERT_TRUE(match) << fault;
+    EXPECT_FALSE(match->seat(0)->isFinished()) << each.places;
+    EXPECT_FALSE(match->seat(3)->isFinished()) << each.places;
+    EXPECT_TRUE(saidDisagreeing()) << each.places;
+    log.lines.clear();
+  }
 }
 
 // Places that do not agree with the string leave the reading of the string alone: finished
