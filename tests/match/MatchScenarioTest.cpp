@@ -43,7 +43,7 @@ TEST_P(MatchScenarioTest, TouchedMatchEndsAsTheRulesAlonePlayIt) {
   std::vector<int> notices;
   MatchBoard* board = startBoard();
   board->setListener(
-      {nullptr, nullptr, [&notices](int seat) { notices.push_back(seat); }, nullptr});
+      {nullptr, nullptr, [&notices](int seat) { notices.push_back(seat); }, nullptr, nullptr});
   dealIn();
 
   const auto settled = [board] { return board->getGameState() >= GS_GAME_OVER; };
