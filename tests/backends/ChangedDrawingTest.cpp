@@ -131,5 +131,56 @@ TEST_F(ChangedDrawing, EqualsTheFrameDrawnWhole) {
   EXPECT_TRUE(target.changedRects().empty()) << "a frame like the one before draws nothing";
 }
 
+bool inside(const SDL_Rect& small, const SDL_Rect& big) {
+  return small.x >= big.x && small.y >= big.y && small.x + small.w <= big.x + big.w &&
+         small.y + small.h <= big.y + big.h;
+}
+
+bool coveredByOne(const SDL_Rect& rect, const std::vector<SDL_Rect>& rects) {
+  for (const SDL_Rect& big : rects) {
+    if (inside(rect, big))
+      return true;
+  }
+  return false;
+}
+
+// A window shows several frames at once when steps are caught up after a sleep: what it is
+// sent must hold every place each of those frames changed, not only the last one's.
+TEST_F(ChangedDrawing, FramesDrawnBeforeOneShowingAreShownTogether) {
+  OffscreenTarget target(Stage::instance());
+  ASSERT_TRUE(target.draw(Stage::instance()));
+  EXPECT_TRUE(target.unshownWhole()) << "the first frame is shown whole";
+  target.markShown();
+  EXPECT_FALSE(target.unshownWhole());
+  EXPECT_TRUE(target.unshownRects().empty());
+
+  shown.piece->setPosition(20, 30);
+  ASSERT_TRUE(target.draw(Stage::instance()));
+  ASSERT_FALSE(target.drewWhole());
+  const std::vector<SDL_Rect> first = target.changedRects();
+  ASSERT_FALSE(first.empty());
+  shown.label->setString("Abc");
+  ASSERT_TRUE(target.draw(Stage::instance()));
+  ASSERT_FALSE(target.drewWhole());
+  const std::vector<SDL_Rect> second = target.changedRects();
+  ASSERT_FALSE(second.empty());
+
+  ASSERT_FALSE(target.unshownWhole());
+  for (const SDL_Rect& rect : first)
+    EXPECT_TRUE(coveredByOne(rect, target.unshownRects()))
+        << "the piece's move of the frame before is not shown: " << rect.x << "," << rect.y << " "
+        << rect.w << "x" << rect.h;
+  for (const SDL_Rect& rect : second)
+    EXPECT_TRUE(coveredByOne(rect, target.unshownRects()))
+        << "the label's change is not shown: " << rect.x << "," << rect.y;
+  target.markShown();
+  ASSERT_TRUE(target.draw(Stage::instance()));
+  EXPECT_TRUE(target.unshownRects().empty()) << "a frame like the one shown sends nothing";
+
+  target.invalidate();
+  ASSERT_TRUE(target.draw(Stage::instance()));
+  EXPECT_TRUE(target.unshownWhole()) << "a frame drawn whole is shown whole";
+}
+
 }  // namespace
 }  // namespace engine::sdl

@@ -206,16 +206,19 @@ PixelPoint DesktopWindow::toDrawable(int x, int y) const {
 void DesktopWindow::present() {
   if (!sdlRenderer_)
     return;
-  // The software renderer draws into the window's own pixels: only the places the frame
-  // changed go to the display, none when it changed nothing.
-  if (software_ && !renderer_->drewWhole()) {
-    const std::vector<SDL_Rect>& changed = renderer_->changedRects();
+  // The software renderer draws into the window's own pixels: only the places the frames
+  // since the last present changed go to the display, none when they changed nothing.
+  if (software_ && !renderer_->unshownWhole()) {
+    const std::vector<SDL_Rect>& changed = renderer_->unshownRects();
     SDL_RenderFlush(sdlRenderer_.get());
     if (changed.empty() || SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(),
-                                                        static_cast<int>(changed.size())) == 0)
+                                                        static_cast<int>(changed.size())) == 0) {
+      renderer_->markShown();
       return;
+    }
   }
   SDL_RenderPresent(sdlRenderer_.get());
+  renderer_->markShown();
 }
 
 bool DesktopWindow::isMinimised() const {

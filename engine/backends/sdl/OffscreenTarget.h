@@ -47,6 +47,13 @@ class OffscreenTarget {
   // Where the last draw drew: the whole frame, or only these rectangles (none: nothing).
   bool drewWhole() const { return !renderer_ || renderer_->drewWhole(); }
   const std::vector<SDL_Rect>& changedRects() const { return renderer_->changedRects(); }
+  // Where the draws since the last `markShown` drew, together (what a window must show).
+  bool unshownWhole() const { return !renderer_ || renderer_->unshownWhole(); }
+  const std::vector<SDL_Rect>& unshownRects() const { return renderer_->unshownRects(); }
+  void markShown() {
+    if (renderer_)
+      renderer_->markShown();
+  }
 
   int width() const { return surface_ ? surface_->w : 0; }
   int height() const { return surface_ ? surface_->h : 0; }

@@ -211,6 +211,13 @@ void SdlRenderer::endFrame() {
     Log::warn("sdl", "%zu clips still open at the end of a frame", clips_.size() - 1);
   if (records())
     commands_.finish(renderer_.get(), outputRect());
+  if (drewWhole()) {
+    unshownWhole_ = true;
+    unshown_.clear();
+  } else if (!unshownWhole_) {
+    for (const SDL_Rect& rect : commands_.changed())
+      addChangedRect(unshown_, rect);
+  }
   clips_.assign(1, frameRect());
   applyClip();
 }

@@ -63,6 +63,15 @@ class SdlRenderer : public Renderer {
   // none when nothing changed).
   bool drewWhole() const { return !records() || commands_.drewWhole(); }
   const std::vector<SDL_Rect>& changedRects() const { return commands_.changed(); }
+  // Where the frames drawn since the last `markShown` drew, all of them together: a window
+  // shows several steps' frames at once (steps caught up after a sleep), so it must send
+  // every place any of them changed, not just the last one's.
+  bool unshownWhole() const { return unshownWhole_; }
+  const std::vector<SDL_Rect>& unshownRects() const { return unshown_; }
+  void markShown() {
+    unshownWhole_ = false;
+    unshown_.clear();
+  }
 
  private:
   struct Corner {
@@ -108,6 +117,8 @@ class SdlRenderer : public Renderer {
   bool keepsPictures_ = true;
   bool drawsChangesOnly_ = true;
   FrameCommands commands_;
+  bool unshownWhole_ = true;
+  std::vector<SDL_Rect> unshown_;
   // After the renderer it draws with, so that its textures go while the renderer lives.
   StretchScratch scratch_;
   std::uint64_t frames_ = 0;
