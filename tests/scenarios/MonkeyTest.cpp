@@ -190,6 +190,10 @@ TEST(Monkey, RandomInputNeverBreaksTheBoard) {
   int mostFinished = 0;
   for (long event = 0; event < events; ++event) {
     ++eventsAtLevel[static_cast<int>(GameData::getInstance()->getComputerLevel())];
+    // The recording audio engine keeps every call for tests that look at them; this one does
+    // not, and a long run would otherwise grow by them (some 150 bytes an event, 220 MB at
+    // 900,000 events), hiding whatever else might grow.
+    app.clearSounds();
     const std::string what = monkey.act();
     ASSERT_NE(app.scene(), nullptr) << "after event " << event << ": " << what;
     seen.insert(typeid(*app.scene()).name());
