@@ -16,7 +16,7 @@ SearchSettings settingsFor(ComputerLevel level, FinishRule rule) {
   settings.ownMovesOnly = true;
   // Chosen by duels against the lab's sparring partner and the cost a move (docs/board.md).
   // Both levels count the rival's cost three quarters against their own (two seats; with more
-  // the rivals stand still in the look-ahead): a seat that would rather hold its rival up
+  // the look-ahead is over the seat's own moves): a seat that would rather hold its rival up
   // than go forward ends more matches with no winner, each seat blocking the other's corner.
   settings.rivalQuarters = 3;
   if (level == CL_EXPERT) {
