@@ -24,6 +24,7 @@ SearchSettings settingsFor(ComputerLevel level, FinishRule rule) {
     settings.breadth = 20;
     // Under the rule against spoiling it lost more matches than it won.
     settings.rearCharge = rule == FinishRule::OwnPieces ? 1 : 0;
+    settings.finishingLeaves = true;
   } else {
     settings.budget = 18'000;
     settings.breadth = 12;

@@ -14,6 +14,9 @@ constexpr int kPoolReserve = 512;
 constexpr std::int32_t kHistoryMost = (1 << 18) - 1;
 // A gain this high is a move that finishes its seat (SearchBoard::gain).
 constexpr int kFinishing = 64;
+// Under the rule against spoiling a seat may finish with this many pieces outside its corner,
+// the home seat's pieces that never left holding the rest.
+constexpr int kMostOutsideAntiSpoil = 4;
 constexpr std::uint64_t kRivalsKey = 0x9E3779B97F4A7C15ULL;
 
 // Wins are kept in the table as counted from the node, not from the root.
@@ -180,6 +183,12 @@ bool GameSearch::resolve(Frame& frame) {
   }
   const int poolLeft = kPoolSize - (parent.first + parent.count);
   if (frame.depth <= 0 || frame.ply >= kMaxPly || poolLeft < kPoolReserve) {
+    if (settings_.finishingLeaves && rivals_.size() == 1 && frame.layer != kRivals &&
+        canFinishNow(frame.layer)) {
+      const int ply = frame.ply + 1;
+      frame.best = frame.layer == seat_ ? kWin - ply : ply - kWin;
+      return true;
+    }
     frame.best = rate();
     return true;
   }
@@ -197,6 +206,36 @@ bool GameSearch::resolve(Frame& frame) {
       (entry->bound == TranspositionTable::kUpper && score <= frame.alpha)) {
     frame.best = score;
     return true;
+  }
+  return false;
+}
+
+bool GameSearch::canFinishNow(int seat) {
+  const int outside = board_.pieceCount(seat) - board_.homeCount(seat);
+  const int most = settings_.finishRule == FinishRule::AntiSpoil ? kMostOutsideAntiSpoil : 1;
+  if (outside < 1 || outside > most)
+    return false;
+  for (int slot = 0; slot < board_.pieceCount(seat); ++slot) {
+    const int from = board_.holeOf(seat, slot);
+    if (board_.inTarget(seat, from))
+      continue;
+    // Listing a piece's moves costs about a node.
+    ++pendingCost_;
+    moveSearch_.searchPiece(board_.status(), from / kGridSize, from % kGridSize);
+    for (const std::int16_t to : moveSearch_.touchedHoles()) {
+      if (!board_.inTarget(seat, to))
+        continue;
+      SearchMove move;
+      move.from = static_cast<std::int16_t>(from);
+      move.to = to;
+      move.seat = static_cast<std::int8_t>(seat);
+      move.slot = static_cast<std::int8_t>(slot);
+      board_.make(move);
+      const bool finished = board_.isFinished(seat);
+      board_.unmake(move);
+      if (finished)
+        return true;
+    }
   }
   return false;
 }

@@ -42,6 +42,9 @@ struct SearchSettings {
   // With more than one rival and own moves only: after each of the seat's first this many moves
   // every rival makes the move the normal level would make, where it still can (RivalForecast).
   int predictedRounds = 0;
+  // One rival: a leaf where the seat on turn has a move that finishes it is rated as that win,
+  // so that a race one move from its end is seen for what it is.
+  bool finishingLeaves = false;
 };
 
 // The computer's look-ahead for one seat: iterative deepening alpha-beta over the moves of the
@@ -103,6 +106,8 @@ class GameSearch {
   void startIteration();
   // The node's rating without looking at its moves, true when there is one.
   bool resolve(Frame& frame);
+  // Whether the seat has a move that finishes it.
+  bool canFinishNow(int seat);
   void listMoves(Frame& frame);
   void pushChild(Frame& parent);
   void takeValue(Frame& parent, int value);

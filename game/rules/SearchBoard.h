@@ -32,6 +32,8 @@ class SearchBoard {
   std::uint64_t key() const { return key_; }
   bool plays(int seat) const { return pieceCounts_[static_cast<std::size_t>(seat)] > 0; }
   int pieceCount(int seat) const { return pieceCounts_[static_cast<std::size_t>(seat)]; }
+  // The seat's own pieces in its target corner.
+  int homeCount(int seat) const { return homeCounts_[static_cast<std::size_t>(seat)]; }
   int holeOf(int seat, int slot) const {
     return holes_[static_cast<std::size_t>(seat)][static_cast<std::size_t>(slot)];
   }

@@ -166,6 +166,22 @@ TEST(GameSearchTest, FinishesWhenItCanAndBlocksARivalsFinish) {
   }
 }
 
+// One move deep, the rival's finish beyond the horizon is seen only through the leaves that
+// look for a finishing move: then the one blocking move is the choice.
+TEST(GameSearchTest, AFinishingMoveInALeafIsSeen) {
+  const Position position = rivalOneStepToFinish();
+  SearchSettings settings;
+  settings.budget = 10'000'000;
+  settings.maxDepth = 1;
+  settings.finishingLeaves = true;
+  for (const FinishRule rule : {FinishRule::OwnPieces, FinishRule::AntiSpoil}) {
+    settings.finishRule = rule;
+    const GameSearch::Choice choice = searched(position, 0, settings);
+    EXPECT_EQ(choice.from, 7 * 17 + 4);
+    EXPECT_EQ(choice.to, 7 * 17 + 3);
+  }
+}
+
 // Seat 0: eight pieces in its target corner, seat 3's piece that never left home on the tip
 // (12, 16), and a piece a step from the last hole (9, 13).
 Position oneStepToFinishBesideAStayer() {
