@@ -1,5 +1,6 @@
-// Pictures decoded straight into a texture hold the same pixels, in the same format, as
-// through SDL_image; what this does not read is left to SDL_image.
+// Pictures decoded straight into a texture hold the same pixels as through SDL_image, opaque
+// ones in the software target's own format, and draw the same, stretched too; what this does
+// not read is left to SDL_image.
 #include "engine/backends/sdl/PngTexture.h"
 #include "engine/backends/sdl/SdlHandles.h"
 #include "engine/testing/TempDir.h"
@@ -110,7 +111,20 @@ class PngTexture : public ::testing::TestWithParam<PngCase> {
   engine::test::TempDir dir_;
 };
 
-TEST_P(PngTexture, HoldsWhatSdlImageMakesOfTheFile) {
+// SDL_image's pixels of the file in the format given, row after row.
+std::vector<Uint8> sdlImageBytes(const std::string& path, Uint32 format) {
+  SurfaceHandle image(IMG_Load(path.c_str()));
+  SurfaceHandle converted(image ? SDL_ConvertSurfaceFormat(image.get(), format, 0) : nullptr);
+  std::vector<Uint8> bytes;
+  for (int y = 0; converted && y < converted->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(converted->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * converted->pitch;
+    bytes.insert(bytes.end(), row, row + 4 * converted->w);
+  }
+  return bytes;
+}
+
+TEST_P(PngTexture, HoldsWhatSdlImageMakesOfTheFileInTheTargetsFormat) {
   const PngCase& kind = GetParam();
   const std::string path = dir_.file(std::string(kind.name) + ".png");
   ASSERT_TRUE(writePng(path, kind));
@@ -120,27 +134,48 @@ TEST_P(PngTexture, HoldsWhatSdlImageMakesOfTheFile) {
     return;
   }
   ASSERT_TRUE(decoded);
+  Uint32 decodedFormat = 0;
+  const std::vector<Uint8> mine = bytesOf(decoded->texture, &decodedFormat);
+  // No alpha in the file: the target's format, alpha full. With alpha: RGBA32, whose blending
+  // SDL rounds as it did.
+  const bool withAlpha = (kind.colour & PNG_COLOR_MASK_ALPHA) != 0;
+  const Uint32 expected =
+      withAlpha ? static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32) : target_->format->format;
+  EXPECT_EQ(SDL_GetPixelFormatName(decodedFormat), std::string(SDL_GetPixelFormatName(expected)));
+  EXPECT_EQ(mine, sdlImageBytes(path, expected));
+  EXPECT_EQ(decoded->opaque, kind.opaque);
+  SDL_DestroyTexture(decoded->texture);
+}
+
+// Stretched past the target's edges, as the match's backdrop is, and one to one, the decoded
+// picture gives the pixels of the texture SDL_image's surface made before (RGB888 for an
+// opaque file, RGBA32 with alpha), opaque ones copied plainly as the renderer copies them.
+TEST_P(PngTexture, DrawsAsTheTextureSdlImageMade) {
+  const PngCase& kind = GetParam();
+  const std::string path = dir_.file(std::string(kind.name) + ".png");
+  ASSERT_TRUE(writePng(path, kind));
+  const std::optional<DecodedPng> decoded = decodePngIntoTexture(renderer_, path);
+  if (!decoded)
+    return;
   SurfaceHandle image(IMG_Load(path.c_str()));
   ASSERT_TRUE(image);
-  // The format the renderer gave such a file before, and SDL_image's pixels in it.
   SDL_Texture* usual = SDL_CreateTextureFromSurface(renderer_, image.get());
   ASSERT_NE(usual, nullptr);
-  Uint32 decodedFormat = 0;
-  Uint32 usualFormat = 0;
-  const std::vector<Uint8> mine = bytesOf(decoded->texture, &decodedFormat);
-  SDL_QueryTexture(usual, &usualFormat, nullptr, nullptr, nullptr);
-  SurfaceHandle converted(SDL_ConvertSurfaceFormat(image.get(), usualFormat, 0));
-  ASSERT_TRUE(converted);
-  std::vector<Uint8> theirs;
-  for (int y = 0; y < converted->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(converted->pixels) +
-                      static_cast<std::ptrdiff_t>(y) * converted->pitch;
-    theirs.insert(theirs.end(), row, row + 4 * converted->w);
+  const auto drawn = [this, &kind](SDL_Texture* texture, const SDL_Rect& where) {
+    SDL_SetTextureBlendMode(texture, kind.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetRenderDrawColor(renderer_, 90, 40, 200, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture, nullptr, &where);
+    SDL_RenderFlush(renderer_);
+    const auto* pixels = static_cast<const Uint8*>(target_->pixels);
+    return std::vector<Uint8>(pixels, pixels + target_->pitch * target_->h);
+  };
+  for (const SDL_Rect& where : {SDL_Rect{-3, -1, 22, 13}, SDL_Rect{2, 3, 13, 9},
+                                SDL_Rect{4, 4, 7, 5}, SDL_Rect{1, 2, 5, 3}}) {
+    EXPECT_EQ(drawn(decoded->texture, where), drawn(usual, where))
+        << where.x << "," << where.y << " " << where.w << "x" << where.h;
   }
-  EXPECT_EQ(SDL_GetPixelFormatName(decodedFormat),
-            std::string(SDL_GetPixelFormatName(usualFormat)));
-  EXPECT_EQ(mine, theirs);
-  EXPECT_EQ(decoded->opaque, kind.opaque);
   SDL_DestroyTexture(usual);
   SDL_DestroyTexture(decoded->texture);
 }

@@ -57,24 +57,27 @@ bool readInto(Reading& reading) {
   if (interlace != PNG_INTERLACE_NONE || png_get_valid(png, info, PNG_INFO_tRNS) != 0)
     return false;
   const bool alpha = (colour & PNG_COLOR_MASK_ALPHA) != 0;
-  // Eight bits a channel, four channels: RGBA as it is, or RGB888's bytes (BGR and an unused
-  // one, zero as SDL's conversion leaves it, on a little-endian machine).
+  // Eight bits a channel, four channels: RGBA as it is (SDL's blender rounds otherwise for
+  // other formats, so pictures with alpha keep the one SDL_image gives), an opaque file in the
+  // software target's own format with its alpha full (BGRA bytes on a little-endian machine),
+  // so that copying or stretching it into a picture or the frame swizzles nothing, and SDL
+  // stretches it inside the target without converting it into two surfaces first.
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
   if (!alpha) {
 #if SDL_BYTEORDER == SDL_LIL_ENDIAN
     png_set_bgr(png);
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
 #else
-    png_set_filler(png, 0, PNG_FILLER_BEFORE);
+    png_set_filler(png, 0xff, PNG_FILLER_BEFORE);
 #endif
   }
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4)
     return false;
   reading.texture = SDL_CreateTexture(
-      reading.renderer, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB888,
+      reading.renderer, alpha ? kDecodedFormatWithAlpha : kDecodedOpaqueFormat,
       SDL_TEXTUREACCESS_STREAMING, static_cast<int>(width), static_cast<int>(height));
   void* pixels = nullptr;
   int pitch = 0;

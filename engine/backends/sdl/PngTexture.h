@@ -9,8 +9,12 @@ namespace engine::sdl {
 
 // A PNG file decoded by libpng row by row straight into the pixels of a new texture. Through
 // SDL_image a picture was decoded into a surface, then copied into the texture: two frames of
-// pixels at once, both cleared first. Files with alpha give RGBA32 textures and files without
-// it RGB888 ones, the formats SDL gives such files, so they draw the same.
+// pixels at once, both cleared first. A file with alpha gives an RGBA32 texture, as SDL gives
+// it; an opaque file one in the software target's own format, its alpha full, so that drawing
+// it converts nothing. Either draws the pixels it drew through SDL_image.
+constexpr Uint32 kDecodedFormatWithAlpha = SDL_PIXELFORMAT_RGBA32;
+constexpr Uint32 kDecodedOpaqueFormat = SDL_PIXELFORMAT_ARGB8888;
+
 struct DecodedPng {
   SDL_Texture* texture = nullptr;
   bool opaque = false;  // no pixel lets anything through
