@@ -56,9 +56,9 @@ std::optional<std::vector<Finish>> readFinishes(std::string_view text) {
 // Under the rule against spoiling a seat finishes when its target corner holds its own pieces
 // and, in the other holes, pieces of the corner's seat that never left; those may leave later,
 // and the position alone no longer shows the finish. The seat's own pieces stay: a finished
-// seat does not move.
+// seat does not move. Without the corner's seat in the match there were no such pieces.
 bool mayHaveFinishedAgainstStayers(const Match& match, int seat) {
-  if (match.finishRule() != FinishRule::AntiSpoil)
+  if (match.finishRule() != FinishRule::AntiSpoil || match.seat(targetSeat(seat)) == nullptr)
     return false;
   const Position& position = match.position();
   for (int i = 0; i < position.pieceCount(); ++i) {

@@ -11,8 +11,8 @@ std::string writeStoredFinishes(const MatchTurns& turns);
 
 // Gives the finished seats of a match read from its board state string their stored places and
 // rounds, when the text agrees with the match: every seat its position shows finished and, under
-// the rule against spoiling, seats with a piece in their target corner that finished against
-// pieces that have since left (the position no longer shows it); places 1..n each once, rounds
-// from 1 to the match's round that do not fall as the places rise. False, and the match
-// unchanged, otherwise.
+// the rule against spoiling, seats with a piece in their target corner, whose home seat plays,
+// that finished against pieces that have since left (the position no longer shows it); places
+// 1..n each once, rounds from 1 to the match's round that do not fall as the places rise. False,
+// and the match unchanged, otherwise.
 bool applyStoredFinishes(const std::string& text, Match& match);

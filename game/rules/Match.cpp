@@ -239,6 +239,8 @@ void Match::restart() {
       continue;
     const auto& hole = board_tables::area_grids[seat][k++];
     position_.setPieceHole(i, holeIndex(hole[0], hole[1]));
+    // Leaving home in the match before does not count against a piece parked in this one.
+    position_.setLeftHome(i, false);
   }
   settled_ = false;
   history_.clear();

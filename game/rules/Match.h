@@ -102,8 +102,8 @@ class Match {
   bool finishLonePerson();
   // The seat at `position` of the seat list waits for its move again and has no result.
   void resetSeat(int position);
-  // The same seats again from the start: pieces home and off the board, counters, states,
-  // results and history cleared.
+  // The same seats again from the start: pieces home, off the board and never having left home,
+  // counters, states, results and history cleared.
   void restart();
   // Takes the last move back: the match is exactly as it was before it. False when there is
   // no move to take back.

@@ -151,21 +151,30 @@ TEST_F(StoredDataTest, AFinishAgainstPiecesThatStayedHomeOutlivesTheirLeaving) {
   EXPECT_FALSE(saidDisagreeing());
 }
 
-// Without a piece in its target corner a seat cannot have finished, and under the rule of own
-// pieces a finished seat's corner never changes: such places are not believed.
+// Seat 0 as in kFinishedAgainstStayers, but seat 3 does not play: its corner never held a piece
+// of its own, so seat 0 could only finish there with all ten of its pieces.
+constexpr const char* kTargetWithoutItsSeat =
+    "20#0#1#0-2-166-68-69-70-71-86-87-88-104-105#2-1-284-266-267-248-249-250-230-231-232-233#";
+
+// Without a piece in its target corner a seat cannot have finished, nor against pieces that
+// stayed home when the corner's seat does not play; under the rule of own pieces a finished
+// seat's corner never changes: such places are not believed.
 TEST_F(StoredDataTest, AStoredFinishThePositionCannotHaveMadeIsNotBelieved) {
   struct Case {
+    const char* board;
     bool antiSpoil;
     const char* places;
   };
-  for (const Case& each : {Case{false, "0:1:12"}, Case{true, "0:1:12,3:2:15"}}) {
+  for (const Case& each : {Case{kFinishedAgainstStayers, false, "0:1:12"},
+                           Case{kFinishedAgainstStayers, true, "0:1:12,3:2:15"},
+                           Case{kTargetWithoutItsSeat, true, "0:1:12"}}) {
     engine::settingsStore().setBool(data_IsMatchAntiSpoil, each.antiSpoil);
-    storeMatch(kFinishedAgainstStayers, each.places);
+    storeMatch(each.board, each.places);
     std::string fault;
     const std::optional<Match>& match = GameData::getInstance()->readIncompleteGame(fault);
     ASSERT_TRUE(match) << fault;
-    EXPECT_FALSE(match->seat(0)->isFinished()) << each.places;
-    EXPECT_FALSE(match->seat(3)->isFinished()) << each.places;
+    for (const SeatTurn& seat : match->seats())
+      EXPECT_FALSE(seat.isFinished()) << each.places << ", seat " << seat.seatIndex;
     EXPECT_TRUE(saidDisagreeing()) << each.places;
     log.lines.clear();
   }

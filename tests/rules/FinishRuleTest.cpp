@@ -158,6 +158,22 @@ TEST(FinishRuleTest, TakingAMoveBackRestoresWhetherThePieceHadLeftHome) {
   EXPECT_TRUE(match.returnedHomeHoles().empty());
 }
 
+// The same match again starts with every piece at home and never having left it: a piece
+// that left in the match before may be parked at home for good in this one.
+TEST(FinishRuleTest, ARestartForgetsWhichPiecesHadLeftHome) {
+  Match match(MatchSetup{{PT_COMPUTER, 0, 0, PT_COMPUTER, 0, 0}, FinishRule::AntiSpoil});
+  match.dealAll();
+  const int piece = match.position().pieceIndexOn(indexOf({4, 3}));
+  ASSERT_TRUE(match.playMove(piece, indexOf({4, 4})));
+  ASSERT_TRUE(match.position().piece(piece).leftHome);
+  match.restart();
+  match.dealAll();
+  for (int i = 0; i < match.position().pieceCount(); ++i)
+    EXPECT_FALSE(match.position().piece(i).leftHome) << "piece " << i;
+  EXPECT_TRUE(match.returnedHomeHoles().empty());
+  EXPECT_EQ(homeStayers(match.position()).count(), 20u);
+}
+
 TEST(FinishRuleTest, TheRuleAndTheReturnedPiecesComeBackFromAStoredMatch) {
   std::string fault;
   const std::vector<int> returned = {indexOf(kSpoiler)};
