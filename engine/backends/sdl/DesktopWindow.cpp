@@ -120,6 +120,11 @@ DesktopWindow::DesktopWindow(const std::string& title, Size frameSize, RendererC
                              ? SDL_Point{static_cast<int>(std::lround(windowSize.width)),
                                          static_cast<int>(std::lround(windowSize.height))}
                              : initialWindowSize(frameSize);
+#ifdef __EMSCRIPTEN__
+  // SDL draws flat: the page's WebGL context needs none of the depth buffer SDL asks for by
+  // default, which only makes the context slower to create.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
   // Ready for OpenGL from the start, so the accelerated renderer need not make it again.
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (asksOpenGl(choice) ? SDL_WINDOW_OPENGL : 0);
