@@ -10,12 +10,20 @@ const { startSiteServer, copySite, listedFiles, sentSize } = require('./site-ser
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
+// A deploy comes later than the copy it replaces. The server's validator counts whole seconds, so
+// a build published within the second of the first visit would be confirmed as unchanged (304).
+function touchLater(file) {
+  const later = new Date(Date.now() + 2000);
+  fs.utimesSync(file, later, later);
+}
+
 // The next build as the site's build makes it: a changed page, and a service worker that lists
 // its hash under a new version.
 function publishNextBuild(site) {
   const page = path.join(site, 'index.html');
   const html = fs.readFileSync(page, 'utf8').replace('<head>', '<head>\n<!-- build 2 -->');
   fs.writeFileSync(page, html);
+  touchLater(page);
   for (const suffix of ['.br', '.gz']) fs.rmSync(page + suffix, { force: true });
   const hash = crypto.createHash('sha256').update(html).digest('hex');
   const worker = path.join(site, 'sw.js');
@@ -23,6 +31,7 @@ function publishNextBuild(site) {
     .replace(/const VERSION = 'zelmo-[0-9a-f]+'/, `const VERSION = 'zelmo-${hash.slice(0, 16)}'`)
     .replace(/('(?:\.\/|index\.html)': ')[0-9a-f]+'/g, `$1${hash}'`);
   fs.writeFileSync(worker, text);
+  touchLater(worker);
   for (const suffix of ['.br', '.gz']) fs.rmSync(worker + suffix, { force: true });
 }
 
