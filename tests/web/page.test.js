@@ -157,22 +157,32 @@ test('the move just made is told in the player\'s language', async ({ page }) =>
   await expect(live).toHaveText('Rot hat gezogen. Ein Schritt. Grün ist am Zug. Runde 1', { timeout: 10_000 });
 });
 
+// Gives the page `readPicture(name)`: the picture drawn on a canvas of its own size, to read its pixels.
+async function installPictureReader(page) {
+  await page.evaluate(() => {
+    window.readPicture = async (name) => {
+      const image = new Image();
+      image.src = name;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return { context, width: image.width, height: image.height };
+    };
+  });
+}
+
 // Regression: the icons were the desktop's 256 drawn without smoothing and scaled up, so their
 // curves went in steps of two pixels. The edge of the board's middle, found to a fraction of a
 // pixel from its blend with the board, now follows the true circle within 0.4 pixels.
 test('the icons\' curves are smooth', async ({ page }) => {
   await page.goto('/?lang=en');
+  await installPictureReader(page);
   const icons = [['icons/zelmo-512.png', 1], ['icons/zelmo-192.png', 1], ['icons/zelmo-apple-180.png', 1], ['icons/zelmo-maskable-512.png', 0.8]];
   const worst = await page.evaluate(async (list) => Promise.all(list.map(async ([name, share]) => {
-    const image = new Image();
-    image.src = name;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const size = image.width;
+    const { context, width: size } = await window.readPicture(name);
     const { data } = context.getImageData(0, 0, size, size);
     // The middle is a brown disc (red 150) of 22/256 of the picture on the board (red 244).
     const centre = size / 2;
@@ -192,6 +202,7 @@ test('the icons\' curves are smooth', async ({ page }) => {
 
 test('the manifest names the app, its kind, a screenshot and a maskable icon with a safe zone', async ({ page, request }) => {
   await page.goto('/?lang=en');
+  await installPictureReader(page);
   const manifest = await (await request.get('/manifest.webmanifest')).json();
   expect(manifest.id).toBe('./');
   expect(manifest.categories).toContain('games');
@@ -201,15 +212,8 @@ test('the manifest names the app, its kind, a screenshot and a maskable icon wit
   // Every corner of the maskable and the apple-touch icon is opaque.
   const apple = await page.locator('link[rel=apple-touch-icon]').getAttribute('href');
   const corners = await page.evaluate(async (names) => Promise.all(names.map(async (name) => {
-    const image = new Image();
-    image.src = name;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    return [[0, 0], [image.width - 1, 0], [0, image.height - 1], [image.width - 1, image.height - 1]]
+    const { context, width, height } = await window.readPicture(name);
+    return [[0, 0], [width - 1, 0], [0, height - 1], [width - 1, height - 1]]
       .map(([x, y]) => context.getImageData(x, y, 1, 1).data[3]);
   })), [maskable.src, apple]);
   expect(corners.flat()).toEqual(new Array(8).fill(255));
